@@ -1,0 +1,62 @@
+# One static library per source folder.
+#
+#   duel_module(<layer> <name> [DEPS targets...] [PRIVATE_DEPS targets...])
+#
+# builds every .cpp in the calling folder into `duel_<layer>_<name>`. Headers are
+# included from the repository root ("platform/core/GameObject.h"), so a header's
+# path says which module it belongs to. A module may only use what it names in
+# DEPS, which makes a wrong-way include fail to link.
+set(DUEL_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic)
+
+function(duel_warnings target)
+  target_compile_options(${target} PRIVATE ${DUEL_WARNINGS})
+endfunction()
+
+function(duel_module layer name)
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  set(target duel_${layer}_${name})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+    duel_warnings(${target})
+  else()
+    add_library(${target} INTERFACE ${headers})
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${M_DEPS})
+  endif()
+  add_library(duel::${layer}_${name} ALIAS ${target})
+endfunction()
+
+# duel_test(<name> SOURCES_DIR dir DEPS targets... [LABELS labels...])
+# One GoogleTest executable per folder of tests; each test case is its own CTest test
+# so that `ctest -j` spreads them over the cores.
+function(duel_test name)
+  cmake_parse_arguments(T "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${name})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${T_DEPS} duel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  duel_warnings(${target})
+  set(labels unit)
+  if(T_LABELS)
+    set(labels ${T_LABELS})
+  endif()
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "DUEL_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# duel_bench(<name> DEPS targets...): a Google Benchmark executable from one source file.
+function(duel_bench name)
+  cmake_parse_arguments(B "" "" "DEPS" ${ARGN})
+  add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  target_link_libraries(bench_${name} PRIVATE ${B_DEPS} benchmark::benchmark)
+  duel_warnings(bench_${name})
+endfunction()
