@@ -1,0 +1,49 @@
+#pragma once
+// EditorEvent: a list of calls wired in data (another component's operation, with a
+// fixed argument or none), performed in order when the event is invoked; then the
+// listeners added from code, in the order they were added.
+//
+// A wired call whose target has been destroyed is skipped (with a warning).
+// Invoking with an argument hands it to the calls wired to take the event's own
+// argument; calls with a fixed argument keep theirs.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
+#include "platform/events/EventArg.h"
+
+namespace duel {
+
+class EditorEvent {
+public:
+    // Performs the call on a live target; `arg` is the call's argument (fixed or dynamic).
+    using Invoker = std::function<void(Object& target, const EventArg& arg)>;
+
+    struct Call {
+        Ref<Object> target;
+        std::string description;  // "Component.Method" for messages
+        Invoker invoke;
+        EventArg fixedArg;
+        bool usesDynamicArg = false;
+    };
+
+    void AddCall(Call call) { calls_.push_back(std::move(call)); }
+    [[nodiscard]] Connection AddListener(std::function<void()> listener) { return listeners_.Connect(std::move(listener)); }
+
+    void Invoke() { Invoke(EventArg{}); }
+    void Invoke(const EventArg& arg);
+
+    std::size_t callCount() const { return calls_.size(); }
+    bool empty() const { return calls_.empty() && listeners_.Empty(); }
+    const std::vector<Call>& calls() const { return calls_; }
+    void Clear() { calls_.clear(); }
+
+private:
+    std::vector<Call> calls_;
+    Signal<> listeners_;
+};
+
+}  // namespace duel
