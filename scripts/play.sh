@@ -6,10 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh default >/dev/null
 duel=build/default/app/duel
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  echo "A display is here: playing in a window."
-  exec "$duel" play "$@"
-else
-  echo "No display here: the bot plays three levels headless."
-  exec "$duel" autoplay --levels 3 "$@"
-fi
+# Until the game's levels are in, the program shows its version and what it can do.
+"$duel" --version
+exec "$duel" --help

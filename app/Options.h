@@ -1,0 +1,21 @@
+#pragma once
+// The options every `duel` subcommand shares.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace duel::app {
+
+struct CommonOptions {
+    std::filesystem::path saveDir;    // where saves, analytics and traces go
+    std::filesystem::path assetsDir;  // the game's data
+    std::uint64_t seed = 1;
+};
+
+// The per-user data directory: $XDG_DATA_HOME/duel, else ~/.local/share/duel, else ./duel-data.
+std::filesystem::path DefaultSaveDir();
+// $DUEL_ASSETS, else the assets folder of the source tree this program was built from.
+std::filesystem::path DefaultAssetsDir();
+
+}  // namespace duel::app
