@@ -1,0 +1,82 @@
+// The cost of one World frame, and the heap allocations it makes once steady.
+//
+//   build/default/bench/core/bench_FrameBench
+//
+// Counters: allocs_per_frame (the goal is 0).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/core/World.h"
+#include "platform/time/RoutineWaits.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// A counting global allocator: every heap allocation in the process goes through it.
+// (GCC cannot see that new and free pair up here.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace duel {
+namespace {
+
+class Spinner : public Component {
+public:
+    void Update() override { transform().SetLocalPosition(transform().localPosition() + glm::vec3(0.f, 0.001f, 0.f)); }
+};
+
+class Idle : public Component {};
+
+Routine Waiter(float seconds) {
+    for (;;) co_await WaitSeconds(seconds);
+}
+
+void BM_FrameWithUpdatingComponents(benchmark::State& state) {
+    World world;
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = world.CreateGameObject("Spinner");
+        go->AddComponent<Spinner>();
+        go->AddComponent<Idle>();  // never walked: it has no per-frame hook
+    }
+    for (int i = 0; i < 3; ++i) world.Step(1.f / 60.f);
+    const long before = g_allocations.load();
+    for (auto _ : state) world.Step(1.f / 60.f);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+class Holder : public Component {};
+
+void BM_FrameWithWaitingRoutines(benchmark::State& state) {
+    World world;
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* holder = world.CreateGameObject("Holder")->AddComponent<Holder>();
+        // A spread of waits so that some routines resume in most frames.
+        holder->StartRoutine(Waiter(0.05f + 0.001f * static_cast<float>(i % 200)));
+    }
+    for (int i = 0; i < 30; ++i) world.Step(1.f / 60.f);
+    const long before = g_allocations.load();
+    for (auto _ : state) world.Step(1.f / 60.f);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace duel
+
+BENCHMARK_MAIN();
