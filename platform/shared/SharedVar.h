@@ -1,0 +1,129 @@
+#pragma once
+// SharedVar<T>: a named value asset that many components read and write, and that
+// tells its listeners about every write.
+//
+// T is std::int32_t, float, bool, std::string or any copyable record (a reward,
+// a character, a scene record...).
+//
+// Writes and notification: SetValue stores the value and then calls every
+// listener with it, on EVERY write, also when the value written equals the one
+// held. The game relies on this: components that must react only to real
+// changes compare before writing (the rewarded-video availability updater) or
+// compare the outcome themselves (the withdrawal test), and a write is the
+// shared value's only way to make its readers refresh. Listeners run in the
+// order they were connected and receive the value held at the time they run (a
+// listener may write again; later listeners then see the newer value).
+//
+// Persistence (the four scalar kinds only; MakePersistent does not compile for
+// records): a persistent var reads its value from a PrefsStore when it is made
+// persistent (stored entry, or the default when the key is absent or holds
+// another kind), and from then on EVERY write saves it: the entry is written and
+// the store flushed, before the listeners run. Nothing in the game calls a save
+// of its own (coin balances, upgrade levels and the level number simply survive a
+// restart), so saving on write is the only reading under which they persist.
+// The store skips the disk when the entry is unchanged, so an equal write costs
+// no file write. Entries: int as an integer entry, float as a float entry, bool
+// as an integer entry 1 or 0 (reading: exactly 1 is true, any other number —
+// 0, 2, -1 — is false), string as a text entry. Save() writes and flushes the
+// current value at any time; Load() re-reads it and notifies.
+//
+// A SharedVar is neither copyable nor movable: refs and listeners point at it.
+// Vars made by a SharedVarRegistry live as long as the registry.
+
+#include "platform/prefs/PrefsStore.h"
+#include "platform/shared/SharedVarBase.h"
+
+#include <optional>
+#include <utility>
+
+namespace duel {
+
+template <class T>
+class SharedVar final : public SharedVarBase {
+public:
+    using Listener = std::function<void(const T&)>;
+
+    SharedVar(std::string name, T initial)
+        : SharedVarBase(std::move(name), SharedKindOf<T>()), value_(initial), initial_(std::move(initial)) {}
+
+    const T& Value() const { return value_; }
+    const T& InitialValue() const { return initial_; }
+
+    // Stores `value`, saves it when persistent, then notifies every listener.
+    void SetValue(T value) {
+        value_ = std::move(value);
+        Save();
+        changed_.Emit(value_);
+    }
+    // Edits a copy of the value and writes it back: `var.Update([](Reward& r) { r.amount += 5; })`.
+    template <class Edit>
+    void Update(Edit&& edit) {
+        T copy = value_;
+        std::forward<Edit>(edit)(copy);
+        SetValue(std::move(copy));
+    }
+    void ResetToInitial() override { SetValue(initial_); }
+
+    [[nodiscard]] Connection OnChanged(Listener listener) { return changed_.Connect(std::move(listener)); }
+    [[nodiscard]] Connection OnChangedAny(std::function<void()> listener) override {
+        return changed_.Connect([listener = std::move(listener)](const T&) { listener(); });
+    }
+    std::any ValueAsAny() const override { return value_; }
+
+    // Binds to `store` under `key` and reads the value (no listener is called).
+    // Returns false, changing nothing, when the key is empty or the var is already
+    // persistent. The store must outlive the var.
+    bool MakePersistent(PrefsStore& store, std::string key, T defaultValue)
+        requires SharedScalarType<T>
+    {
+        std::string error;
+        if (!Bind(store, std::move(key), error)) return false;
+        default_ = std::move(defaultValue);
+        value_ = Read();
+        return true;
+    }
+    // The value used when the store has no entry; nothing when not persistent.
+    const std::optional<T>& PersistentDefault() const { return default_; }
+
+    void Load() override {
+        if constexpr (SharedScalarType<T>) {
+            if (store_ == nullptr) return;
+            value_ = Read();
+            changed_.Emit(value_);
+        }
+    }
+    void Save() override {
+        if constexpr (SharedScalarType<T>) {
+            if (store_ == nullptr) return;
+            if constexpr (std::same_as<T, std::int32_t>) store_->SetInt(key_, value_);
+            else if constexpr (std::same_as<T, float>) store_->SetFloat(key_, value_);
+            else if constexpr (std::same_as<T, bool>) store_->SetInt(key_, value_ ? 1 : 0);
+            else store_->SetString(key_, value_);
+            store_->Flush();
+        }
+    }
+
+private:
+    void SetDefaultAndLoad(const SharedScalar& defaultValue) override {
+        if constexpr (SharedScalarType<T>) {
+            default_ = SharedScalarAs<T>(defaultValue);
+            value_ = Read();
+        }
+    }
+
+    T Read() const
+        requires SharedScalarType<T>
+    {
+        if constexpr (std::same_as<T, std::int32_t>) return store_->GetInt(key_, *default_);
+        else if constexpr (std::same_as<T, float>) return store_->GetFloat(key_, *default_);
+        else if constexpr (std::same_as<T, bool>) return store_->GetInt(key_, *default_ ? 1 : 0) == 1;
+        else return store_->GetString(key_, *default_);
+    }
+
+    T value_;
+    T initial_;
+    std::optional<T> default_;
+    Signal<const T&> changed_;
+};
+
+}  // namespace duel
