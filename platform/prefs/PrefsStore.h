@@ -21,7 +21,8 @@
 // save is never read; the next Flush() replaces it.
 //
 // An in-memory store (default constructor) behaves the same but Flush() only
-// counts. Single-threaded, like the rest of the game's main thread.
+// counts. Single-threaded, like the rest of the game's main thread. Shared vars
+// bound to a store keep its address: do not move a store once vars use it.
 
 #include "platform/prefs/PrefsFiles.h"
 #include "platform/prefs/PrefsValue.h"
