@@ -8,7 +8,9 @@ namespace duel {
 
 namespace {
 
-bool EarlierTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool EarlierTime(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 }  // namespace
 

@@ -19,7 +19,7 @@
 namespace duel {
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
@@ -37,7 +37,7 @@ public:
 
     friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

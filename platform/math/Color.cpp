@@ -2,7 +2,6 @@
 
 #include "platform/math/Scalar.h"
 
-
 namespace duel {
 
 namespace {
@@ -14,7 +13,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-int Byte(float channel) { return RoundToInt(Clamp01(channel) * 255.0f); }
+int Byte(float channel) {
+    return RoundToInt(Clamp01(channel) * 255.0f);
+}
 
 }  // namespace
 
@@ -43,7 +44,9 @@ std::string Color::ToHex() const {
     return text;
 }
 
-Color Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+Color Lerp(const Color& a, const Color& b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 Color LerpUnclamped(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,

@@ -40,7 +40,9 @@ glm::quat Euler(float x, float y, float z) {
            AngleAxis(z, glm::vec3(0, 0, 1));
 }
 
-glm::quat Euler(const glm::vec3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+glm::quat Euler(const glm::vec3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 glm::vec3 EulerAngles(const glm::quat& q) {
     // Work in double: near x = +-90 the y and z angles come from small matrix
@@ -73,8 +75,7 @@ glm::vec3 EulerAngles(const glm::quat& q) {
         ay = std::atan2(-r20, r00);
         az = 0.0;
     }
-    return glm::vec3(Wrap360(ax * kToDegrees), Wrap360(ay * kToDegrees),
-                     Wrap360(az * kToDegrees));
+    return glm::vec3(Wrap360(ax * kToDegrees), Wrap360(ay * kToDegrees), Wrap360(az * kToDegrees));
 }
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {

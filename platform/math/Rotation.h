@@ -15,7 +15,9 @@
 
 namespace duel {
 
-inline glm::quat IdentityRotation() { return glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline glm::quat IdentityRotation() {
+    return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 // Rotation by `degrees` about `axis` (any length). A zero axis gives the identity.
 glm::quat AngleAxis(float degrees, const glm::vec3& axis);
@@ -53,11 +55,19 @@ glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
 float Angle(const glm::quat& a, const glm::quat& b);
 
 // q applied to v (the same as q * v).
-inline glm::vec3 Rotate(const glm::quat& q, const glm::vec3& v) { return q * v; }
+inline glm::vec3 Rotate(const glm::quat& q, const glm::vec3& v) {
+    return q * v;
+}
 
 // The rotated frame's axes in world space.
-inline glm::vec3 Forward(const glm::quat& q) { return q * glm::vec3(0.0f, 0.0f, 1.0f); }
-inline glm::vec3 Up(const glm::quat& q) { return q * glm::vec3(0.0f, 1.0f, 0.0f); }
-inline glm::vec3 Right(const glm::quat& q) { return q * glm::vec3(1.0f, 0.0f, 0.0f); }
+inline glm::vec3 Forward(const glm::quat& q) {
+    return q * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+inline glm::vec3 Up(const glm::quat& q) {
+    return q * glm::vec3(0.0f, 1.0f, 0.0f);
+}
+inline glm::vec3 Right(const glm::quat& q) {
+    return q * glm::vec3(1.0f, 0.0f, 0.0f);
+}
 
 }  // namespace duel

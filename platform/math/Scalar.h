@@ -38,11 +38,17 @@ inline float Clamp(float value, float min, float max) {
 inline int Clamp(int value, int min, int max) {
     return value < min ? min : (value > max ? max : value);
 }
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+inline float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
 // a + (b - a) * t with t clamped to [0, 1].
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Where value lies between a and b, clamped to [0, 1]; 0 when a == b.
 // a may be above b: InverseLerp(1, 0.2, 0.6) is 0.5.
@@ -69,7 +75,9 @@ float DeltaAngle(float current, float target);
 float LerpAngle(float a, float b, float t);
 
 // +1 for zero and positive values (also -0), -1 for negative ones and NaN.
-inline float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+inline float Sign(float value) {
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 // A critically damped spring towards target that reaches it in about smoothTime
 // seconds without overshooting. currentVelocity is the caller's state, updated on

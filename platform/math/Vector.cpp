@@ -50,8 +50,12 @@ Vec<L> NormalizedOrZeroOf(const Vec<L>& v) {
 
 }  // namespace
 
-float Angle(const glm::vec3& from, const glm::vec3& to) { return AngleOf<3>(from, to); }
-float Angle(const glm::vec2& from, const glm::vec2& to) { return AngleOf<2>(from, to); }
+float Angle(const glm::vec3& from, const glm::vec3& to) {
+    return AngleOf<3>(from, to);
+}
+float Angle(const glm::vec2& from, const glm::vec2& to) {
+    return AngleOf<2>(from, to);
+}
 
 float SignedAngle(const glm::vec3& from, const glm::vec3& to, const glm::vec3& axis) {
     return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
@@ -80,8 +84,12 @@ glm::vec2 ClampMagnitude(const glm::vec2& v, float maxLength) {
     return ClampMagnitudeOf<2>(v, maxLength);
 }
 
-float Distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(b - a); }
-float Distance(const glm::vec2& a, const glm::vec2& b) { return glm::length(b - a); }
+float Distance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(b - a);
+}
+float Distance(const glm::vec2& a, const glm::vec2& b) {
+    return glm::length(b - a);
+}
 
 glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistance) {
     return MoveTowardsOf<3>(current, target, maxDistance);
@@ -90,8 +98,12 @@ glm::vec2 MoveTowards(const glm::vec2& current, const glm::vec2& target, float m
     return MoveTowardsOf<2>(current, target, maxDistance);
 }
 
-glm::vec3 NormalizedOrZero(const glm::vec3& v) { return NormalizedOrZeroOf<3>(v); }
-glm::vec2 NormalizedOrZero(const glm::vec2& v) { return NormalizedOrZeroOf<2>(v); }
+glm::vec3 NormalizedOrZero(const glm::vec3& v) {
+    return NormalizedOrZeroOf<3>(v);
+}
+glm::vec2 NormalizedOrZero(const glm::vec2& v) {
+    return NormalizedOrZeroOf<2>(v);
+}
 
 glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
     return a + (b - a) * Clamp01(t);

@@ -59,7 +59,8 @@ TEST(AnimationCurve, ClampsOutsideTheKeysAndHandlesFewKeys) {
 
 TEST(AnimationCurve, InfiniteTangentsMakeSteps) {
     const AnimationCurve outStep({{0, 1, 0, kInf}, {1, 3, 0, 0}, {2, 0, 0, 0}});
-    ExpectSamples(outStep, {{0.0f, 1.0f}, {0.5f, 1.0f}, {0.999f, 1.0f}, {1.0f, 3.0f}, {1.5f, 1.5f}});
+    ExpectSamples(outStep,
+                  {{0.0f, 1.0f}, {0.5f, 1.0f}, {0.999f, 1.0f}, {1.0f, 3.0f}, {1.5f, 1.5f}});
     const AnimationCurve inStep({{0, 1, 0, 0}, {1, 3, -kInf, 0}});
     ExpectSamples(inStep, {{0.5f, 1.0f}, {1.0f, 3.0f}});
 }

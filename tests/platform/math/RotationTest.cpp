@@ -48,13 +48,14 @@ TEST(Euler, TurnsTheAxesInTheGamesOrder) {
         {{360, -360, 720}, kWorldForward, kWorldUp, kWorldRight},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Euler(" << c.angles.x << ", " << c.angles.y << ", "
-                                        << c.angles.z << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "Euler(" << c.angles.x << ", " << c.angles.y << ", " << c.angles.z << ")");
         const glm::quat q = Euler(c.angles);
         EXPECT_TRUE(VecNear(Forward(q), c.forward));
         EXPECT_TRUE(VecNear(Up(q), c.up));
         EXPECT_TRUE(VecNear(Right(q), c.right));
-        EXPECT_TRUE(VecNear(Rotate(q, glm::vec3(1, 2, 3)), c.right + 2.0f * c.up + 3.0f * c.forward));
+        EXPECT_TRUE(
+            VecNear(Rotate(q, glm::vec3(1, 2, 3)), c.right + 2.0f * c.up + 3.0f * c.forward));
     }
 }
 
@@ -64,9 +65,9 @@ TEST(Euler, AngleAxisMatchesSingleAngles) {
     EXPECT_TRUE(SameRotation(AngleAxis(200, kWorldForward), Euler(0, 0, 200)));
     EXPECT_TRUE(SameRotation(AngleAxis(45, {0, 0, 0}), IdentityRotation()));
     // Composition: a * b applies b first.
-    EXPECT_TRUE(SameRotation(Euler(10, 20, 30),
-                             AngleAxis(20, kWorldUp) * AngleAxis(10, kWorldRight) *
-                                 AngleAxis(30, kWorldForward)));
+    EXPECT_TRUE(SameRotation(
+        Euler(10, 20, 30),
+        AngleAxis(20, kWorldUp) * AngleAxis(10, kWorldRight) * AngleAxis(30, kWorldForward)));
 }
 
 TEST(EulerAngles, ReadsBackInZeroTo360) {
@@ -74,18 +75,15 @@ TEST(EulerAngles, ReadsBackInZeroTo360) {
         glm::vec3 in, out;
     };
     const Case cases[] = {
-        {{10, 20, 30}, {10, 20, 30}},
-        {{-10, -20, -30}, {350, 340, 330}},
-        {{0, 0, 0}, {0, 0, 0}},
-        {{-90, 0, 0}, {270, 0, 0}},
+        {{10, 20, 30}, {10, 20, 30}},     {{-10, -20, -30}, {350, 340, 330}},
+        {{0, 0, 0}, {0, 0, 0}},           {{-90, 0, 0}, {270, 0, 0}},
         {{100, 0, 0}, {80, 180, 180}},  // x reads within [-90, 90]
-        {{180, 0, 0}, {0, 180, 180}},
-        {{0, 359.5f, 0}, {0, 359.5f, 0}},
+        {{180, 0, 0}, {0, 180, 180}},     {{0, 359.5f, 0}, {0, 359.5f, 0}},
         {{45, 400, -400}, {45, 40, 320}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Euler(" << c.in.x << ", " << c.in.y << ", " << c.in.z
-                                        << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "Euler(" << c.in.x << ", " << c.in.y << ", " << c.in.z << ")");
         const glm::vec3 e = EulerAngles(Euler(c.in));
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(e[i], 0.0f);
@@ -99,7 +97,7 @@ TEST(EulerAngles, GimbalLockKeepsTheRotation) {
     // At x = +-90 the y and z turns share an axis: only y - z (x = 90) or y + z
     // (x = -90) is defined. Whatever split comes back must be the same rotation.
     const glm::vec3 cases[] = {
-        {90, 30, 0},  {90, 30, 10},  {-90, 30, 10}, {90, 0, 90},     {-90, -170, 45},
+        {90, 30, 0},      {90, 30, 10},         {-90, 30, 10},     {90, 0, 90}, {-90, -170, 45},
         {89.99f, 45, 10}, {-89.999f, 200, -30}, {90.001f, 10, 10}, {270, 5, 5},
     };
     for (const glm::vec3& in : cases) {
@@ -144,8 +142,8 @@ TEST(LookRotation, PointsForwardAndKeepsUpAsCloseAsItCan) {
         {{0, -1, 1}, kWorldUp, Euler(45, 0, 0)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "forward (" << c.forward.x << ", " << c.forward.y
-                                        << ", " << c.forward.z << ")");
+        SCOPED_TRACE(testing::Message() << "forward (" << c.forward.x << ", " << c.forward.y << ", "
+                                        << c.forward.z << ")");
         const glm::quat q = LookRotation(c.forward, c.up);
         EXPECT_TRUE(SameRotation(q, c.expected));
         EXPECT_TRUE(VecNear(Forward(q), glm::normalize(c.forward)));
@@ -178,8 +176,10 @@ TEST(FromToRotation, ShortestTurn) {
     EXPECT_TRUE(SameRotation(FromToRotation({0, 0, 0}, kWorldUp), IdentityRotation()));
     // Opposite directions: a half turn, about world up when that is perpendicular.
     EXPECT_TRUE(SameRotation(FromToRotation(kWorldForward, kBack), AngleAxis(180, kWorldUp)));
-    const glm::vec3 opposite[][2] = {
-        {kWorldUp, kDown}, {kWorldRight, kLeft}, {{1, 2, 3}, {-2, -4, -6}}, {{0, 1, 1e-4f}, {0, -1, -1e-4f}}};
+    const glm::vec3 opposite[][2] = {{kWorldUp, kDown},
+                                     {kWorldRight, kLeft},
+                                     {{1, 2, 3}, {-2, -4, -6}},
+                                     {{0, 1, 1e-4f}, {0, -1, -1e-4f}}};
     for (const auto& pair : opposite) {
         const glm::quat q = FromToRotation(pair[0], pair[1]);
         EXPECT_TRUE(VecNear(q * glm::normalize(pair[0]), glm::normalize(pair[1]), 1e-4f));
@@ -196,8 +196,8 @@ TEST(Slerp, TakesTheShorterArcAndClamps) {
     EXPECT_TRUE(SameRotation(Slerp(IdentityRotation(), target, 0.25f), AngleAxis(22.5f, kWorldUp)));
     EXPECT_TRUE(SameRotation(Slerp(IdentityRotation(), target, 2.0f), target));
     EXPECT_TRUE(SameRotation(Slerp(IdentityRotation(), target, -1.0f), IdentityRotation()));
-    EXPECT_TRUE(SameRotation(SlerpUnclamped(IdentityRotation(), target, 2.0f),
-                             AngleAxis(180, kWorldUp)));
+    EXPECT_TRUE(
+        SameRotation(SlerpUnclamped(IdentityRotation(), target, 2.0f), AngleAxis(180, kWorldUp)));
     // 270 one way is 90 the other: halfway is -45, whichever sign the quaternion has.
     EXPECT_TRUE(SameRotation(Slerp(IdentityRotation(), AngleAxis(270, kWorldUp), 0.5f),
                              AngleAxis(-45, kWorldUp)));
@@ -215,8 +215,8 @@ TEST(QuaternionAngle, AngleAndRotateTowards) {
     EXPECT_NEAR(Angle(q, -q), 0.0f, 1e-3f);
 
     const glm::quat target = AngleAxis(90, kWorldUp);
-    EXPECT_TRUE(SameRotation(RotateTowards(IdentityRotation(), target, 30.0f),
-                             AngleAxis(30, kWorldUp)));
+    EXPECT_TRUE(
+        SameRotation(RotateTowards(IdentityRotation(), target, 30.0f), AngleAxis(30, kWorldUp)));
     EXPECT_EQ(RotateTowards(IdentityRotation(), target, 200.0f), target);
     EXPECT_EQ(RotateTowards(target, target, 1.0f), target);
     EXPECT_TRUE(SameRotation(RotateTowards(IdentityRotation(), target, 0.0f), IdentityRotation()));

@@ -101,7 +101,8 @@ TEST(VectorLengths, ClampMoveTowardsNormalise) {
 TEST(VectorLengths, LerpClampsItsParameter) {
     EXPECT_TRUE(VecNear(Lerp(glm::vec3(0, 0, 0), glm::vec3(2, 4, 6), 0.5f), {1, 2, 3}));
     EXPECT_TRUE(VecNear(Lerp(glm::vec3(0, 0, 0), glm::vec3(2, 4, 6), 3.0f), {2, 4, 6}));
-    EXPECT_TRUE(VecNear(LerpUnclamped(glm::vec3(0, 0, 0), glm::vec3(2, 4, 6), -1.0f), {-2, -4, -6}));
+    EXPECT_TRUE(
+        VecNear(LerpUnclamped(glm::vec3(0, 0, 0), glm::vec3(2, 4, 6), -1.0f), {-2, -4, -6}));
     EXPECT_EQ(Lerp(glm::vec2(0, 0), glm::vec2(2, 4), -1.0f), glm::vec2(0, 0));
 }
 
