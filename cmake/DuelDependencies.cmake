@@ -11,3 +11,7 @@ endif()
 if(DUEL_BUILD_BENCH)
   find_package(benchmark CONFIG REQUIRED)
 endif()
+
+# One rule for every translation unit: GLM's vectors and quaternions start as zero /
+# identity instead of uninitialised memory.
+set_property(TARGET glm::glm APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS GLM_FORCE_CTOR_INIT)
