@@ -25,13 +25,14 @@ struct RoutineScheduler::Slot {
     detail::RoutineFrame leaf;  // the innermost routine of the chain: the one to resume
     OwnerKey owner = 0;
     std::uint32_t generation = 1;
-    std::uint32_t serial = 0;  // counts parks; tells a wait list entry from a stale one
     SlotState state = SlotState::Free;
 };
 
 struct RoutineScheduler::Wait {
-    double when = 0.0;  // time waits: seconds until armed, then the deadline
-    std::int64_t frame = 0;  // NextFrame: resumes in the pass of a later frame
+    union {
+        double when;         // time waits: seconds until armed, then the deadline
+        std::int64_t frame;  // NextFrame: resumes in the after-Update pass of a later frame
+    };
     bool (*test)(void*) = nullptr;
     void* predicate = nullptr;
     std::uint32_t slot = 0;
@@ -75,6 +76,7 @@ RoutineScheduler::~RoutineScheduler() {
 void RoutineScheduler::Reserve(std::size_t routines) {
     if (routines <= slots_.capacity() && !slots_.empty()) return;
     slots_.reserve(routines);
+    serials_.reserve(routines);
     free_.reserve(routines);
     doomed_.reserve(routines);
     // During a pass a list holds its old entries and the new ones of the routines
@@ -92,6 +94,7 @@ std::uint32_t RoutineScheduler::AcquireSlot() {
     }
     if (slots_.size() == slots_.capacity()) Reserve(2 * slots_.capacity());
     slots_.emplace_back();
+    serials_.push_back(0);
     return static_cast<std::uint32_t>(slots_.size() - 1);
 }
 
@@ -152,6 +155,7 @@ void RoutineScheduler::RequestStop(std::uint32_t i) {
         s.state = SlotState::Stopping;
         --live_;
     } else if (s.state == SlotState::Waiting) {
+        ++serials_[i];  // its wait list entry is stale now
         --live_;
         Retire(i);
     }
@@ -196,11 +200,11 @@ void RoutineScheduler::Park(std::uint32_t i, detail::RoutineFrame leaf, const de
     if (s.state != SlotState::Running) return;  // stopping: destroyed once it returns to us
     s.state = SlotState::Waiting;
     s.leaf = leaf;
-    ++s.serial;
 
     Wait w;
+    w.when = 0.0;
     w.slot = i;
-    w.serial = s.serial;
+    w.serial = ++serials_[i];
     w.kind = request.kind;
     w.test = request.test;
     w.predicate = request.predicate;
@@ -228,26 +232,12 @@ void RoutineScheduler::Arm(Wait& w) const {
     w.armed = true;
 }
 
-bool RoutineScheduler::Current(const Wait& w) const {
-    const Slot& s = slots_[w.slot];
-    return s.state == SlotState::Waiting && s.serial == w.serial;
-}
-
-bool RoutineScheduler::Ready(Wait& w) {
-    if (!w.armed) Arm(w);
-    switch (w.kind) {
-        case detail::WaitKind::GameTime: return gameTime_ >= w.when;
-        case detail::WaitKind::RealTime: return realTime_ >= w.when;
-        case detail::WaitKind::NextFrame: return frame_ > w.frame;
-        case detail::WaitKind::Until: return w.test(w.predicate);
-        case detail::WaitKind::While: return !w.test(w.predicate);
-        default: return true;
-    }
-}
+bool RoutineScheduler::Current(const Wait& w) const { return serials_[w.slot] == w.serial; }
 
 void RoutineScheduler::Resume(std::uint32_t i) {
     Slot& s = slots_[i];
     s.state = SlotState::Running;
+    ++serials_[i];
     const detail::RoutineFrame leaf = s.leaf;
     ++depth_;
     leaf.resume();  // may start routines and so move slots_: no references across it
@@ -291,25 +281,40 @@ void RoutineScheduler::RunPass(Pass pass) {
     // are appended behind them and wait for the next one.
     const std::size_t count = list.size();
     std::size_t kept = 0;
+    // Entries are used in place (no copies: copying them costs more than testing
+    // them) and indexed afresh after anything that may run game code, which may
+    // start routines and so grow the list.
     for (std::size_t k = 0; k < count; ++k) {
-        Wait w = list[k];
-        if (!Current(w)) continue;  // stopped since it began waiting
+        if (!Current(list[k])) continue;  // stopped since it began waiting
+        const std::uint32_t slot = list[k].slot;
         if (pass == Pass::AfterUpdate) {
+            Wait& w = list[k];
             bool ready = false;
-            try {
-                ready = Ready(w);
-            } catch (...) {
-                LogFailure(w.slot, std::current_exception());
-                if (Current(w)) RequestStop(w.slot);
-                continue;
+            if (w.kind == detail::WaitKind::Until || w.kind == detail::WaitKind::While) {
+                // Game code: it may throw, stop routines (this one too) or start some.
+                try {
+                    ready = w.test(w.predicate) == (w.kind == detail::WaitKind::Until);
+                } catch (...) {
+                    LogFailure(slot, std::current_exception());
+                    if (Current(list[k])) RequestStop(slot);
+                    continue;
+                }
+                if (!Current(list[k])) continue;  // its predicate stopped it
+            } else {
+                if (!w.armed) Arm(w);
+                switch (w.kind) {
+                    case detail::WaitKind::GameTime: ready = gameTime_ >= w.when; break;
+                    case detail::WaitKind::RealTime: ready = realTime_ >= w.when; break;
+                    default: ready = frame_ > w.frame; break;
+                }
             }
-            if (!Current(w)) continue;  // its predicate stopped it
             if (!ready) {
-                list[kept++] = w;
+                if (kept != k) list[kept] = list[k];
+                ++kept;
                 continue;
             }
         }
-        Resume(w.slot);
+        Resume(slot);
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
     --depth_;

@@ -87,7 +87,6 @@ private:
     void Park(std::uint32_t slot, detail::RoutineFrame leaf, const detail::WaitRequest& request);
     bool IsStopRequested(std::uint32_t slot) const;
     void RunPass(Pass pass);
-    bool Ready(Wait& wait);
     void Resume(std::uint32_t slot);
     void Settle(std::uint32_t slot);
     void RequestStop(std::uint32_t slot);
@@ -100,6 +99,10 @@ private:
     std::vector<Wait>& ListFor(detail::WaitKind kind);
 
     std::vector<Slot> slots_;
+    // One per slot, apart from the slots so that a pass's scan stays in cache:
+    // changes whenever the slot starts or stops waiting, and a wait list entry is
+    // current only while it holds its slot's serial.
+    std::vector<std::uint32_t> serials_;
     std::vector<std::uint32_t> free_;
     std::vector<Wait> fixedStepWaits_;
     std::vector<Wait> afterUpdateWaits_;
