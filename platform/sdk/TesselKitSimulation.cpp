@@ -46,6 +46,7 @@ void TesselKitSimulation::Configure(const TesselSettings& settings, std::string 
     firstLaunch_ = store_->GetInt(kLaunchedKey, 0) != 1;
     store_->SetInt(kLaunchedKey, 1);
     store_->Flush();
+    analyticsInitialized_ = false;
     TesselKit::Install(this);
 }
 
@@ -124,6 +125,7 @@ void TesselKitSimulation::FinishAd(bool ranToEnd) {
 }
 
 void TesselKitSimulation::Tick() {
+    analyticsInitialized_ = true;
     if (playing_) {
         const bool over = Now() - playing_->startedAt >= playing_->duration;
         // Nobody at the screen: the policy may dismiss a rewarded video at once.

@@ -87,6 +87,14 @@ public:
     bool firstAppLaunch() const { return firstLaunch_; }
     const TesselSettings& settings() const { return settings_; }
 
+    // The analytics service's custom dimension 01 and its allowed values. The service
+    // reports itself initialised from the first frame after Configure.
+    void SetCustomDimension01(std::string value) { customDimension01_ = std::move(value); }
+    const std::string& customDimension01() const { return customDimension01_; }
+    void SetCustomDimension01Values(std::vector<std::string> values) { dimension01Values_ = std::move(values); }
+    const std::vector<std::string>& customDimension01Values() const { return dimension01Values_; }
+    bool analyticsInitialized() const { return analyticsInitialized_; }
+
     // The front end's side.
     const std::optional<PlayingAd>& playingAd() const { return playing_; }
     void CloseAd();  // the player closed the ad (a rewarded video closed early is not watched)
@@ -128,6 +136,9 @@ private:
     bool gdprSettingsOpen_ = false;
     bool gdprBannerShown_ = false;
     int interstitialsShown_ = 0;
+    std::string customDimension01_;
+    std::vector<std::string> dimension01Values_;
+    bool analyticsInitialized_ = false;
     Connection tick_;
 };
 
