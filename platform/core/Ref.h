@@ -9,10 +9,10 @@
 
 namespace duel {
 
+// T may be incomplete where a Ref is only declared (a member of a header that
+// forward-declares T); it must be complete where the Ref is used.
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from Object");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -22,7 +22,10 @@ public:
 
     // The target, or null when it is gone (or was never set). The generation check
     // makes a reused slot read as null, so the static_cast is safe.
-    T* Get() const { return static_cast<T*>(object_table::Resolve(id_)); }
+    T* Get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from Object");
+        return static_cast<T*>(object_table::Resolve(id_));
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
