@@ -71,7 +71,7 @@ struct RoutinePromise {
         // A child hands control straight back to its parent; a top-level routine
         // returns to the scheduler, which then frees its frame.
         std::coroutine_handle<> await_suspend(RoutineFrame self) const noexcept {
-            if (RoutineFrame parent = self.promise().parent) return parent;
+            if (RoutineFrame waiting = self.promise().parent) return waiting;
             return std::noop_coroutine();
         }
         void await_resume() const noexcept {}

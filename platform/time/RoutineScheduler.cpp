@@ -269,7 +269,15 @@ void RoutineScheduler::LogFailure(std::uint32_t i, const std::exception_ptr& err
         what = e.what();
     } catch (...) {
     }
-    log::Error("Routine of owner {} stopped by an unhandled exception: {}", slots_[i].owner, what);
+    const OwnerKey owner = slots_[i].owner;
+    std::string described;
+    if (describeOwner_) {
+        try {
+            described = " (" + describeOwner_(owner) + ")";
+        } catch (...) {  // a failing description must not hide the failure itself
+        }
+    }
+    log::Error("Routine of owner {}{} stopped by an unhandled exception: {}", owner, described, what);
 }
 
 void RoutineScheduler::RunPass(Pass pass) {

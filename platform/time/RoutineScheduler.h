@@ -7,6 +7,9 @@
 //   ResumeAtEndOfFrame(frame)               at the end of the frame (always, even
 //                                           with nothing waiting: it closes the frame)
 // The scheduler keeps no clock of its own; it learns the times from these calls.
+// A frame begins when the previous frame's ResumeAtEndOfFrame returns, so waits
+// begun in fixed steps, in Update, or before the loop's first frame belong to the
+// coming frame and count from its clocks.
 //
 // When waits resume (frame N's game time is the one passed to its after-Update pass):
 //   WaitSeconds(t), t > 0   the first after-Update pass whose game time >= T0 + t,
@@ -16,7 +19,8 @@
 //   NextFrame               the after-Update pass of frame N + 1
 //   EndOfFrame              the end-of-frame pass of frame N (N + 1 if begun in it)
 //   WaitFixedStep           the pass after the next fixed step
-//   WaitUntil / WaitWhile   the predicate is tested once in each after-Update pass
+//   WaitUntil / WaitWhile   no wait when already met; else the predicate is tested
+//                           once in each after-Update pass
 // A wait begun during a pass is never resumed by that same pass. Within a pass,
 // routines resume in the order they began waiting.
 //
@@ -24,12 +28,14 @@
 // that ends, throws, or is stopped frees its slot. Stopping destroys the
 // coroutine frame, so its locals' destructors run; but a frame is never destroyed
 // while it runs: a routine stopped from inside itself (or from a routine or
-// callback it called) carries on to its next co_await, and every destruction asked
+// callback it called) carries on until it next suspends (a child it then awaits is
+// not started), and every destruction asked
 // for while any routine is running, or during a pass, happens when the outermost
 // of those returns. A stopped routine reads as not running at once.
 //
-// An exception that leaves a routine is logged as an error naming the owner key,
-// and the routine is stopped; the process goes on.
+// An exception that leaves a routine is logged as an error naming the owner key
+// (and the owner's description, see SetOwnerDescriber), and the routine is
+// stopped; the process goes on.
 //
 // Steady frames (routines only waiting, resuming and waiting again) make no heap
 // allocation: the wait lists are preallocated for the number of slots and grow only
@@ -42,6 +48,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace duel {
@@ -76,6 +84,10 @@ public:
     // Grows the preallocated room to `routines` live routines.
     void Reserve(std::size_t routines);
 
+    // Turns an owner key into words for the error log (e.g. the object's path and
+    // the component's type), called only when a routine fails.
+    void SetOwnerDescriber(std::function<std::string(OwnerKey)> describe) { describeOwner_ = std::move(describe); }
+
 private:
     friend void detail::Park(detail::RoutineFrame, const detail::WaitRequest&) noexcept;
     friend bool detail::StopRequested(detail::RoutineFrame) noexcept;
@@ -109,6 +121,7 @@ private:
     std::vector<Wait> endOfFrameWaits_;
     std::vector<std::uint32_t> doomed_;  // slots whose frames are to be destroyed
 
+    std::function<std::string(OwnerKey)> describeOwner_;
     std::size_t live_ = 0;
     int depth_ = 0;  // > 0 while any routine runs, a pass walks, or frames are destroyed
     bool frameOpen_ = false;  // between a frame's after-Update pass and its end

@@ -272,14 +272,14 @@ TEST(RoutineFailures, ExceptionsAreLoggedWithTheOwnerAndStopOnlyThatRoutine) {
     const RoutineHandle t = loop.scheduler.Start(ticker(), 1);
     const RoutineHandle a = loop.scheduler.Start(failsAtOnce(), 101);
     EXPECT_FALSE(loop.scheduler.IsRunning(a));
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "owner 101"));
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "bad start"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Routine of owner 101 stopped by an unhandled exception: bad start"));
+    loop.scheduler.SetOwnerDescriber([](OwnerKey key) { return "Shooter #" + std::to_string(key); });
     loop.scheduler.Start(failsLater(), 102);
     loop.scheduler.Start(failingPredicate(), 103);
     loop.scheduler.Start(throwsNonException(), 104);
     loop.Step(3);
     EXPECT_TRUE(laterGone);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "owner 102"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "owner 102 (Shooter #102)"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "bad resume"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "owner 103"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "bad predicate"));
