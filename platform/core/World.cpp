@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
 
 namespace duel {
 
@@ -19,6 +21,13 @@ std::size_t World::NextServiceId() {
 
 World::World(WorldSettings settings) : random_(settings.seed), scenes_(*this) {
     time_.SetFixedDeltaTime(settings.fixedDeltaTime);
+    // Routine errors name the component that ran them, not just its key.
+    routines_.SetOwnerDescriber([](OwnerKey key) -> std::string {
+        const ObjectId id{static_cast<std::uint32_t>(key & 0xffffffffu), static_cast<std::uint32_t>(key >> 32)};
+        auto* c = dynamic_cast<Component*>(object_table::Resolve(id));
+        if (!c) return "a destroyed component";
+        return fmt::format("{} on '{}'", TypeName(typeid(*c)), c->gameObject().name());
+    });
 }
 
 World::~World() {
