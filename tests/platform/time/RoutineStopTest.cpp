@@ -1,7 +1,7 @@
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/RoutineWaits.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "tests/platform/time/FakeFrameLoop.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 
 #include <gtest/gtest.h>
 
