@@ -30,7 +30,7 @@
 #include "platform/camera/CustomBlend.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 
 namespace duel {
 
