@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
@@ -75,6 +77,7 @@ struct BlendCase {
     int framesAfterStart;
     float weight;  // 3p^2 - 2p^3 at p = frames / 10
 };
+void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraBrainBlend : public ::testing::TestWithParam<BlendCase> {};
 
@@ -151,6 +154,7 @@ struct ClockCase {
     bool ignoreTimeScale;
     float expectedX;  // after 1 s of real time at time scale 0.1
 };
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraBrainClock : public ::testing::TestWithParam<ClockCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include <glm/mat4x4.hpp>
@@ -23,6 +25,7 @@ struct Pose {
     glm::vec3 position;
     glm::vec3 euler;
 };
+void PrintTo(const Pose& c, std::ostream* os) { *os << c.name; }
 
 class CameraRays : public ::testing::TestWithParam<Pose> {
 protected:

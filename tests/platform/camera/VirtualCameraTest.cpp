@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "platform/camera/Screen.h"
@@ -21,6 +23,7 @@ struct FollowCase {
     VirtualCamera::FollowSpace space;
     glm::vec3 expected;
 };
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
 class VirtualCameraFollow : public ::testing::TestWithParam<FollowCase> {};
 
@@ -102,6 +105,7 @@ struct FramingCase {
     glm::vec3 edge;      // a point on the group's bounding sphere at the centre's depth
     bool horizontal;     // the narrower side of the screen
 };
+void PrintTo(const FramingCase& c, std::ostream* os) { *os << c.name; }
 
 class VirtualCameraGroupFraming : public ::testing::TestWithParam<FramingCase> {};
 

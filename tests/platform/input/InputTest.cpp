@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -47,6 +49,7 @@ struct PointerCase {
     std::function<void(ScriptedInput&)> script;
     std::vector<std::string> expected;
 };
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
 
 class InputPointer : public ::testing::TestWithParam<PointerCase> {};
 
