@@ -1,0 +1,126 @@
+#pragma once
+// AssetDatabase: the game's data, loaded from one assets root (a World service).
+//
+// Layout of an assets root (every file JSON; comments allowed):
+//   project.json        {"scenes": ["main", "backdrops/city"], "layers": {"10": "Player"}}
+//                       the scene build list (build index = position) and layer names
+//   data/**.json        one data asset per file, id = path under data/ without
+//                       ".json": data/weapons/revolver.json is "weapons/revolver",
+//                       {"type": "WeaponAsset", "shootSfx": "Revolver_Shoot", ...}
+//   vars/**.json        shared vars, an array per file:
+//                       [{"name": "CurrentLevel", "kind": "int", "value": 1,
+//                         "persistent": {"key": "level", "default": 1}},
+//                        {"name": "CurrentEnemy", "kind": "CharacterData", "value": {...}},
+//                        {"name": "CurrentWeapon", "kind": "asset:WeaponAsset", "value": "asset:weapons/revolver"}]
+//   templates/**.json   one object tree per file, id = path under templates/
+//   scenes/**.json      {"objects": [tree, ...]}, id = path under scenes/
+// Other folders (localization, sounds) are not read here.
+//
+// Load() reads and checks EVERYTHING before anything runs: every value of every
+// asset, var, template and scene is decoded and every reference resolved (assets
+// by type, templates, vars, paths inside trees, wired methods). It reports every
+// fault it finds; with any fault the database stays empty and the program must
+// not start (LoadReport::ExitCode() is 2). Templates and scenes are kept parsed:
+// building them never reads a file again.
+//
+// Assets, templates and vars live as long as the database (the World): pointers,
+// TemplateRefs and SharedRefs to them stay valid that long.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/AssetHandle.h"
+#include "platform/assets/LoadError.h"
+#include "platform/assets/TemplateRef.h"
+#include "platform/assets/TypeInfo.h"
+#include "platform/assets/TypeRegistry.h"
+#include "platform/core/World.h"
+#include "platform/shared/SharedVarRegistry.h"
+
+namespace duel {
+
+class PrefsStore;
+struct AssetStore;
+
+struct AssetLoadOptions {
+    std::filesystem::path root;
+    std::shared_ptr<const TypeRegistry> types;
+    // Where persistent shared vars keep their values; null: an in-memory store of the database's own.
+    PrefsStore* prefs = nullptr;
+    // Give the SceneManager the build list and build its scenes from their files.
+    bool installSceneSource = true;
+};
+
+class AssetDatabase : public WorldService {
+public:
+    explicit AssetDatabase(World& world);
+    ~AssetDatabase() override;
+
+    // Once per World. The prefs store (if given) and the registry must outlive the database.
+    LoadReport Load(AssetLoadOptions options);
+    bool loaded() const { return store_ != nullptr; }
+    const std::filesystem::path& root() const { return root_; }
+
+    // The data asset `id` when it is a T (or a kind registered with T as base); null otherwise.
+    template <class T>
+    const T* Get(std::string_view id) const {
+        const AssetHandle* h = FindAsset(id);
+        const TypeInfo* want = types_ ? types_->Find(typeid(T)) : nullptr;
+        if (!h || !want || !h->type->IsA(*want)) return nullptr;
+        return static_cast<const T*>(h->type->Upcast(h->object.get(), *want));
+    }
+    // Every data asset that is a T, in id order.
+    template <class T>
+    std::vector<const T*> GetAll() const {
+        std::vector<const T*> out;
+        for (const std::string& id : AssetIds()) {
+            if (const T* t = Get<T>(id)) out.push_back(t);
+        }
+        return out;
+    }
+    const AssetHandle* FindAsset(std::string_view id) const;
+    std::vector<std::string> AssetIds() const;
+    // The id of a loaded asset ("" for anything else).
+    std::string_view IdOf(const void* asset) const;
+
+    // Shared vars: made from vars/ at load; code may add more (records, lists) at any time.
+    SharedVarRegistry& vars() { return vars_; }
+
+    // Templates. An empty TemplateRef for an unknown id.
+    TemplateRef FindTemplate(std::string_view id) const;
+    // Builds an instance: under `parent` (null: a root of the active scene) at the
+    // world `position` and `rotation`. Awake/OnEnable of its components run once
+    // every object and value of the instance is in place (at the end of the
+    // outermost construction scope). Null for an empty reference.
+    GameObject* Instantiate(TemplateRef t, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+    // The same, keeping the template root's own position, rotation and scale (local to `parent`).
+    GameObject* Instantiate(TemplateRef t, Transform* parent = nullptr);
+
+    // Scenes.
+    const std::vector<std::string>& buildList() const;
+    bool HasScene(std::string_view id) const;
+    // Fills `scene` with the objects of scene `id` (false with `error` when there is no such scene).
+    bool BuildScene(std::string_view id, Scene& scene, std::string& error);
+    // Hands the build list and this database as scene source to the World's SceneManager.
+    void InstallSceneSource();
+
+    const TypeRegistry& types() const { return *types_; }
+
+private:
+    World& world_;
+    std::shared_ptr<const TypeRegistry> types_;
+    std::unique_ptr<PrefsStore> ownPrefs_;
+    SharedVarRegistry vars_;
+    std::unique_ptr<AssetStore> store_;
+    std::filesystem::path root_;
+    bool sourceInstalled_ = false;
+};
+
+}  // namespace duel

@@ -1,0 +1,61 @@
+#pragma once
+// AssetLoader: one load of an assets root into an AssetStore. Internal to the
+// assets module; AssetDatabase::Load is the way in. See AssetDatabase.h for the
+// folders and file formats.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetStore.h"
+#include "platform/assets/DecodeSources.h"
+#include "platform/assets/LoadError.h"
+
+namespace duel {
+
+class DecodeContext;
+class Layers;
+class PrefsStore;
+
+class AssetLoader final : public DecodeSources {
+public:
+    AssetLoader(const TypeRegistry& types, Layers& layers, SharedVarRegistry& vars, PrefsStore& prefs);
+    ~AssetLoader() override;
+
+    // Fills `out`; every fault found is in the report (`out` is then incomplete).
+    LoadReport Load(const std::filesystem::path& root, AssetStore& out);
+
+    const TypeRegistry& types() const override { return types_; }
+    const AssetHandle* FindAsset(std::string_view id) const override;
+    SharedVarRegistry& vars() const override { return vars_; }
+    const ObjectTemplate* FindTemplate(std::string_view id) const override;
+    const Component* Prototype(const TypeInfo& type) override;
+
+private:
+    struct File {
+        std::string rel;  // "templates/bullets/fire.json"
+        std::string id;   // "bullets/fire"
+        nlohmann::json json;
+    };
+    std::vector<File> ReadFolder(const std::filesystem::path& root, const std::string& folder);
+    void ReadProject(const std::filesystem::path& root);
+    void MakeAssetShells(const std::vector<File>& files);
+    void MakeVars(const std::vector<File>& files);
+    void MakeRecordVar(const nlohmann::json& description, DecodeContext& ctx);
+    void DecodeAssets(const std::vector<File>& files);
+    void CheckBuildList();
+
+    const TypeRegistry& types_;
+    Layers& layers_;
+    SharedVarRegistry& vars_;
+    PrefsStore& prefs_;
+    LoadReport report_;
+    AssetStore* store_ = nullptr;
+    std::map<const TypeInfo*, std::unique_ptr<Component>> prototypes_;
+};
+
+}  // namespace duel

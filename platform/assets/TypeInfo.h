@@ -1,0 +1,92 @@
+#pragma once
+// TypeInfo: what the loader knows of one registered type: its name, how to make
+// one, its fields and its invokable methods. Made by TypeRegistry; see there.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/assets/Binder.h"
+#include "platform/events/EventArg.h"
+
+namespace duel {
+
+class Component;
+class DecodeContext;
+class Object;
+class SharedVarBase;
+
+enum class TypeKind {
+    Component,   // placed on objects: {"type": "Name", ...fields}
+    Record,      // a data asset, a nested value, or the value of a shared var
+    GameObject,  // the object itself, as the target of wired event calls
+};
+
+struct FieldInfo {
+    std::string name;
+    // Decodes the field's JSON into a binder for an object of the declaring type.
+    std::function<std::optional<FieldBinder>(const nlohmann::json& value, DecodeContext& ctx)> decode;
+};
+
+// The kinds of argument a wired event call can pass.
+enum class ArgKind { None, Int, Float, Bool, String, Object };
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    // For object arguments of a component type: the test the fixed argument's
+    // object must pass (it holds such a component); null for objects of any kind.
+    bool (*objectTest)(const Component&) = nullptr;
+    std::type_index argType = typeid(void);  // the object argument's type, for messages
+    // `self` points at an object of the declaring type.
+    std::function<void(void* self, const EventArg& arg)> invoke;
+};
+
+struct TypeInfo {
+    std::string name;
+    TypeKind kind = TypeKind::Record;
+    std::type_index cpp = typeid(void);
+    const TypeInfo* base = nullptr;
+    void* (*toBase)(void*) = nullptr;  // a pointer to this type, as a pointer to `base`
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    // Components (makeComponent is null for abstract types).
+    std::unique_ptr<Component> (*makeComponent)() = nullptr;
+    bool (*isInstance)(const Component&) = nullptr;  // the component is one of these
+    // Components and GameObject: the object seen as a pointer to this type.
+    void* (*fromObject)(Object&) = nullptr;
+
+    // Records.
+    std::shared_ptr<void> (*makeRecord)() = nullptr;
+    // Adds a SharedVar<T> (or SharedVar<const T*> for `pointer`) named `name` to
+    // the context's var registry, its value decoded from `value`; null on a fault
+    // (reported in ctx).
+    std::function<SharedVarBase*(const nlohmann::json& value, std::string name, bool pointer, DecodeContext& ctx)>
+        makeVar;
+
+    // This type or one of its registered bases is `other`.
+    bool IsA(const TypeInfo& other) const;
+    // `object` (a pointer to this type) as a pointer to `to`, a base or this type.
+    void* Upcast(void* object, const TypeInfo& to) const;
+
+    // The field named `name` on this type or its bases (null when none).
+    // `declaredOn` gets the type that declares it.
+    const FieldInfo* FindField(std::string_view name, const TypeInfo** declaredOn = nullptr) const;
+
+    // Methods named `name` on this type and its bases, own first; each invoke
+    // takes `self` as a pointer to THIS type.
+    struct BoundMethod {
+        const MethodInfo* info;
+        std::function<void(void* self, const EventArg& arg)> invoke;
+    };
+    std::vector<BoundMethod> FindMethods(std::string_view name) const;
+};
+
+}  // namespace duel

@@ -1,0 +1,230 @@
+#pragma once
+// TypeRegistry: every type the data can name, registered once by the program (or
+// a test) before the assets load: components, data records, enums.
+//
+//   registry.Component<SendGameEvent>("SendGameEvent")
+//       .Field("eventName", &SendGameEvent::eventName)
+//       .Method("DoSendEvent", &SendGameEvent::DoSendEvent);
+//   registry.Record<WeaponAsset>("WeaponAsset").Field("shootSfx", &WeaponAsset::shootSfx);
+//   registry.Enum<StageKind>("StageKind", {{"Regular", StageKind::Regular}, {"Boss", StageKind::Boss}});
+//
+// Components are made with MakeComponent<T>() (abstract ones are registered for
+// their fields and methods only); records need a default constructor. The
+// constructor's values are the defaults: a field that the JSON leaves out keeps
+// it. A field's C++ type needs a FieldCodec (FieldCodecs.h lists them).
+// Base<B>() makes the fields and methods of a registered base B available on T;
+// every component has the base "Component" (method SetEnabled(bool)), and the
+// type "GameObject" (method SetActive(bool)) names an object itself as the
+// target of a wired event call.
+//
+// Methods take no argument or one int, float, bool, text or object pointer
+// (MethodArgs.h); their result is ignored. A name may be registered for several
+// methods (overloads): a wired call takes the first whose argument fits.
+// "type" is reserved (and "enabled" on components). Registration faults are
+// programming errors: std::logic_error.
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/assets/FieldCodecs.h"
+#include "platform/assets/MethodArgs.h"
+#include "platform/assets/TypeInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/shared/SharedVarRegistry.h"
+
+namespace duel {
+
+struct EnumInfo {
+    std::string name;
+    std::vector<std::pair<std::string, long long>> values;
+};
+
+class TypeRegistry;
+
+template <class T>
+class TypeRegistration {
+public:
+    TypeRegistration(TypeRegistry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
+
+    template <class M, class C>
+    TypeRegistration& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or of a base");
+        CheckFieldName(name);
+        info_.fields.push_back(FieldInfo{
+            std::move(name), [member](const nlohmann::json& value, DecodeContext& ctx) -> std::optional<FieldBinder> {
+                auto bind = FieldCodec<M>::Decode(value, ctx);
+                if (!bind) return std::nullopt;
+                return [member, bind = std::move(*bind)](void* object, const BindContext& bc) {
+                    bind(static_cast<T*>(object)->*member, bc);
+                };
+            }});
+        return *this;
+    }
+
+    template <class B>
+    TypeRegistration& Base();
+
+    template <class R, class C>
+    TypeRegistration& Method(std::string name, R (C::*fn)()) {
+        return AddMethod(std::move(name), [fn](T& self, const EventArg&) { (self.*fn)(); });
+    }
+    template <class R, class C>
+    TypeRegistration& Method(std::string name, R (C::*fn)() const) {
+        return AddMethod(std::move(name), [fn](T& self, const EventArg&) { (self.*fn)(); });
+    }
+    template <class R, class C, class A>
+    TypeRegistration& Method(std::string name, R (C::*fn)(A)) {
+        return AddMethodWithArg<A>(std::move(name), [fn](T& self, auto&& a) { (self.*fn)(a); });
+    }
+    template <class R, class C, class A>
+    TypeRegistration& Method(std::string name, R (C::*fn)(A) const) {
+        return AddMethodWithArg<A>(std::move(name), [fn](T& self, auto&& a) { (self.*fn)(a); });
+    }
+
+    const TypeInfo& info() const { return info_; }
+
+private:
+    void CheckFieldName(const std::string& name) const {
+        if (name == "type" || (info_.kind == TypeKind::Component && name == "enabled")) {
+            throw std::logic_error("\"" + name + "\" is reserved and cannot be a field of " + info_.name);
+        }
+        if (info_.FindField(name)) throw std::logic_error(info_.name + " already has a field \"" + name + "\"");
+    }
+
+    template <class F>
+    TypeRegistration& AddMethod(std::string name, F call) {
+        MethodInfo m;
+        m.name = std::move(name);
+        m.invoke = [call](void* self, const EventArg& arg) { call(*static_cast<T*>(self), arg); };
+        info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
+    template <class A, class F>
+    TypeRegistration& AddMethodWithArg(std::string name, F call) {
+        using D = std::decay_t<A>;
+        using Traits = method_detail::Arg<D>;
+        MethodInfo m;
+        m.name = name;
+        m.arg = Traits::kind;
+        if constexpr (Traits::kind == ArgKind::Object) {
+            m.objectTest = Traits::Test();
+            m.argType = typeid(std::remove_pointer_t<D>);
+        }
+        m.invoke = [call, where = info_.name + "." + name](void* self, const EventArg& arg) {
+            auto value = Traits::From(arg);
+            if (!value) {
+                log::Warning("Event call {} skipped: its argument is of another kind", where);
+                return;
+            }
+            call(*static_cast<T*>(self), *value);
+        };
+        info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
+    TypeRegistry& registry_;
+    TypeInfo& info_;
+};
+
+class TypeRegistry {
+public:
+    TypeRegistry();
+    TypeRegistry(const TypeRegistry&) = delete;
+    TypeRegistry& operator=(const TypeRegistry&) = delete;
+
+    template <class T>
+    TypeRegistration<T> Component(std::string name) {
+        static_assert(std::is_base_of_v<duel::Component, T>, "Component<T> needs T derived from Component");
+        TypeInfo& info = Add(std::move(name), TypeKind::Component, typeid(T));
+        if constexpr (!std::is_abstract_v<T>) {
+            info.makeComponent = +[]() -> std::unique_ptr<duel::Component> { return MakeComponent<T>(); };
+        }
+        info.isInstance = +[](const duel::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        info.fromObject = +[](Object& o) -> void* { return static_cast<T*>(static_cast<duel::Component*>(&o)); };
+        info.base = componentRoot_;
+        info.toBase = +[](void* p) -> void* { return static_cast<duel::Component*>(static_cast<T*>(p)); };
+        return TypeRegistration<T>(*this, info);
+    }
+
+    template <class T>
+    TypeRegistration<T> Record(std::string name) {
+        static_assert(std::is_class_v<T> && std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>,
+                      "records need a default constructor and copies");
+        static_assert(!std::is_base_of_v<Object, T>, "records are plain data, not scene objects");
+        TypeInfo& info = Add(std::move(name), TypeKind::Record, typeid(T));
+        info.makeRecord = +[]() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+        info.makeVar = [](const nlohmann::json& value, std::string varName, bool pointer,
+                          DecodeContext& ctx) -> SharedVarBase* {
+            SharedVarRegistry& vars = ctx.sources().vars();
+            if (pointer) {
+                auto bind = FieldCodec<const T*>::Decode(value, ctx);
+                if (!bind) return nullptr;
+                const T* p = nullptr;
+                (*bind)(p, BindContext{});
+                return &vars.Add<const T*>(std::move(varName), p);
+            }
+            auto bind = FieldCodec<T>::Decode(value, ctx);
+            if (!bind) return nullptr;
+            T v{};
+            (*bind)(v, BindContext{});
+            return &vars.Add<T>(std::move(varName), std::move(v));
+        };
+        return TypeRegistration<T>(*this, info);
+    }
+
+    template <class E>
+    void Enum(std::string name, std::initializer_list<std::pair<std::string_view, E>> values) {
+        static_assert(std::is_enum_v<E>);
+        EnumInfo info{name, {}};
+        for (const auto& [n, v] : values) info.values.emplace_back(std::string(n), static_cast<long long>(v));
+        AddEnum(typeid(E), std::move(info));
+    }
+
+    // Null when nothing is registered under the name or C++ type.
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    template <class T>
+    const TypeInfo* Find() const {
+        return Find(typeid(T));
+    }
+    const EnumInfo* FindEnum(std::type_index type) const;
+    // Every registered type name, sorted (for "did you mean" hints).
+    std::vector<std::string> Names() const;
+
+private:
+    template <class T>
+    friend class TypeRegistration;
+
+    TypeInfo& Add(std::string name, TypeKind kind, std::type_index type);
+    void AddEnum(std::type_index type, EnumInfo info);
+
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::map<std::string, TypeInfo*, std::less<>> byName_;
+    std::map<std::type_index, TypeInfo*> byType_;
+    std::map<std::type_index, EnumInfo> enums_;
+    const TypeInfo* componentRoot_ = nullptr;
+};
+
+template <class T>
+template <class B>
+TypeRegistration<T>& TypeRegistration<T>::Base() {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B>() needs B a base class of T");
+    const TypeInfo* base = registry_.Find(typeid(B));
+    if (!base || base->kind != info_.kind) {
+        throw std::logic_error("register the base of " + info_.name + " (as the same kind of type) before it");
+    }
+    info_.base = base;
+    info_.toBase = +[](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+    return *this;
+}
+
+}  // namespace duel
