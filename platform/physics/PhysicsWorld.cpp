@@ -1,0 +1,191 @@
+// The world's life, its step and its settings. Bodies, colliders, forces, queries,
+// contacts and joints live in the PhysicsWorld*.cpp files beside this one.
+
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/base/Log.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace duel {
+
+// Bullet asks this before colliding two children of compound shapes (or a child and a
+// plain shape). The broadphase filter only sees whole bodies, so this is where colliders
+// of one compound body on different layers are told apart. It reads nothing but the
+// shapes' tags, so one function serves every world.
+bool PhysicsWorld::Impl::CompoundChildFilter(const btCollisionShape* a, const btCollisionShape* b) {
+    const auto* ta = static_cast<const ShapeTag*>(a->getUserPointer());
+    const auto* tb = static_cast<const ShapeTag*>(b->getUserPointer());
+    if (!ta || !tb || !ta->masks) return true;
+    return ((*ta->masks)[static_cast<std::size_t>(ta->layer)] >> tb->layer) & 1u;
+}
+
+bool PhysicsWorld::Impl::OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
+                                                               btBroadphaseProxy* p1) const {
+    const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    const auto* a = static_cast<const Proxy*>(o0->getUserPointer());
+    const auto* b = static_cast<const Proxy*>(o1->getUserPointer());
+    if (!a || !b) return false;
+    if (a->inert || b->inert) return false;
+    if (a->body == kNoSlot && b->body == kNoSlot) return false;  // static against static
+    if (a->body == b->body) return false;                        // one body's own colliders
+    return (a->layerBits & b->collideMask) != 0;
+}
+
+PhysicsWorld::Impl::Impl(const PhysicsWorldSettings& settings) : layers(settings.layers) {
+    for (int i = 0; i < PhysicsLayers::kCount; ++i) {
+        layerMasks[static_cast<std::size_t>(i)] = layers.CollisionMask(i);
+    }
+    gravity = settings.gravity;
+    world.setGravity(ToBt(gravity));
+    world.getPairCache()->setOverlapFilterCallback(&overlapFilter);
+    // Fixed solver settings: no randomised constraint order, a set number of passes.
+    btContactSolverInfo& info = world.getSolverInfo();
+    info.m_numIterations = std::clamp(settings.solverIterations, 1, 255);
+    info.m_solverMode = SOLVER_USE_WARMSTARTING | SOLVER_SIMD;
+    // Pairs are processed sorted by proxy, not in hash-table order.
+    world.getDispatchInfo().m_deterministicOverlappingPairs = true;
+    gCompoundChildShapePairCallback = &CompoundChildFilter;
+    gCompoundCompoundChildShapePairCallback = &CompoundChildFilter;
+}
+
+PhysicsWorld::Impl::~Impl() {
+    // Bullet's world touches whatever is still in it when it goes, so empty it first.
+    for (std::uint32_t i = 0; i < joints.Capacity(); ++i) {
+        if (joints.Alive(i)) RemoveJointFromWorld(joints[i]);
+    }
+    for (std::uint32_t i = 0; i < bodies.Capacity(); ++i) {
+        if (bodies.Alive(i)) RemoveBodyFromWorld(bodies[i]);
+    }
+    for (std::uint32_t i = 0; i < colliders.Capacity(); ++i) {
+        if (colliders.Alive(i)) RemoveOwnObject(colliders[i]);
+    }
+}
+
+PhysicsWorld::PhysicsWorld(const PhysicsWorldSettings& settings)
+    : impl_(std::make_unique<Impl>(settings)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Step(float dt) {
+    Impl& w = *impl_;
+    if (!(dt > 0.0f) || !std::isfinite(dt)) {
+        log::Error("Physics step of {} s refused: a step must be positive and finite", dt);
+        return;
+    }
+    if (dt != w.stepDt) {
+        w.stepDt = dt;
+        for (std::uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
+            if (w.bodies.Alive(i)) w.ApplyDamping(w.bodies[i]);
+        }
+    }
+    w.events.swap(w.pendingExits);
+    w.pendingExits.clear();
+    w.contacts.clear();
+
+    for (std::uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
+        if (!w.bodies.Alive(i)) continue;
+        Impl::Body& body = w.bodies[i];
+        btRigidBody& rb = *body.rigid;
+        if (body.hasMovePosition || body.hasMoveRotation) {
+            btTransform target = w.Origin(body);
+            const glm::vec3 from = ToGlm(target.getOrigin());
+            if (body.hasMovePosition) target.setOrigin(ToBt(body.movePosition));
+            if (body.hasMoveRotation) target.setRotation(ToBt(body.moveRotation));
+            body.hasMovePosition = body.hasMoveRotation = false;
+            if (body.settings.isKinematic) {
+                // Only the current transform: Bullet derives the kinematic velocity from
+                // the move, so the body pushes what it sweeps into during this step.
+                rb.setWorldTransform(target * body.principal);
+                body.stepVelocity = (ToGlm(target.getOrigin()) - from) / dt;
+            } else {
+                w.SetOrigin(body, target);
+            }
+        } else if (body.settings.isKinematic) {
+            body.stepVelocity = glm::vec3(0.0f);
+        }
+        if (!body.settings.isKinematic) {
+            btVector3 v = rb.getLinearVelocity();
+            btVector3 av = rb.getAngularVelocity();
+            if (body.hasPendingForces) {
+                v += ToBt(body.linearPerSecond * dt + body.linearNow) * rb.getLinearFactor();
+                av += ToBt(body.angularPerSecond * dt + body.angularNow) * rb.getAngularFactor();
+                body.linearPerSecond = body.linearNow = glm::vec3(0.0f);
+                body.angularPerSecond = body.angularNow = glm::vec3(0.0f);
+                body.hasPendingForces = false;
+            }
+            if (body.settings.constraints != RigidbodyConstraints::None) {
+                v *= rb.getLinearFactor();
+                av *= rb.getAngularFactor();
+            }
+            rb.setLinearVelocity(v);
+            rb.setAngularVelocity(av);
+            body.stepVelocity = ToGlm(v);
+        }
+        for (std::uint32_t c : body.separateTriggers) {
+            Impl::Collider& collider = w.colliders[c];
+            collider.object->setWorldTransform(rb.getWorldTransform() * collider.inCenterOfMass);
+        }
+    }
+
+    // Pairs that never push (triggers, report-only bodies, kinematic against static) start
+    // each step without old points: a point whose normal runs along the motion of a body
+    // passing through never expires, and would keep such a pair touching after it parted.
+    for (int m = 0; m < w.dispatcher.getNumManifolds(); ++m) {
+        btPersistentManifold* manifold = w.dispatcher.getManifoldByIndexInternal(m);
+        if (!w.dispatcher.needsResponse(manifold->getBody0(), manifold->getBody1())) {
+            manifold->clearManifold();
+        }
+    }
+
+    // One step of exactly dt: no substeps, no interpolation.
+    w.world.stepSimulation(dt, 0, dt);
+    w.posesDirty = true;
+    w.CollectContacts();
+}
+
+glm::vec3 PhysicsWorld::Gravity() const { return impl_->gravity; }
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) {
+    impl_->gravity = gravity;
+    // Bodies that opted out of gravity carry BT_DISABLE_WORLD_GRAVITY and keep zero.
+    impl_->world.setGravity(ToBt(gravity));
+}
+
+const PhysicsLayers& PhysicsWorld::Layers() const { return impl_->layers; }
+
+void PhysicsWorld::SetLayers(const PhysicsLayers& layers) {
+    Impl& w = *impl_;
+    w.layers = layers;
+    for (int i = 0; i < PhysicsLayers::kCount; ++i) {
+        w.layerMasks[static_cast<std::size_t>(i)] = layers.CollisionMask(i);
+    }
+    for (std::uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
+        if (!w.bodies.Alive(i)) continue;
+        w.UpdateProxyMasks(w.bodies[i].proxy);
+        w.RefilterProxy(w.bodies[i].proxy);
+    }
+    for (std::uint32_t i = 0; i < w.colliders.Capacity(); ++i) {
+        if (!w.colliders.Alive(i) || !w.colliders[i].objectInWorld) continue;
+        w.UpdateProxyMasks(w.colliders[i].ownProxy);
+        w.RefilterProxy(w.colliders[i].ownProxy);
+    }
+}
+
+const std::vector<ContactEvent>& PhysicsWorld::Events() const { return impl_->events; }
+
+std::span<const ContactPoint> PhysicsWorld::Contacts(const ContactEvent& event) const {
+    const std::vector<ContactPoint>& all = impl_->contacts;
+    if (event.contactCount == 0 || event.firstContact >= all.size()) return {};
+    const std::size_t count =
+        std::min<std::size_t>(event.contactCount, all.size() - event.firstContact);
+    return std::span<const ContactPoint>(all.data() + event.firstContact, count);
+}
+
+}  // namespace duel

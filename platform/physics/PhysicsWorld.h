@@ -1,0 +1,232 @@
+#pragma once
+// The engine's physics: rigid bodies, colliders, joints, queries and contact events over
+// Bullet, addressed by handles (see PhysicsHandle.h). It knows nothing of scene objects;
+// the component layer maps its bodies and colliders onto components through the user
+// values every object carries.
+//
+// Time. Step(dt) advances exactly one fixed step of dt seconds: the caller's fixed-step
+// loop calls it, there are no substeps and no interpolation. The same sequence of calls
+// gives bit-identical results on every run: solver settings are fixed, contact pairs are
+// processed in a sorted order, bodies never sleep, nothing reads a clock.
+//
+// Bodies. A body is dynamic (moved by gravity, forces, contacts and joints) or kinematic
+// (moved only by SetPosition/MovePosition; it pushes dynamic bodies but nothing pushes
+// it). Its position and rotation are those of its origin; its centre of mass and inertia
+// come from its enabled solid colliders (mass shared by volume). A body without solid
+// colliders uses the inertia of a solid sphere of diameter 1.
+//
+// Colliders. Sphere, capsule or box, placed by a centre and rotation in the owner's frame.
+// A collider created with a body moves with it (several colliders make a compound body);
+// one without a body is static. Triggers report enter and exit and never push.
+// Contacts are reported between pairs where at least one side has a body, when their
+// layers collide (PhysicsLayers), never between colliders of the same body. Unlike some
+// engines, kinematic bodies also report collision enter against static colliders and
+// other kinematic bodies (a kinematic projectile can ricochet off walls).
+//
+// Events. Step collects contacts during the step and publishes them after it: Events()
+// holds the trigger enters and exits and collision enters of the last step, one event to
+// each side, in a deterministic order. They stay valid until the next Step; creating,
+// changing or destroying objects while walking them is safe. A trigger pair whose side is
+// disabled, destroyed or turned into/out of a trigger gets its exit with the next Step.
+//
+// Queries (ray cast, sphere casts, overlap, closest point) are exact against the three
+// shapes and see the world as it is now (after the last Step and any moves since).
+// A ray starting inside a collider does not hit it; SphereCast ignores colliders the
+// sphere already overlaps at its start; SphereCastAll reports those with distance 0, the
+// collider's closest point to the origin as point and the reversed direction as normal.
+//
+// Stale handles: reads return defaults (zero vectors, identity rotations, false, 0),
+// writes do nothing, queries never return them. No call ever touches freed memory.
+
+#include "platform/physics/Aabb.h"
+#include "platform/physics/BodySettings.h"
+#include "platform/physics/ColliderSettings.h"
+#include "platform/physics/ContactEvent.h"
+#include "platform/physics/ContactPoint.h"
+#include "platform/physics/ForceMode.h"
+#include "platform/physics/JointSettings.h"
+#include "platform/physics/PhysicsHandle.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsWorldSettings.h"
+#include "platform/physics/QueryFilter.h"
+#include "platform/physics/RaycastHit.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace duel {
+
+class PhysicsWorld {
+public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    explicit PhysicsWorld(const PhysicsWorldSettings& settings = {});
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // ---- Simulation -------------------------------------------------------------------
+    // One step of dt seconds (dt > 0 and finite, otherwise refused with an error and
+    // nothing changes). Applies pending forces and kinematic moves, simulates, then
+    // replaces Events() with what the step produced.
+    void Step(float dt);
+    glm::vec3 Gravity() const;
+    void SetGravity(glm::vec3 gravity);
+    const PhysicsLayers& Layers() const;
+    // Replaces names and collision matrix; existing contacts are re-filtered at the next step.
+    void SetLayers(const PhysicsLayers& layers);
+
+    // ---- Bodies -----------------------------------------------------------------------
+    BodyHandle CreateBody(const BodySettings& settings);
+    // Destroys the body and its joints. Its colliders stay, as static colliders where the
+    // body was (their handles stay valid).
+    void DestroyBody(BodyHandle body);
+    bool IsValid(BodyHandle body) const;
+    std::size_t BodyCount() const;
+
+    glm::vec3 GetPosition(BodyHandle body) const;
+    glm::quat GetRotation(BodyHandle body) const;
+    glm::vec3 GetWorldCenterOfMass(BodyHandle body) const;
+    // Teleport now: no velocity results, kinematic or not.
+    void SetPosition(BodyHandle body, glm::vec3 position);
+    void SetRotation(BodyHandle body, glm::quat rotation);
+    // Applied at the start of the next Step. A kinematic body travels there during that
+    // step (its velocity is the move over dt, so it pushes what it meets); a dynamic body
+    // is teleported.
+    void MovePosition(BodyHandle body, glm::vec3 position);
+    void MoveRotation(BodyHandle body, glm::quat rotation);
+
+    // Dynamic bodies: the velocity the next step starts from (writes take effect at once).
+    // Kinematic bodies: the velocity of their last move (writes are ignored).
+    glm::vec3 GetVelocity(BodyHandle body) const;
+    void SetVelocity(BodyHandle body, glm::vec3 velocity);
+    glm::vec3 GetAngularVelocity(BodyHandle body) const;
+    void SetAngularVelocity(BodyHandle body, glm::vec3 angularVelocity);
+
+    float GetMass(BodyHandle body) const;
+    void SetMass(BodyHandle body, float mass);
+    bool IsKinematic(BodyHandle body) const;
+    void SetKinematic(BodyHandle body, bool kinematic);
+    bool UsesGravity(BodyHandle body) const;
+    void SetUseGravity(BodyHandle body, bool useGravity);
+    float GetDrag(BodyHandle body) const;
+    void SetDrag(BodyHandle body, float drag);
+    float GetAngularDrag(BodyHandle body) const;
+    void SetAngularDrag(BodyHandle body, float angularDrag);
+    RigidbodyConstraints GetConstraints(BodyHandle body) const;
+    void SetConstraints(BodyHandle body, RigidbodyConstraints constraints);
+    bool DetectsCollisions(BodyHandle body) const;
+    void SetDetectCollisions(BodyHandle body, bool detect);
+    bool HasContactResponse(BodyHandle body) const;
+    void SetContactResponse(BodyHandle body, bool response);
+    std::uint64_t GetUserValue(BodyHandle body) const;
+    void SetUserValue(BodyHandle body, std::uint64_t value);
+    // The body's colliders, in the order they were attached.
+    std::vector<ColliderHandle> GetColliders(BodyHandle body) const;
+
+    // Forces on dynamic bodies (kinematic bodies ignore them). Continuous modes act over
+    // the next step; instant modes change the velocity the next step starts from. Frozen
+    // axes (RigidbodyConstraints) take nothing.
+    void AddForce(BodyHandle body, glm::vec3 force, ForceMode mode = ForceMode::Force);
+    void AddTorque(BodyHandle body, glm::vec3 torque, ForceMode mode = ForceMode::Force);
+    // The force at a world point: AddForce plus the torque (point - centre of mass) x force,
+    // both in `mode`.
+    void AddForceAtPosition(BodyHandle body, glm::vec3 force, glm::vec3 position,
+                            ForceMode mode = ForceMode::Force);
+    // An explosion of `force` at `center`. p := the body's closest point on its bounds to
+    // the centre (its centre of mass without colliders), d := |p - center|. Nothing when
+    // radius > 0 and d > radius; otherwise the magnitude is force * (1 - d / radius)
+    // (force itself for radius 0), along the direction from center lowered by
+    // upwardsModifier (center - (0, upwardsModifier, 0)) to p, applied at p in `mode`.
+    // When p is that lowered centre the direction is towards the centre of mass, or up.
+    void AddExplosionForce(BodyHandle body, float force, glm::vec3 center, float radius,
+                           float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force);
+    // The point of the box around the body's enabled colliders nearest to `position`
+    // (the position itself when inside; the centre of mass without colliders).
+    glm::vec3 ClosestPointOnBounds(BodyHandle body, glm::vec3 position) const;
+
+    // ---- Colliders --------------------------------------------------------------------
+    // With a valid body the collider moves with it; with a null body it is static at
+    // settings.position/rotation. A stale body is refused (null handle, error).
+    ColliderHandle CreateCollider(const ColliderSettings& settings, BodyHandle body = {});
+    void DestroyCollider(ColliderHandle collider);
+    bool IsValid(ColliderHandle collider) const;
+    std::size_t ColliderCount() const;
+
+    BodyHandle GetBody(ColliderHandle collider) const;
+    // Moves the collider onto `body` (its geometry now relative to the body), or with a null
+    // body makes it static where it is now.
+    void AttachCollider(ColliderHandle collider, BodyHandle body);
+    ColliderGeometry GetGeometry(ColliderHandle collider) const;
+    void SetGeometry(ColliderHandle collider, const ColliderGeometry& geometry);
+    // Static colliders only: the owner's world pose.
+    void SetStaticPose(ColliderHandle collider, glm::vec3 position, glm::quat rotation);
+    bool IsEnabled(ColliderHandle collider) const;
+    void SetEnabled(ColliderHandle collider, bool enabled);
+    bool IsTrigger(ColliderHandle collider) const;
+    void SetTrigger(ColliderHandle collider, bool trigger);
+    int GetLayer(ColliderHandle collider) const;
+    void SetLayer(ColliderHandle collider, int layer);
+    std::uint64_t GetUserValue(ColliderHandle collider) const;
+    void SetUserValue(ColliderHandle collider, std::uint64_t value);
+    // World bounds of the collider as it is now (also when disabled).
+    Aabb GetBounds(ColliderHandle collider) const;
+    // The point on the collider nearest to `position`; the position itself when inside.
+    glm::vec3 ClosestPoint(ColliderHandle collider, glm::vec3 position) const;
+
+    // ---- Queries ----------------------------------------------------------------------
+    // `direction` need not be unit length (a zero direction hits nothing). Equal distances
+    // are ordered by collider handle index.
+    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
+                                      float maxDistance = kInfinity,
+                                      const QueryFilter& filter = {}) const;
+    std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                         float maxDistance = kInfinity,
+                                         const QueryFilter& filter = {}) const;
+    // Every collider the sphere meets within maxDistance, one hit each, nearest first.
+    std::vector<RaycastHit> SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction,
+                                          float maxDistance = kInfinity,
+                                          const QueryFilter& filter = {}) const;
+    // Every collider touching the sphere (surfaces meeting count), by handle index.
+    std::vector<ColliderHandle> OverlapSphere(glm::vec3 center, float radius,
+                                              const QueryFilter& filter = {}) const;
+
+    // ---- Contact events (valid until the next Step) -----------------------------------
+    const std::vector<ContactEvent>& Events() const;
+    // The points of a CollisionEnter event (empty for trigger events).
+    std::span<const ContactPoint> Contacts(const ContactEvent& event) const;
+
+    // ---- Joints -----------------------------------------------------------------------
+    // A null or stale body is refused (null handle, error). Destroying either body
+    // destroys the joint.
+    JointHandle CreateJoint(const JointSettings& settings);
+    void DestroyJoint(JointHandle joint);
+    bool IsValid(JointHandle joint) const;
+    std::size_t JointCount() const;
+    BodyHandle GetJointBody(JointHandle joint) const;
+    BodyHandle GetJointConnectedBody(JointHandle joint) const;
+    std::uint64_t GetUserValue(JointHandle joint) const;
+    // axis: 0..2 linear, 3..5 angular (as JointSettings::drives).
+    JointDrive GetJointDrive(JointHandle joint, int axis) const;
+    void SetJointDrive(JointHandle joint, int axis, const JointDrive& drive);
+    // Servo targets of the three angular axes, each kept inside its limits.
+    void SetJointAngularTargets(JointHandle joint, glm::vec3 targets);
+    void SetJointMaxMotorImpulse(JointHandle joint, int axis, float impulse);
+    void SetJointAngularLimits(JointHandle joint, glm::vec3 lower, glm::vec3 upper);
+    void SetJointLinearLimits(JointHandle joint, glm::vec3 lower, glm::vec3 upper);
+    // The current angles of the body's frame about the connected frame's axes, radians.
+    glm::vec3 GetJointAngles(JointHandle joint) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace duel

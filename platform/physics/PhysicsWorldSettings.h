@@ -1,0 +1,16 @@
+#pragma once
+// What a PhysicsWorld is created with. Fixed for the world's life except gravity.
+
+#include "platform/physics/PhysicsLayers.h"
+
+#include <glm/vec3.hpp>
+
+namespace duel {
+
+struct PhysicsWorldSettings {
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    int solverIterations = 10;  // constraint solver passes per step (1..255)
+    PhysicsLayers layers;
+};
+
+}  // namespace duel
