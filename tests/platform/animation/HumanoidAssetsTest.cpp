@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace duel {
 namespace {
@@ -24,16 +25,15 @@ std::filesystem::path AnimationsFolder() {
 
 class HumanoidAssets : public ::testing::Test {
 protected:
+    // Loaded once for the suite: every test reads the same files.
     static void SetUpTestSuite() {
-        library = new AnimationLibrary();
-        library->LoadFolder(AnimationsFolder(), *loadErrors);
+        library = std::make_unique<AnimationLibrary>();
+        loadErrors.clear();
+        library->LoadFolder(AnimationsFolder(), loadErrors);
     }
-    static void TearDownTestSuite() {
-        delete library;
-        library = nullptr;
-    }
+    static void TearDownTestSuite() { library.reset(); }
     void SetUp() override {
-        for (const auto& e : *loadErrors) ADD_FAILURE() << e;
+        for (const auto& e : loadErrors) ADD_FAILURE() << e;
         skeleton = library->FindSkeleton("humanoid");
         controller = library->FindController("humanoid");
         ASSERT_TRUE(skeleton && controller);
@@ -50,8 +50,8 @@ protected:
     glm::vec3 At(const char* bone) const { return bones.at(bone)->position(); }
     float LowestAnkle() const { return std::min(At("LeftFoot").y, At("RightFoot").y); }
 
-    static inline AnimationLibrary* library = nullptr;
-    static inline std::vector<std::string>* loadErrors = new std::vector<std::string>();
+    static inline std::unique_ptr<AnimationLibrary> library;
+    static inline std::vector<std::string> loadErrors;
     std::shared_ptr<const Skeleton> skeleton;
     AnimatorControllerPtr controller;
     World world;
