@@ -163,9 +163,12 @@ void ReportVarMismatch(const std::string& name, bool list, const std::string& wa
         ctx.Error(fmt::format("no shared list \"{}\" of {}", name, wanted));
         return;
     }
+    auto article = [](std::string_view word) {
+        return std::string(word.find_first_of("aeiouAEIOU") == 0 ? "an " : "a ") + std::string(word);
+    };
     if (const SharedVarBase* other = vars.FindAny(name)) {
-        ctx.Error(fmt::format("the shared var \"{}\" holds {} {}, not {}", name,
-                              other->Kind() == SharedKind::Int ? "an" : "a", other->KindName(), wanted));
+        ctx.Error(fmt::format("the shared var \"{}\" holds {}, not {}", name, article(other->KindName()),
+                              article(wanted)));
         return;
     }
     ctx.Error(fmt::format("no shared var \"{}\"", name));
