@@ -2,6 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include <functional>
+#include <utility>
+
+#include "platform/core/GameObject.h"
 #include "platform/math/Rotation.h"
 #include "tests/platform/tween/TweenFixture.h"
 
@@ -135,18 +139,37 @@ TEST_F(ValueTween, GameTimeTweenCrawlsUnderTimeScaleWhileRealTimeOneRunsOnTime) 
     EXPECT_EQ(game, 1.f);
 }
 
+// Calls `work` from its Update, once.
+struct UpdateOnce : Component {
+    std::function<void()> work;
+    void Update() override {
+        if (work) std::exchange(work, nullptr)();
+    }
+};
+
 TEST_F(ValueTween, ATweenMadeDuringAFrameFirstAdvancesInTheNext) {
     float a = 0.f;
     float b = 0.f;
-    Tween second;
-    tweens.To<float>([&] { return a; }, [&](float v) { a = v; }, 1.f, 0.1f).OnComplete([&] {
-        second = tweens.To<float>([&] { return b; }, [&](float v) { b = v; }, 1.f, 1.f).SetEase(Ease::Linear);
+    float c = 0.f;
+    Tween fromUpdate;
+    Tween fromCallback;
+    // Made in Update of frame 1, before that frame's tween pass.
+    world.CreateGameObject("Maker")->AddComponent<UpdateOnce>()->work = [&] {
+        fromUpdate = tweens.To<float>([&] { return a; }, [&](float v) { a = v; }, 1.f, 1.f).SetEase(Ease::Linear);
+    };
+    // Made during frame 1's tween pass.
+    tweens.To<float>([&] { return b; }, [&](float v) { b = v; }, 1.f, 0.1f).OnComplete([&] {
+        fromCallback = tweens.To<float>([&] { return c; }, [&](float v) { c = v; }, 1.f, 1.f).SetEase(Ease::Linear);
     });
-    FramesUntil([&] { return second.IsActive(); }, 100, 0.125f);
-    EXPECT_EQ(second.Elapsed(), 0.f);
-    EXPECT_EQ(b, 0.f);
     Frames(1, 0.125f);
-    EXPECT_FLOAT_EQ(b, 0.125f);
+    ASSERT_TRUE(fromUpdate.IsActive());
+    ASSERT_TRUE(fromCallback.IsActive());
+    EXPECT_EQ(fromUpdate.Elapsed(), 0.f);
+    EXPECT_EQ(fromCallback.Elapsed(), 0.f);
+    EXPECT_EQ(a, 0.f);
+    Frames(1, 0.125f);
+    EXPECT_FLOAT_EQ(a, 0.125f);
+    EXPECT_FLOAT_EQ(c, 0.125f);
 }
 
 }  // namespace
