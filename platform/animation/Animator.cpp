@@ -138,9 +138,12 @@ int Animator::BindBone(std::string_view name) {
     return index;
 }
 
-Transform* Animator::FindBone(std::string_view bone) {
-    const int index = BindBone(bone);
-    return index >= 0 ? bones_[static_cast<std::size_t>(index)].transform.Get() : nullptr;
+Transform* Animator::FindBone(std::string_view bone) const {
+    if (const auto it = boneIndex_.find(std::string(bone)); it != boneIndex_.end()) {
+        return it->second >= 0 ? bones_[static_cast<std::size_t>(it->second)].transform.Get() : nullptr;
+    }
+    // Not bound: looked up only, so that asking does not make the animator hold it.
+    return gameObject().name() == bone ? &transform() : transform().FindDeep(bone);
 }
 
 const Animator::ClipBinding& Animator::Binding(const AnimationClipPtr& clip) {

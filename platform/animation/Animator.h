@@ -91,8 +91,8 @@ public:
     float transitionWeight() const { return machine_.transitionWeight(); }
     float currentNormalizedTime() const { return machine_.current().normalizedTime; }
 
-    // The transform driven for `bone` (bound now if need be), or null when there is none.
-    Transform* FindBone(std::string_view bone);
+    // The transform this animator drives (or would drive) for `bone`, or null.
+    Transform* FindBone(std::string_view bone) const;
 
     // One animation step of `deltaTime` seconds (before `speed`); what the frame loop
     // calls for a live animator. Does nothing without a controller.
