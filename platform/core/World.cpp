@@ -51,6 +51,7 @@ void World::Step(float realDt) {
     routines_.ResumeAfterUpdate(time_.timeAsDouble(), time_.unscaledTimeAsDouble(), time_.frameCount());
     OnPhase(FramePhase::Tweens).Emit();
     OnPhase(FramePhase::Animation).Emit();
+    OnPhase(FramePhase::Puppets).Emit();
     Walk(kLate, [](Component& c) { c.LateUpdate(); });
     routines_.ResumeAtEndOfFrame(time_.frameCount());
     OnPhase(FramePhase::EndOfFrame).Emit();

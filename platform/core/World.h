@@ -13,10 +13,12 @@
 //   5. Update
 //   6. routines waiting on time, the next frame or a condition
 //   7. FramePhase::Tweens
-//   8. FramePhase::Animation (animators, active ragdoll targets)
-//   9. LateUpdate
-//  10. routines waiting for the end of the frame, then FramePhase::EndOfFrame
-//  11. deferred destruction (Destroy calls of this frame and timed ones now due)
+//   8. FramePhase::Animation (animators pose the skeletons)
+//   9. FramePhase::Puppets (active ragdolls read the poses as their targets and
+//      show their bodies)
+//  10. LateUpdate
+//  11. routines waiting for the end of the frame, then FramePhase::EndOfFrame
+//  12. deferred destruction (Destroy calls of this frame and timed ones now due)
 //
 // Lifecycle of a component: Awake once, when its object is first active in the
 // hierarchy (even if the component is disabled); OnEnable each time it becomes live
@@ -28,7 +30,7 @@
 // and OnEnable run back to back, in component order.
 //
 // Editing the scene while it is walked is safe: objects made during a phase join
-// the walks of the next frame; destruction is deferred to step 11.
+// the walks of the next frame; destruction is deferred to step 12.
 
 #include <cstddef>
 #include <functional>
@@ -48,7 +50,7 @@
 
 namespace duel {
 
-enum class FramePhase { Physics, Tweens, Animation, EndOfFrame, Count };
+enum class FramePhase { Physics, Tweens, Animation, Puppets, EndOfFrame, Count };
 
 // A service of the World made on first use by World::Get<T>(); T needs a
 // constructor taking World&. Services die after the scenes, in reverse order of
