@@ -43,6 +43,7 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldSettings& settings) : layers(settings
         layerMasks[static_cast<std::size_t>(i)] = layers.CollisionMask(i);
     }
     gravity = settings.gravity;
+    friction = std::isfinite(settings.friction) ? std::max(0.0f, settings.friction) : 0.6f;
     world.setGravity(ToBt(gravity));
     world.getPairCache()->setOverlapFilterCallback(&overlapFilter);
     // Fixed solver settings: no randomised constraint order, a set number of passes.

@@ -69,7 +69,7 @@ BodyHandle PhysicsWorld::CreateBody(const BodySettings& settings) {
     Impl::Body& body = w.bodies[slot];
     body.settings = s;
     btRigidBody::btRigidBodyConstructionInfo info(s.mass, nullptr, &w.placeholderShape);
-    info.m_friction = Impl::kFriction;
+    info.m_friction = w.friction;
     body.rigid = std::make_unique<btRigidBody>(info);
     body.rigid->setUserPointer(&body.proxy);
     body.proxy.object = body.rigid.get();

@@ -37,9 +37,6 @@ inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 struct PhysicsWorld::Impl {
-    // The friction of the engine's default surface; there are no physics materials yet.
-    static constexpr float kFriction = 0.6f;
-
     // What a Bullet object stands for; its user pointer points here.
     struct Proxy {
         btCollisionObject* object = nullptr;
@@ -195,6 +192,7 @@ struct PhysicsWorld::Impl {
     PhysicsLayers layers;
     std::array<std::uint32_t, 32> layerMasks{};
     glm::vec3 gravity{0.0f};
+    float friction = 0.6f;
     float stepDt = 0.02f;  // the last step's length, for drag
     bool posesDirty = true;
     HandlePool<Body> bodies;

@@ -17,10 +17,14 @@ namespace {
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Whether a ray can reach a box grown by `grow` within maxT (conservative).
+// Whether a ray can reach a box grown by `grow` within maxT. Conservative: the box is
+// grown a little more, by more the farther the origin, so that single-precision slabs
+// never reject what the exact test would hit.
 bool RayReachesBox(glm::vec3 o, glm::vec3 d, const Aabb& box, float grow, float maxT) {
-    const glm::vec3 lo = box.min - glm::vec3(grow + 1e-3f);
-    const glm::vec3 hi = box.max + glm::vec3(grow + 1e-3f);
+    const glm::vec3 a = glm::abs(o);
+    const float slack = grow + 1e-3f + 1e-6f * std::max({a.x, a.y, a.z});
+    const glm::vec3 lo = box.min - glm::vec3(slack);
+    const glm::vec3 hi = box.max + glm::vec3(slack);
     float tEnter = 0.0f;
     float tExit = maxT;
     for (int i = 0; i < 3; ++i) {

@@ -230,7 +230,7 @@ void PhysicsWorld::Impl::AddStatic(std::uint32_t slot) {
         c.ownProxy.object = c.object.get();
     }
     c.object->setCollisionShape(c.shape.get());
-    c.object->setFriction(kFriction);
+    c.object->setFriction(friction);
     c.ownProxy.body = kNoSlot;
     c.ownProxy.trigger = c.isTrigger;
     c.ownProxy.inert = false;

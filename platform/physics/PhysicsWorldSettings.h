@@ -10,6 +10,7 @@ namespace duel {
 struct PhysicsWorldSettings {
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     int solverIterations = 10;  // constraint solver passes per step (1..255)
+    float friction = 0.6f;      // of every collider (there are no surface materials yet)
     PhysicsLayers layers;
 };
 
