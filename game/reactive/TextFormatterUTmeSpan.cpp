@@ -1,0 +1,9 @@
+#include "game/reactive/TextFormatterUTmeSpan.h"
+
+#include "game/reactive/TimeSpanText.h"
+
+namespace duel {
+
+void TextFormatterUTmeSpan::ValueUpdated(const UTimeSpan& val) { SetText(FormatTimeSpanClock(val.timeSpan)); }
+
+}  // namespace duel
