@@ -11,7 +11,9 @@
 //                       [{"name": "CurrentLevel", "kind": "int", "value": 1,
 //                         "persistent": {"key": "level", "default": 1}},
 //                        {"name": "CurrentEnemy", "kind": "CharacterData", "value": {...}},
-//                        {"name": "CurrentWeapon", "kind": "asset:WeaponAsset", "value": "asset:weapons/revolver"}]
+//                        {"name": "CurrentWeapon", "kind": "asset:WeaponAsset", "value": "asset:weapons/revolver"},
+//                        {"list": "BonusBackdrops", "kind": "SceneRecord", "items": [{...}, {...}]}]
+//                       (a "list" entry makes a shared list; its kind is that of a var)
 //   templates/**.json   one object tree per file, id = path under templates/
 //   scenes/**.json      {"objects": [tree, ...]}, id = path under scenes/
 // Other folders (localization, sounds) are not read here.

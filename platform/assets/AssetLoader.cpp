@@ -252,6 +252,10 @@ void AssetLoader::MakeVars(const std::vector<File>& files) {
             for (std::size_t i = 0; i < f.json.size(); ++i) {
                 const nlohmann::json& d = f.json[i];
                 DecodeContext::PathScope scope(ctx, i);
+                if (d.is_object() && d.contains("list")) {
+                    if (pass == 1) MakeList(d, ctx);
+                    continue;
+                }
                 const bool scalar = d.is_object() && d.contains("kind") && d["kind"].is_string() &&
                                     ParseSharedScalarKind(d["kind"].get_ref<const std::string&>());
                 const bool record = d.is_object() && d.contains("kind") && d["kind"].is_string() && !scalar;
@@ -316,6 +320,45 @@ void AssetLoader::MakeRecordVar(const nlohmann::json& d, DecodeContext& ctx) {
     const nlohmann::json& value = d.contains("value") ? d["value"] : (pointer ? kNull : kEmptyRecord);
     DecodeContext::PathScope scope(ctx, "value");
     type->makeVar(value, name, pointer, ctx);
+}
+
+void AssetLoader::MakeList(const nlohmann::json& d, DecodeContext& ctx) {
+    for (auto it = d.begin(); it != d.end(); ++it) {
+        if (it.key() != "list" && it.key() != "kind" && it.key() != "items") {
+            DecodeContext::PathScope scope(ctx, it.key());
+            ctx.Error("unknown key \"" + it.key() + "\" (a shared list has list, kind, items)");
+            return;
+        }
+    }
+    const auto& name = d["list"];
+    if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
+        DecodeContext::PathScope scope(ctx, "list");
+        ctx.Error("expected the list's name (a non-empty string), got " + JsonText(name));
+        return;
+    }
+    const std::string kindName = d.contains("kind") && d["kind"].is_string() ? d["kind"].get<std::string>() : "";
+    const bool pointer = kindName.starts_with("asset:");
+    const TypeInfo* type = types_.Find(pointer ? std::string_view(kindName).substr(6) : std::string_view(kindName));
+    const std::optional<SharedKind> scalar = ParseSharedScalarKind(kindName);
+    if (!scalar && (!type || type->kind != TypeKind::Record)) {
+        DecodeContext::PathScope scope(ctx, "kind");
+        ctx.Error("unknown shared list kind " + (d.contains("kind") ? JsonText(d["kind"]) : std::string("(none)")) +
+                  " (int, float, bool, string, a record type, or asset:<record type>)");
+        return;
+    }
+    static const nlohmann::json kNoItems = nlohmann::json::array();
+    const nlohmann::json& items = d.contains("items") ? d["items"] : kNoItems;
+    DecodeContext::PathScope scope(ctx, "items");
+    try {
+        std::string listName = name.get<std::string>();
+        if (!scalar) type->makeList(items, std::move(listName), pointer, ctx);
+        else if (*scalar == SharedKind::Int) TypeRegistry::MakeList<int>(items, std::move(listName), ctx);
+        else if (*scalar == SharedKind::Float) TypeRegistry::MakeList<float>(items, std::move(listName), ctx);
+        else if (*scalar == SharedKind::Bool) TypeRegistry::MakeList<bool>(items, std::move(listName), ctx);
+        else TypeRegistry::MakeList<std::string>(items, std::move(listName), ctx);
+    } catch (const std::invalid_argument&) {
+        ctx.Error("shared list '" + name.get<std::string>() + "' already exists");
+    }
 }
 
 void AssetLoader::CheckBuildList() {

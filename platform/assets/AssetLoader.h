@@ -46,6 +46,7 @@ private:
     void MakeAssetShells(const std::vector<File>& files);
     void MakeVars(const std::vector<File>& files);
     void MakeRecordVar(const nlohmann::json& description, DecodeContext& ctx);
+    void MakeList(const nlohmann::json& description, DecodeContext& ctx);
     void DecodeAssets(const std::vector<File>& files);
     void CheckBuildList();
 

@@ -20,6 +20,7 @@ namespace duel {
 class Component;
 class DecodeContext;
 class Object;
+class SharedListBase;
 class SharedVarBase;
 
 enum class TypeKind {
@@ -70,6 +71,9 @@ struct TypeInfo {
     // (reported in ctx).
     std::function<SharedVarBase*(const nlohmann::json& value, std::string name, bool pointer, DecodeContext& ctx)>
         makeVar;
+    // The same for a SharedList<T> (or SharedList<const T*>) filled with `items` (a JSON array).
+    std::function<SharedListBase*(const nlohmann::json& items, std::string name, bool pointer, DecodeContext& ctx)>
+        makeList;
 
     // This type or one of its registered bases is `other`.
     bool IsA(const TypeInfo& other) const;

@@ -178,7 +178,24 @@ public:
             (*bind)(v, BindContext{});
             return &vars.Add<T>(std::move(varName), std::move(v));
         };
+        info.makeList = [](const nlohmann::json& items, std::string listName, bool pointer,
+                           DecodeContext& ctx) -> SharedListBase* {
+            if (pointer) return MakeList<const T*>(items, std::move(listName), ctx);
+            return MakeList<T>(items, std::move(listName), ctx);
+        };
         return TypeRegistration<T>(*this, info);
+    }
+
+    // A shared list named `name` of the items decoded from `items`; null on a fault (reported).
+    template <class T>
+    static SharedListBase* MakeList(const nlohmann::json& items, std::string name, DecodeContext& ctx) {
+        auto bind = FieldCodec<std::vector<T>>::Decode(items, ctx);
+        if (!bind) return nullptr;
+        std::vector<T> values;
+        (*bind)(values, BindContext{});
+        SharedList<T>& list = ctx.sources().vars().AddList<T>(std::move(name));
+        for (auto&& v : values) list.Add(T(std::move(v)));
+        return &list;
     }
 
     template <class E>

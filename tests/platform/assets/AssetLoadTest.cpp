@@ -44,7 +44,7 @@ TEST(AssetDatabase, OmittedFieldsKeepTheConstructorsValues) {
     EXPECT_EQ(db.Get<BigWeapon>("weapons/cannon")->stats, Stats{});
 }
 
-TEST(AssetDatabase, MakesSharedVarsOfScalarsRecordsAndAssets) {
+TEST(AssetDatabase, MakesSharedVarsAndListsOfScalarsRecordsAndAssets) {
     World world;
     AssetDatabase& db = LoadOrFail(world, FixtureRoot("good"));
     ASSERT_NE(db.vars().Find<int>("CurrentLevel"), nullptr);
@@ -54,6 +54,11 @@ TEST(AssetDatabase, MakesSharedVarsOfScalarsRecordsAndAssets) {
     EXPECT_EQ(db.vars().Find<Stats>("Best")->Value(), (Stats{7, 1.5f}));
     ASSERT_NE(db.vars().Find<const Weapon*>("CurrentWeapon"), nullptr);
     EXPECT_EQ(db.vars().Find<const Weapon*>("CurrentWeapon")->Value(), db.Get<Weapon>("weapons/revolver"));
+
+    ASSERT_NE(db.vars().FindList<std::string>("Backdrops"), nullptr);
+    EXPECT_EQ(db.vars().FindList<std::string>("Backdrops")->Items(), (std::vector<std::string>{"yard", "city"}));
+    ASSERT_NE(db.vars().FindList<Stats>("Tiers"), nullptr);
+    EXPECT_EQ(db.vars().FindList<Stats>("Tiers")->Items(), (std::vector<Stats>{{1, 1.5f}, {100, 2.f}}));
 }
 
 TEST(AssetDatabase, PersistentVarsReadTheirStoredValue) {

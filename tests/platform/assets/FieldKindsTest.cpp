@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         WriteFile(dir.path(), "data/w.json", R"({"type": "Weapon", "shootSfx": "Pew"})");
         WriteFile(dir.path(), "vars/v.json", R"([{"name": "Speed", "kind": "float", "value": 2.5},
-                                                 {"name": "Level", "kind": "int", "value": 9}])");
+                                                 {"name": "Level", "kind": "int", "value": 9},
+                                                 {"list": "Arsenal", "kind": "asset:Weapon", "items": ["asset:w"]}])");
         WriteFile(dir.path(), "templates/other.json", R"({"name": "Other"})");
         WriteFile(dir.path(), "templates/all.json", R"({
           "name": "Root",
@@ -26,7 +27,7 @@ protected:
             "refObject": "@Child", "refTransform": "@Child/Grand", "refMover": "@Child",
             "weapon": "asset:w", "weapons": ["asset:w", null], "spawn": "template:other",
             "level": 42, "speed": "var:Speed", "best": {"health": 3}, "levelVar": "var:Level",
-            "onFire": []}],
+            "arsenal": "list:Arsenal", "onFire": []}],
           "children": [
             {"name": "Child", "components": [{"type": "Mover"}], "children": [{"name": "Grand"}]},
             {"name": "Second", "components": [{"type": "Probe", "color": [0.5, 0.25, 0], "level": "var:Level"}]}
@@ -80,6 +81,8 @@ TEST_F(FieldKinds, EveryKindIsReadFromItsJsonForm) {
     EXPECT_EQ(p.speed.Var(), db.vars().Find<float>("Speed"));
     EXPECT_EQ(p.best.Value(), (Stats{3, 1.5f}));
     EXPECT_EQ(p.levelVar, db.vars().Find<int>("Level"));
+    ASSERT_NE(p.arsenal, nullptr);
+    EXPECT_EQ(p.arsenal->Items(), (std::vector<const Weapon*>{db.Get<Weapon>("w")}));
     EXPECT_EQ(p.onFire.callCount(), 0u);
 }
 

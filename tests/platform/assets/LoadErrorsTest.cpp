@@ -110,6 +110,14 @@ const std::vector<BadCase> kCases = {
      {"vars/x.json:/0/name: shared var 'Level' already exists"}},
     {"record var with a bad field", {{"vars/x.json", R"([{"name": "S", "kind": "Stats", "value": {"hp": 1}}])"}},
      {R"(vars/x.json:/0/value/hp: unknown field "hp" of Stats)"}},
+    {"list item of the wrong kind", {{"vars/x.json", R"([{"list": "L", "kind": "int", "items": [1, "two"]}])"}},
+     {R"(vars/x.json:/0/items/1: expected an integer, got "two")"}},
+    {"list of an unknown kind", {{"vars/x.json", R"([{"list": "L", "kind": "Hat", "items": []}])"}},
+     {R"(vars/x.json:/0/kind: unknown shared list kind "Hat" (int, float, bool, string, a record type, or )"
+      R"(asset:<record type>))"}},
+    {"list reference to a list of another kind",
+     {{"vars/x.json", R"([{"list": "L", "kind": "int"}])"}, {"templates/t.json", Probe(R"("arsenal": "list:L")")}},
+     {R"(templates/t.json:/components/0/arsenal: no shared list "L" of asset:Weapon)"}},
 };
 
 TEST(LoadErrors, EachMalformedInputReportsFileJsonPathAndReason) {

@@ -98,6 +98,7 @@ public:
     SharedRef<float> speed{1.f};
     SharedRef<Stats> best;
     SharedVar<int>* levelVar = nullptr;
+    SharedList<const Weapon*>* arsenal = nullptr;
     EditorEvent onFire;
 
     AwakeView seen;
@@ -158,6 +159,7 @@ inline std::shared_ptr<TypeRegistry> MakeRegistry() {
         .Field("speed", &Probe::speed)
         .Field("best", &Probe::best)
         .Field("levelVar", &Probe::levelVar)
+        .Field("arsenal", &Probe::arsenal)
         .Field("onFire", &Probe::onFire)
         .Method("Fire", &Probe::Fire);
     return r;

@@ -33,6 +33,7 @@ TEST_F(Trees, InstantiateBuildsTheTreeWithPathsResolvedBeforeAwake) {
     EXPECT_EQ(probe->seen.weapon, "Bang");
     EXPECT_EQ(probe->refTransform.Get(), root->transform().Find("Body"));
     EXPECT_EQ(probe->level.Var(), db.vars().Find<int>("CurrentLevel"));
+    EXPECT_FALSE(root->GetComponent<Mover>()->enabled());  // "enabled": false
 
     // The nested instance of props/gun, with its override.
     Transform* gun = root->transform().Find("Hand/Gun");
@@ -66,6 +67,7 @@ TEST_F(Trees, WiredEventsCallTheirMethodsInOrderWithFixedArguments) {
     ASSERT_EQ(probe->onFire.callCount(), 4u);
     EXPECT_TRUE(root->transform().Find("Body")->gameObject().activeSelf());
     probe->Fire();
+    // A disabled component (the root's Mover) still takes wired calls.
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Gun.Count(2)", "Shooter.Ping()", "Gun.SetLabel(fired)"}));
     EXPECT_FALSE(root->transform().Find("Body")->gameObject().activeSelf());
 }
