@@ -206,11 +206,7 @@ void PhysicsWorld::SetUseGravity(BodyHandle handle, bool useGravity) {
     Impl::Body* body = impl_->FindBody(handle);
     if (!body || body->settings.useGravity == useGravity) return;
     body->settings.useGravity = useGravity;
-    btRigidBody& rb = *body->rigid;
-    const int flags = rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
-    rb.setFlags(useGravity ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
-    rb.setGravity(useGravity && !body->settings.isKinematic ? ToBt(impl_->gravity)
-                                                            : btVector3(0.0f, 0.0f, 0.0f));
+    impl_->ApplyMotionSettings(*body);
 }
 
 float PhysicsWorld::GetDrag(BodyHandle handle) const {
@@ -246,7 +242,7 @@ void PhysicsWorld::SetConstraints(BodyHandle handle, RigidbodyConstraints constr
     Impl::Body* body = impl_->FindBody(handle);
     if (!body || body->settings.constraints == constraints) return;
     body->settings.constraints = constraints;
-    impl_->RebuildBody(handle.index);
+    impl_->ApplyMotionSettings(*body);
 }
 
 bool PhysicsWorld::DetectsCollisions(BodyHandle handle) const {

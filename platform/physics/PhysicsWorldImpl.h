@@ -137,6 +137,8 @@ struct PhysicsWorld::Impl {
     void RemoveBodyFromWorld(Body& body);
     // Re-derives a body's Bullet shape, mass, flags and proxies from its records.
     void RebuildBody(std::uint32_t slot);
+    // Gravity, drag and frozen axes: changed in place, the body stays in the world.
+    void ApplyMotionSettings(Body& body);
     void AddStatic(std::uint32_t slot);
     void RemoveOwnObject(Collider& collider);
     void UpdateProxyMasks(Proxy& proxy);

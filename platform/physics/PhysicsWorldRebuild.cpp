@@ -91,6 +91,29 @@ void PhysicsWorld::Impl::ApplyDamping(Body& body) {
     body.rigid->setDamping(toBullet(body.settings.drag), toBullet(body.settings.angularDrag));
 }
 
+void PhysicsWorld::Impl::ApplyMotionSettings(Body& body) {
+    btRigidBody& rb = *body.rigid;
+    const BodySettings& s = body.settings;
+    const bool freezesRotation = (s.constraints & RigidbodyConstraints::FreezeRotation) !=
+                                 RigidbodyConstraints::None;
+    int bodyFlags = 0;
+    if (!s.useGravity) bodyFlags |= BT_DISABLE_WORLD_GRAVITY;
+    // The implicit gyroscopic term bypasses the angular factor, so a body with a frozen
+    // rotation axis goes without it.
+    if (!freezesRotation) bodyFlags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    rb.setFlags(bodyFlags);
+    rb.setGravity(s.useGravity && !s.isKinematic ? ToBt(gravity) : btVector3(0.0f, 0.0f, 0.0f));
+    ApplyDamping(body);
+    auto factor = [&](RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+        auto free = [&](RigidbodyConstraints f) { return HasAll(s.constraints, f) ? 0.0f : 1.0f; };
+        return btVector3(free(x), free(y), free(z));
+    };
+    rb.setLinearFactor(factor(RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+                              RigidbodyConstraints::FreezePositionZ));
+    rb.setAngularFactor(factor(RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+                               RigidbodyConstraints::FreezeRotationZ));
+}
+
 void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
     Body& body = bodies[slot];
     btRigidBody& rb = *body.rigid;
@@ -164,24 +187,7 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
     if (triggerRole || !s.contactResponse) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rb.setCollisionFlags(flags);
 
-    const bool freezesRotation = (s.constraints & RigidbodyConstraints::FreezeRotation) !=
-                                 RigidbodyConstraints::None;
-    int bodyFlags = 0;
-    if (!s.useGravity) bodyFlags |= BT_DISABLE_WORLD_GRAVITY;
-    // The implicit gyroscopic term bypasses the angular factor, so a body with a frozen
-    // rotation axis goes without it.
-    if (!freezesRotation) bodyFlags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
-    rb.setFlags(bodyFlags);
-    rb.setGravity(s.useGravity && !s.isKinematic ? ToBt(gravity) : btVector3(0.0f, 0.0f, 0.0f));
-    ApplyDamping(body);
-    auto factor = [&](RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
-        auto free = [&](RigidbodyConstraints f) { return HasAll(s.constraints, f) ? 0.0f : 1.0f; };
-        return btVector3(free(x), free(y), free(z));
-    };
-    rb.setLinearFactor(factor(RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
-                              RigidbodyConstraints::FreezePositionZ));
-    rb.setAngularFactor(factor(RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
-                               RigidbodyConstraints::FreezeRotationZ));
+    ApplyMotionSettings(body);
     rb.forceActivationState(DISABLE_DEACTIVATION);  // bodies never sleep
 
     const btTransform centerOfMass = origin * body.principal;

@@ -67,6 +67,33 @@ TEST(TriggerEvents, EnterAndExitOnceEachAsABodyPassesThrough) {
     EXPECT_EQ(exitStep, 43);
 }
 
+TEST(TriggerEvents, AProjectileMeetsTheStaticGroundButStaticsNeverMeet) {
+    PhysicsWorld world;
+    const ColliderHandle ground = AddGround(world);
+    // A static trigger lying in the ground: static against static reports nothing.
+    AddStatic(world, ColliderGeometry::Box(glm::vec3(1.0f)), {3, 0, 0}, 0, true);
+    BodySettings s;
+    s.isKinematic = true;
+    const SceneBody shot =
+        AddBody(world, ColliderGeometry::Capsule(0.05f, 0.3f, ColliderGeometry::Axis::Y), {0, 1, 0}, s, 0, true);
+    int enters = 0;
+    glm::vec3 impact(0.0f);
+    for (int i = 1; i <= 10; ++i) {
+        world.MovePosition(shot.body, {0, 1.0f - 0.2f * i, 0});
+        world.Step(kStep);
+        for (const ContactEvent& e : world.Events()) {
+            ASSERT_TRUE(e.self.collider == shot.collider || e.self.collider == ground);
+            if (e.kind == Kind::TriggerEnter && e.self.collider == shot.collider) {
+                ++enters;
+                EXPECT_EQ(e.other.collider, ground);
+                impact = world.ClosestPoint(e.other.collider, world.GetPosition(shot.body));
+            }
+        }
+    }
+    EXPECT_EQ(enters, 1);
+    EXPECT_VEC_NEAR(impact, glm::vec3(0, 0, 0), 1e-5f) << "the top of the ground under the shot";
+}
+
 struct EndCase {
     std::string name;
     std::function<void(PhysicsWorld&, ColliderHandle trigger, const SceneBody& other)> end;

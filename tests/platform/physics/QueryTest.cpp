@@ -158,6 +158,7 @@ TEST_F(QueryScene, SphereCastAllSortsHitsAndReportsInitialOverlapsFirst) {
     EXPECT_NEAR(all[0].distance, 4.4f, 1e-4f);
     EXPECT_NEAR(all[3].distance, 14.4f, 1e-4f);
     EXPECT_EQ(names(world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, 10.0f, {kAll, false})), "ab");
+    EXPECT_EQ(names(world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, 200.0f, {kNotDefault, true})), "bd");
 
     // Starting inside A: all-hits report it at distance 0; the first-hit cast skips it.
     const auto fromInside = world.SphereCastAll({0, 0, 5}, 0.1f, {0, 0, 1});
