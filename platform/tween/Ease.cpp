@@ -31,11 +31,15 @@ float OutBounce(float t) {
 }
 
 // Power curves share one shape: In is t^n, Out mirrors it, InOut joins halves.
-float InPow(float t, int n) { return std::pow(t, static_cast<float>(n)); }
-float OutPow(float t, int n) { return 1.0f - std::pow(1.0f - t, static_cast<float>(n)); }
+float Pow(float x, int n) {
+    float p = x;
+    for (int i = 1; i < n; ++i) p *= x;
+    return p;
+}
+float InPow(float t, int n) { return Pow(t, n); }
+float OutPow(float t, int n) { return 1.0f - Pow(1.0f - t, n); }
 float InOutPow(float t, int n) {
-    const float k = static_cast<float>(n);
-    return t < 0.5f ? std::pow(2.0f, k - 1.0f) * std::pow(t, k) : 1.0f - std::pow(-2.0f * t + 2.0f, k) / 2.0f;
+    return t < 0.5f ? Pow(2.0f, n - 1) * Pow(t, n) : 1.0f - Pow(-2.0f * t + 2.0f, n) / 2.0f;
 }
 
 float Evaluate(Ease ease, float t) {

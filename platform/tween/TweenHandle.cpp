@@ -35,7 +35,7 @@ bool TweenHandle::IsPlaying() const {
     // A nested tween plays while its outermost sequence does.
     TweenManager* manager = Manager();
     const TweenRecord* root = r;
-    while (root->nested()) root = &manager->records_[root->parent];
+    while (root->nested()) root = &manager->Rec(root->parent);
     return root->playing && !root->complete;
 }
 

@@ -28,13 +28,12 @@ std::uint32_t TweenManager::Allocate() {
         index = free_.back();
         free_.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(records_.size());
-        records_.emplace_back();
+        index = AddRecord();
         // Killing and sweeping must never allocate: room for every slot there is.
-        free_.reserve(records_.size());
-        dead_.reserve(records_.size());
+        free_.reserve(recordCount_);
+        dead_.reserve(recordCount_);
     }
-    TweenRecord& r = records_[index];
+    TweenRecord& r = Rec(index);
     r.alive = true;
     r.holdFrame = world_.time().frameCount();
     roots_.push_back(index);
@@ -43,37 +42,39 @@ std::uint32_t TweenManager::Allocate() {
 }
 
 void TweenManager::Reserve(std::size_t tweens) {
-    while (records_.size() < tweens) {
-        free_.push_back(static_cast<std::uint32_t>(records_.size()));
-        records_.emplace_back();
-    }
+    while (recordCount_ < tweens) free_.push_back(AddRecord());
     // Slots are handed out from the back of the free list: lowest index first.
     std::sort(free_.begin(), free_.end(), std::greater<>());
-    free_.reserve(records_.size());
-    dead_.reserve(records_.size());
-    roots_.reserve(records_.size());
+    free_.reserve(recordCount_);
+    dead_.reserve(recordCount_);
+    roots_.reserve(recordCount_);
+}
+
+std::uint32_t TweenManager::AddRecord() {
+    if (recordCount_ % kChunkSize == 0) chunks_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+    return recordCount_++;
 }
 
 TweenRecord* TweenManager::Find(std::uint32_t index, std::uint32_t generation) {
-    if (index >= records_.size()) return nullptr;
-    TweenRecord& r = records_[index];
+    if (index >= recordCount_) return nullptr;
+    TweenRecord& r = Rec(index);
     return r.alive && r.generation == generation ? &r : nullptr;
 }
 
 bool TweenManager::Alive(std::uint32_t index, std::uint32_t generation) const {
-    const TweenRecord& r = records_[index];
+    const TweenRecord& r = Rec(index);
     return r.alive && r.generation == generation;
 }
 
 template <class H>
 H TweenManager::HandleOf(std::uint32_t index) const {
-    return H(anchor_->id(), index, records_[index].generation);
+    return H(anchor_->id(), index, Rec(index).generation);
 }
 
 void TweenManager::Sweep() {
-    std::erase_if(roots_, [this](std::uint32_t i) { return !records_[i].alive || records_[i].nested(); });
+    std::erase_if(roots_, [this](std::uint32_t i) { return !Rec(i).alive || Rec(i).nested(); });
     for (std::uint32_t i : dead_) {
-        TweenRecord& r = records_[i];
+        TweenRecord& r = Rec(i);
         const std::uint32_t generation = r.generation;
         std::vector<std::uint32_t> children = std::move(r.children);
         std::vector<SequenceCallback> timeline = std::move(r.timeline);
@@ -103,7 +104,7 @@ void TweenManager::OnFrame() {
 }
 
 void TweenManager::TickRoot(std::uint32_t index, double gameDt, double realDt, std::int64_t frame) {
-    TweenRecord& r = records_[index];
+    TweenRecord& r = Rec(index);
     if (!r.alive || r.nested() || !r.playing || r.complete || r.holdFrame == frame) return;
     if (!TargetsAlive(r)) {
         Kill(index, false);
@@ -145,7 +146,7 @@ template Tween TweenManager::To<glm::quat>(std::function<glm::quat()>, std::func
 
 Tween TweenManager::CreateTween(TweenChannel&& channel, float duration, Object* target) {
     const std::uint32_t index = Allocate();
-    TweenRecord& r = records_[index];
+    TweenRecord& r = Rec(index);
     r.kind = TweenKind::Value;
     r.duration = std::max(0.0, static_cast<double>(duration));
     r.channel = std::move(channel);
@@ -158,7 +159,7 @@ Tween TweenManager::CreateTween(TweenChannel&& channel, float duration, Object* 
 
 Tween TweenManager::DelayedCall(float delay, std::function<void()> callback, bool realTime) {
     const std::uint32_t index = Allocate();
-    TweenRecord& r = records_[index];
+    TweenRecord& r = Rec(index);
     r.kind = TweenKind::Call;
     r.delay = std::max(0.f, delay);
     r.realTime = realTime;
@@ -168,8 +169,8 @@ Tween TweenManager::DelayedCall(float delay, std::function<void()> callback, boo
 
 Sequence TweenManager::CreateSequence() {
     const std::uint32_t index = Allocate();
-    records_[index].kind = TweenKind::Sequence;
-    records_[index].ease = Ease::Linear;
+    Rec(index).kind = TweenKind::Sequence;
+    Rec(index).ease = Ease::Linear;
     return HandleOf<Sequence>(index);
 }
 
@@ -179,7 +180,7 @@ int TweenManager::KillTweensOf(const Object& target, bool complete) {
     int killed = 0;
     for (std::size_t k = 0; k < roots_.size(); ++k) {
         const std::uint32_t index = roots_[k];
-        TweenRecord& r = records_[index];
+        TweenRecord& r = Rec(index);
         if (!r.alive || r.nested() || !BoundTo(r, &target)) continue;
         ++killed;
         if (complete) Complete(index);
@@ -192,7 +193,7 @@ int TweenManager::KillAll(bool complete) {
     int killed = 0;
     for (std::size_t k = 0; k < roots_.size(); ++k) {
         const std::uint32_t index = roots_[k];
-        TweenRecord& r = records_[index];
+        TweenRecord& r = Rec(index);
         if (!r.alive || r.nested()) continue;
         ++killed;
         if (complete) Complete(index);
@@ -202,7 +203,8 @@ int TweenManager::KillAll(bool complete) {
 }
 
 void TweenManager::Restart(std::uint32_t index) {
-    TweenRecord& r = records_[index];
+    TweenRecord& r = Rec(index);
+    ++r.epoch;
     if (r.captured) {
         // Back to the start values read when the tween first started.
         if (r.kind == TweenKind::Sequence) {
@@ -222,8 +224,9 @@ void TweenManager::Restart(std::uint32_t index) {
 }
 
 void TweenManager::Complete(std::uint32_t index) {
-    TweenRecord& r = records_[index];
+    TweenRecord& r = Rec(index);
     if (!r.alive || r.complete) return;
+    ++r.epoch;
     const std::uint32_t generation = r.generation;
     r.delayElapsed = r.delay;
     if (!r.captured) Begin(r);
@@ -236,13 +239,13 @@ void TweenManager::Complete(std::uint32_t index) {
 }
 
 void TweenManager::Kill(std::uint32_t index, bool callbacks) {
-    if (!records_[index].alive) return;
+    if (!Rec(index).alive) return;
     MarkDead(index);
     if (callbacks) FireKills(index);
 }
 
 void TweenManager::MarkDead(std::uint32_t index) {
-    TweenRecord& r = records_[index];
+    TweenRecord& r = Rec(index);
     if (!r.alive) return;
     r.alive = false;
     r.playing = false;
@@ -255,7 +258,7 @@ void TweenManager::MarkDead(std::uint32_t index) {
 // Dead records keep their callbacks until the sweep, so OnKill can still run;
 // nested tweens hear it before their sequence.
 void TweenManager::FireKills(std::uint32_t index) {
-    TweenRecord& r = records_[index];
+    TweenRecord& r = Rec(index);
     for (std::size_t k = 0; k < r.children.size(); ++k) FireKills(r.children[k]);
     if (r.on[kOnKill]) {
         std::function<void()> callback = std::move(r.on[kOnKill]);
@@ -267,7 +270,7 @@ void TweenManager::FireKills(std::uint32_t index) {
 // ---- sequence building ------------------------------------------------------
 
 bool TweenManager::AddToSequence(std::uint32_t sequence, const TweenHandle& tween, double at) {
-    TweenRecord& s = records_[sequence];
+    TweenRecord& s = Rec(sequence);
     TweenRecord* c = tween.Manager() == this ? Find(tween.index_, tween.generation_) : nullptr;
     if (s.nested() || s.captured) {
         log::Warning("Tween: a sequence that has started or is inside another sequence cannot take more tweens");
@@ -293,7 +296,7 @@ bool TweenManager::AddToSequence(std::uint32_t sequence, const TweenHandle& twee
 }
 
 void TweenManager::AddCallback(std::uint32_t sequence, double at, std::function<void()> callback) {
-    TweenRecord& s = records_[sequence];
+    TweenRecord& s = Rec(sequence);
     if (s.nested() || s.captured) {
         log::Warning("Tween: a sequence that has started or is inside another sequence cannot take more callbacks");
         return;
@@ -308,14 +311,14 @@ void TweenManager::AddCallback(std::uint32_t sequence, double at, std::function<
 }
 
 void TweenManager::AddInterval(std::uint32_t sequence, double seconds, bool atStart) {
-    TweenRecord& s = records_[sequence];
+    TweenRecord& s = Rec(sequence);
     if (s.nested() || s.captured) {
         log::Warning("Tween: a sequence that has started or is inside another sequence cannot change its timeline");
         return;
     }
     seconds = std::max(0.0, seconds);
     if (atStart) {
-        for (std::uint32_t child : s.children) records_[child].startInParent += seconds;
+        for (std::uint32_t child : s.children) Rec(child).startInParent += seconds;
         for (SequenceCallback& cb : s.timeline) cb.at += seconds;
         s.lastAddedAt += seconds;
     } else {

@@ -25,7 +25,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -98,6 +97,8 @@ private:
 
     // Storage.
     std::uint32_t Allocate();
+    std::uint32_t AddRecord();
+    TweenRecord& Rec(std::uint32_t index) const;  // TweenRecord.h
     TweenRecord* Find(std::uint32_t index, std::uint32_t generation);
     template <class H>
     H HandleOf(std::uint32_t index) const;
@@ -107,15 +108,29 @@ private:
     void TickRoot(std::uint32_t index, double gameDt, double realDt, std::int64_t frame);
     void Sweep();
 
-    // Playback (TweenPlayback.cpp).
+    // Playback (TweenPlayback.cpp). A walk holds a token of the tween it plays;
+    // a callback that kills, completes or restarts that tween voids the token, and
+    // the walk stops (the callback already moved the tween where it belongs).
+    struct PlayToken {
+        std::uint32_t generation;
+        std::uint32_t epoch;
+    };
+    struct LoopFrame {
+        double start;
+        double length;
+        bool reversed;
+    };
+    static PlayToken TokenOf(const TweenRecord& r);
     void Begin(TweenRecord& r);
-    bool Fire(std::uint32_t index, std::uint32_t generation, int callback);
+    bool Intact(std::uint32_t index, PlayToken token) const;
+    bool Fire(std::uint32_t index, PlayToken token, int callback);
     bool Alive(std::uint32_t index, std::uint32_t generation) const;
     void Advance(std::uint32_t index, double time);
     void AdvanceValue(std::uint32_t index, double time);
     void AdvanceSequence(std::uint32_t index, double time);
-    bool RunSegment(std::uint32_t index, std::uint32_t generation, double from, double to, bool inclusive);
-    bool DriveChildren(std::uint32_t index, std::uint32_t generation, double position, bool forward);
+    bool RunSegment(std::uint32_t index, PlayToken token, const LoopFrame& loop, double from, double to,
+                    bool inclusive);
+    bool DriveChildren(std::uint32_t index, PlayToken token, double position, bool forward);
     void Seek(std::uint32_t index, double time);
     void RewindChildren(std::uint32_t index);
     bool TargetsAlive(const TweenRecord& r) const;
@@ -135,7 +150,11 @@ private:
 
     World& world_;
     std::unique_ptr<TweenManagerAnchor> anchor_;
-    std::deque<TweenRecord> records_;    // deque: records keep their address as it grows
+    // Records in chunks: they keep their address as the storage grows, so a
+    // callback that makes tweens never moves the record being played.
+    static constexpr std::uint32_t kChunkSize = 64;
+    std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
+    std::uint32_t recordCount_ = 0;
     std::vector<std::uint32_t> free_;    // reusable slots
     std::vector<std::uint32_t> roots_;   // tweens not in a sequence, in the order made
     std::vector<std::uint32_t> dead_;    // killed since the last sweep

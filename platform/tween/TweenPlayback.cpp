@@ -15,28 +15,29 @@ namespace duel {
 
 namespace {
 
-// Loops finished at play time t. A loop's end counts as finished.
-std::int64_t LoopsDoneAt(const TweenRecord& r, double t) {
-    if (r.duration <= 0.0) return t >= r.span() ? r.loops : 0;
-    const auto done = static_cast<std::int64_t>(std::floor(t / r.duration));
-    return r.infinite() ? done : std::min<std::int64_t>(done, r.loops);
-}
-
-// Position within the loop at play time t, 0 to 1 in the start-to-end direction.
+// Where play time t falls: the loops finished (a loop's end counts as finished)
+// and the position within the loop being shown, 0 to 1 from start to end value.
 // A loop's end shows as that loop's end, not as the next loop's start.
-double LoopProgress(const TweenRecord& r, double t) {
-    if (r.duration <= 0.0) return 1.0;
-    double k = std::floor(t / r.duration);
-    double local = t - k * r.duration;
+struct LoopPoint {
+    std::int64_t done;
+    double progress;
+};
+
+LoopPoint LoopAt(const TweenRecord& r, double t) {
+    if (r.duration <= 0.0) return {t >= r.span() ? r.loops : 0, 1.0};
+    const double loops = t / r.duration;
+    auto k = static_cast<std::int64_t>(loops);  // t >= 0: truncation is floor
+    double u = loops - static_cast<double>(k);
+    const std::int64_t done = r.infinite() ? k : std::min<std::int64_t>(k, r.loops);
     if (!r.infinite() && k >= r.loops) {
         k = r.loops - 1;
-        local = r.duration;
-    } else if (local <= 0.0 && k > 0.0) {
-        k -= 1.0;
-        local = r.duration;
+        u = 1.0;
+    } else if (u <= 0.0 && k > 0) {
+        --k;
+        u = 1.0;
     }
-    const double u = std::clamp(local / r.duration, 0.0, 1.0);
-    return r.loopType == LoopType::Yoyo && std::fmod(k, 2.0) == 1.0 ? 1.0 - u : u;
+    u = std::clamp(u, 0.0, 1.0);
+    return {done, r.loopType == LoopType::Yoyo && (k & 1) ? 1.0 - u : u};
 }
 
 }  // namespace
@@ -51,8 +52,13 @@ void TweenManager::Begin(TweenRecord& r) {
     if (r.duration <= 0.0 && r.infinite()) r.loops = 1;  // endless loops of nothing would never end a frame
 }
 
-bool TweenManager::Fire(std::uint32_t index, std::uint32_t generation, int callback) {
-    TweenRecord& r = records_[index];
+bool TweenManager::Intact(std::uint32_t index, PlayToken token) const {
+    const TweenRecord& r = Rec(index);
+    return r.alive && r.generation == token.generation && r.epoch == token.epoch;
+}
+
+bool TweenManager::Fire(std::uint32_t index, PlayToken token, int callback) {
+    TweenRecord& r = Rec(index);
     std::function<void()>& slot = r.on[static_cast<std::size_t>(callback)];
     if (slot) {
         // Moved out while it runs, so that a callback replacing itself (through its
@@ -64,11 +70,11 @@ bool TweenManager::Fire(std::uint32_t index, std::uint32_t generation, int callb
         f();
         if (!(r.replaced & bit)) slot = std::move(f);
     }
-    return Alive(index, generation);
+    return Intact(index, token);
 }
 
 void TweenManager::Advance(std::uint32_t index, double time) {
-    if (records_[index].kind == TweenKind::Sequence) {
+    if (Rec(index).kind == TweenKind::Sequence) {
         AdvanceSequence(index, time);
     } else {
         AdvanceValue(index, time);
@@ -76,35 +82,35 @@ void TweenManager::Advance(std::uint32_t index, double time) {
 }
 
 void TweenManager::AdvanceValue(std::uint32_t index, double time) {
-    TweenRecord& r = records_[index];
-    const std::uint32_t generation = r.generation;
+    TweenRecord& r = Rec(index);
+    const PlayToken token = TokenOf(r);
     if (!r.captured) Begin(r);
     if (!r.startFired) {
         r.startFired = true;
-        if (!Fire(index, generation, kOnStart)) return;
+        if (!Fire(index, token, kOnStart)) return;
     }
     const double span = r.span();
     r.time = std::clamp(time, 0.0, span);
-    if (HasValue(r.channel)) Apply(r.channel, EaseValue(r.ease, static_cast<float>(LoopProgress(r, r.time))));
-    if (!Fire(index, generation, kOnUpdate)) return;
-    const std::int64_t done = LoopsDoneAt(r, r.time);
-    while (r.loopsDone < done) {
+    const LoopPoint at = LoopAt(r, r.time);
+    if (HasValue(r.channel)) Apply(r.channel, EaseValue(r.ease, static_cast<float>(at.progress)));
+    if (!Fire(index, token, kOnUpdate)) return;
+    while (r.loopsDone < at.done) {
         ++r.loopsDone;
-        if (!Fire(index, generation, kOnStepComplete)) return;
+        if (!Fire(index, token, kOnStepComplete)) return;
     }
     if (r.time >= span && !r.complete) {
         r.complete = true;
-        Fire(index, generation, kOnComplete);
+        Fire(index, token, kOnComplete);
     }
 }
 
 void TweenManager::AdvanceSequence(std::uint32_t index, double time) {
-    TweenRecord& r = records_[index];
-    const std::uint32_t generation = r.generation;
+    TweenRecord& r = Rec(index);
+    const PlayToken token = TokenOf(r);
     if (!r.captured) Begin(r);
     if (!r.startFired) {
         r.startFired = true;
-        if (!Fire(index, generation, kOnStart)) return;
+        if (!Fire(index, token, kOnStart)) return;
     }
     const double length = r.duration;
     const double span = r.span();
@@ -114,7 +120,7 @@ void TweenManager::AdvanceSequence(std::uint32_t index, double time) {
         // A timeline of no length: one pass over what sits at 0.
         if (r.loopsDone == 0) {
             r.freshPass = false;
-            if (!RunSegment(index, generation, 0.0, 0.0, true)) return;
+            if (!RunSegment(index, token, {0.0, 0.0, false}, 0.0, 0.0, true)) return;
             r.loopsDone = 1;
             loopsEnded = 1;
         }
@@ -134,7 +140,8 @@ void TweenManager::AdvanceSequence(std::uint32_t index, double time) {
             const bool inclusive = r.freshPass && (k == 0 || restartLoop);
             if (r.freshPass && k > 0 && restartLoop) RewindChildren(index);
             r.freshPass = false;
-            if (!RunSegment(index, generation, reversed ? length - a : a, reversed ? length - b : b, inclusive)) return;
+            const LoopFrame loop{loopStart, length, reversed};
+            if (!RunSegment(index, token, loop, reversed ? length - a : a, reversed ? length - b : b, inclusive)) return;
             if (!reachesEnd) {
                 r.time = time;
                 break;
@@ -146,30 +153,37 @@ void TweenManager::AdvanceSequence(std::uint32_t index, double time) {
             if (time <= loopEnd) break;  // exactly on the boundary: the next loop begins next frame
         }
     }
-    if (!Fire(index, generation, kOnUpdate)) return;
+    if (!Fire(index, token, kOnUpdate)) return;
     for (; loopsEnded > 0; --loopsEnded) {
-        if (!Fire(index, generation, kOnStepComplete)) return;
+        if (!Fire(index, token, kOnStepComplete)) return;
     }
     if (!r.infinite() && r.loopsDone >= r.loops && !r.complete) {
         r.time = span;
         r.complete = true;
-        Fire(index, generation, kOnComplete);
+        Fire(index, token, kOnComplete);
     }
 }
 
 // Plays the sequence's play head from `from` to `to` (either direction) within one
 // loop: each callback passed fires once, after the nested tweens are brought to
 // its time. `inclusive` makes a callback sitting exactly at `from` count as passed.
-bool TweenManager::RunSegment(std::uint32_t index, std::uint32_t generation, double from, double to, bool inclusive) {
-    TweenRecord& r = records_[index];
+// False when a callback killed, completed or restarted the sequence: the rest of
+// this walk is then void.
+bool TweenManager::RunSegment(std::uint32_t index, PlayToken token, const LoopFrame& loop, double from, double to,
+                              bool inclusive) {
+    TweenRecord& r = Rec(index);
     const bool forward = to >= from;
     const std::size_t count = r.timeline.size();
     auto fireAt = [&](std::size_t j) {
-        if (!DriveChildren(index, generation, r.timeline[j].at, forward)) return false;
+        const double at = r.timeline[j].at;
+        if (!DriveChildren(index, token, at, forward)) return false;
+        // The play head is at the callback: a Complete or Restart from inside it
+        // starts from here.
+        r.time = loop.start + (loop.reversed ? loop.length - at : at);
         // Called in place: a started sequence's callback list never changes, and a
         // killed sequence keeps its record until the end of the frame.
         if (r.timeline[j].callback) r.timeline[j].callback();
-        return Alive(index, generation);
+        return Intact(index, token);
     };
     if (forward) {
         for (std::size_t j = 0; j < count; ++j) {
@@ -186,15 +200,15 @@ bool TweenManager::RunSegment(std::uint32_t index, std::uint32_t generation, dou
             if (!fireAt(j)) return false;
         }
     }
-    return DriveChildren(index, generation, to, forward);
+    return DriveChildren(index, token, to, forward);
 }
 
 // Brings every nested tween to the sequence position `position`. Forward: in the
 // order they were added, with their callbacks, skipping those not yet reached.
 // Backward: in reverse order and silently, so that of several tweens writing one
 // value the earliest one writes last.
-bool TweenManager::DriveChildren(std::uint32_t index, std::uint32_t generation, double position, bool forward) {
-    TweenRecord& r = records_[index];
+bool TweenManager::DriveChildren(std::uint32_t index, PlayToken token, double position, bool forward) {
+    TweenRecord& r = Rec(index);
     const std::size_t count = r.children.size();
     const bool atEnd = position >= r.duration;
     auto targetOf = [&](const TweenRecord& child) {
@@ -203,17 +217,17 @@ bool TweenManager::DriveChildren(std::uint32_t index, std::uint32_t generation, 
     if (forward) {
         for (std::size_t k = 0; k < count; ++k) {
             const std::uint32_t c = r.children[k];
-            const TweenRecord& child = records_[c];
+            const TweenRecord& child = Rec(c);
             if (position < child.startInParent) continue;
             const double target = targetOf(child);
             if (child.startFired && target <= child.time) continue;
             Advance(c, target);
-            if (!Alive(index, generation)) return false;
+            if (!Intact(index, token)) return false;
         }
     } else {
         for (std::size_t k = count; k-- > 0;) {
             const std::uint32_t c = r.children[k];
-            const TweenRecord& child = records_[c];
+            const TweenRecord& child = Rec(c);
             if (!child.captured || targetOf(child) == child.time) continue;
             Seek(c, targetOf(child));
         }
@@ -222,26 +236,26 @@ bool TweenManager::DriveChildren(std::uint32_t index, std::uint32_t generation, 
 }
 
 void TweenManager::Seek(std::uint32_t index, double time) {
-    TweenRecord& r = records_[index];
+    TweenRecord& r = Rec(index);
     if (!r.captured) return;
     const double span = r.span();
     time = std::clamp(time, 0.0, span);
     if (r.kind == TweenKind::Sequence) {
-        const double position = LoopProgress(r, time) * r.duration;
+        const double position = LoopAt(r, time).progress * r.duration;
         const std::size_t count = r.children.size();
         for (std::size_t k = count; k-- > 0;) {
             const std::uint32_t c = r.children[k];
-            const TweenRecord& child = records_[c];
+            const TweenRecord& child = Rec(c);
             const double target = position >= r.duration
                                       ? child.span()
                                       : std::clamp(position - child.startInParent, 0.0, child.span());
             if (child.captured && target != child.time) Seek(c, target);
         }
     } else if (HasValue(r.channel)) {
-        Apply(r.channel, EaseValue(r.ease, static_cast<float>(LoopProgress(r, time))));
+        Apply(r.channel, EaseValue(r.ease, static_cast<float>(LoopAt(r, time).progress)));
     }
     r.time = time;
-    r.loopsDone = LoopsDoneAt(r, time);
+    r.loopsDone = LoopAt(r, time).done;
     r.complete = time >= span;
     if (time <= 0.0) {
         // Back at the start: the next forward pass starts it again.
@@ -251,14 +265,14 @@ void TweenManager::Seek(std::uint32_t index, double time) {
 }
 
 void TweenManager::RewindChildren(std::uint32_t index) {
-    const TweenRecord& r = records_[index];
+    const TweenRecord& r = Rec(index);
     for (std::size_t k = r.children.size(); k-- > 0;) Seek(r.children[k], 0.0);
 }
 
 bool TweenManager::TargetsAlive(const TweenRecord& r) const {
     if (r.hasTarget && !r.target) return false;
     for (std::uint32_t child : r.children) {
-        if (!TargetsAlive(records_[child])) return false;
+        if (!TargetsAlive(Rec(child))) return false;
     }
     return true;
 }
@@ -266,7 +280,7 @@ bool TweenManager::TargetsAlive(const TweenRecord& r) const {
 bool TweenManager::BoundTo(const TweenRecord& r, const Object* target) const {
     if (r.hasTarget && r.target.Get() == target) return true;
     for (std::uint32_t child : r.children) {
-        if (BoundTo(records_[child], target)) return true;
+        if (BoundTo(Rec(child), target)) return true;
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenChannel.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/tween/TweenManager.h"
 
 namespace duel {
 
@@ -32,6 +33,7 @@ struct SequenceCallback {
 struct TweenRecord {
     // Identity. The generation changes when the tween dies, which makes handles stale.
     std::uint32_t generation = 1;
+    std::uint32_t epoch = 0;  // changes when Complete or Restart moves the tween
     bool alive = false;
     TweenKind kind = TweenKind::Value;
 
@@ -87,5 +89,11 @@ struct TweenManagerAnchor : Object {
     explicit TweenManagerAnchor(TweenManager& m) : manager(&m) {}
     TweenManager* manager;
 };
+
+inline TweenManager::PlayToken TweenManager::TokenOf(const TweenRecord& r) { return {r.generation, r.epoch}; }
+
+inline TweenRecord& TweenManager::Rec(std::uint32_t index) const {
+    return chunks_[index / kChunkSize][index % kChunkSize];
+}
 
 }  // namespace duel

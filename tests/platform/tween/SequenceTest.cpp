@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "tests/platform/tween/TweenFixture.h"
@@ -162,6 +163,36 @@ TEST_F(Sequences, NestedTweensObeyTheirSequenceAndDieWithIt) {
     seq.Kill();
     EXPECT_FALSE(nested.IsActive());
     EXPECT_EQ(j.entries, (std::vector<std::string>{"nested killed@2", "seq killed@2"}));
+}
+
+TEST_F(Sequences, ACallbackMayCompleteOrRestartItsOwnSequence) {
+    Sequence done = tweens.CreateSequence();
+    done.Insert(0.f, Value(1.f, 0.4f))
+        .InsertCallback(0.1f, [&] {
+            At("a")();
+            done.Complete();  // plays the rest at once: b and c fire once, in order
+        })
+        .InsertCallback(0.2f, At("b"))
+        .InsertCallback(0.3f, At("c"));
+    Run(1, 0.125f);
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"a@1", "b@1", "c@1"}));
+    EXPECT_EQ(v, 1.f);
+    EXPECT_FALSE(done.IsActive());
+
+    j.entries.clear();
+    bool restarted = false;
+    Sequence again = tweens.CreateSequence();
+    again.InsertCallback(0.1f, At("x"))
+        .InsertCallback(0.2f,
+                        [&] {
+                            At("y")();
+                            if (!std::exchange(restarted, true)) again.Restart();
+                        })
+        .InsertCallback(0.3f, At("z"));
+    Run(2, 0.25f);  // the restart in frame 2 plays again from frame 3
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"x@2", "y@2", "x@3", "y@3"}));
+    Run(1, 0.25f);
+    EXPECT_EQ(j.entries.back(), "z@4");
 }
 
 TEST_F(Sequences, RefusesTweensThatCannotJoin) {
