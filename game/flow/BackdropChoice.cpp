@@ -55,8 +55,8 @@ BackdropChoice& Replay(const BackdropChoiceInput& input, BackdropChoice& out) {
         }
     }
     if (!InRange(s.backdropIndex, env->size())) {
-        log::Error("Backdrop index {} goes over the regular backdrops of environment {}.", s.backdropIndex,
-                   s.environmentIndex);
+        log::Error("Backdrop index {} goes over the regular backdrops of environment {}.",
+                   s.backdropIndex, s.environmentIndex);
         s.backdropIndex = 0;
     }
     return Regular(out);
@@ -75,21 +75,25 @@ BackdropChoice& Bonus(const BackdropChoiceInput& input, BackdropChoice& out) {
         log::Error("There are no bonus stage backdrops to choose from.");
         return out;
     }
-    if (!InRange(s.bonusStageBackdropIndex, static_cast<std::size_t>(count))) s.bonusStageBackdropIndex = 0;
+    if (!InRange(s.bonusStageBackdropIndex, static_cast<std::size_t>(count)))
+        s.bonusStageBackdropIndex = 0;
     out.source = Source::SharedBonus;
     out.bonusBackdropIndex = s.bonusStageBackdropIndex;
-    s.bonusStageBackdropIndex = s.bonusStageBackdropIndex + 1 >= count ? 0 : s.bonusStageBackdropIndex + 1;
+    s.bonusStageBackdropIndex =
+        s.bonusStageBackdropIndex + 1 >= count ? 0 : s.bonusStageBackdropIndex + 1;
     return out;
 }
 
 BackdropChoice& ChooseRegular(const BackdropChoiceInput& input, BackdropChoice& out) {
     BackdropChoiceState& s = out.state;
-    const std::vector<int>& barriers = input.environments[static_cast<std::size_t>(s.environmentIndex)];
+    const std::vector<int>& barriers =
+        input.environments[static_cast<std::size_t>(s.environmentIndex)];
     const bool fixedOrder = input.level < input.linearProgressionMaxLevel;
 
     std::vector<int> candidates;
     for (int i = 0; i < Count(barriers.size()); ++i) {
-        const bool mayRepeatLast = input.linearLevelProgression || i != s.backdropIndex || input.bossStage;
+        const bool mayRepeatLast =
+            input.linearLevelProgression || i != s.backdropIndex || input.bossStage;
         const bool reached = barriers[static_cast<std::size_t>(i)] <= input.level;
         const bool fresh = fixedOrder || !Contains(s.visitedBackdropIndexes, i);
         if (mayRepeatLast && reached && fresh) candidates.push_back(i);
@@ -104,11 +108,15 @@ BackdropChoice& ChooseRegular(const BackdropChoiceInput& input, BackdropChoice& 
                 d = input.level - 1;
             } else {
                 std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
-                    return barriers[static_cast<std::size_t>(a)] > barriers[static_cast<std::size_t>(b)];
+                    return barriers[static_cast<std::size_t>(a)] >
+                           barriers[static_cast<std::size_t>(b)];
                 });
-                const std::int64_t round = std::int64_t{std::max(input.levelsBetweenBossBattles, 0)} + 1;
-                // Truncating remainder: a level at or below D gives a negative d, clamped to the highest barrier.
-                d = static_cast<int>((std::int64_t{input.level} - input.dummyLevelCount - 1) % round);
+                const std::int64_t round =
+                    std::int64_t{std::max(input.levelsBetweenBossBattles, 0)} + 1;
+                // Truncating remainder: a level at or below D gives a negative d, clamped to the
+                // highest barrier.
+                d = static_cast<int>((std::int64_t{input.level} - input.dummyLevelCount - 1) %
+                                     round);
             }
             c = std::clamp(d, 0, count - 1);
         }
@@ -173,7 +181,8 @@ BackdropChoice ChooseBackdrop(const BackdropChoiceInput& input, BackdropChoiceSt
 }
 
 int ComputeLinearProgressionMaxLevel(bool linearLevelProgression, int dummyLevelCount,
-                                     std::span<const std::vector<int>> environments, int levelsBetweenBossBattles) {
+                                     std::span<const std::vector<int>> environments,
+                                     int levelsBetweenBossBattles) {
     if (!linearLevelProgression || environments.empty()) return 0;
     bool any = false;
     std::int64_t maxBarrier = 0;
@@ -194,7 +203,8 @@ int StoredIndexOrZero(int stored, std::size_t count) {
     return InRange(stored, count) ? stored : 0;
 }
 
-BackdropChoiceState AdvanceEnvironmentAtNextLevel(BackdropChoiceState state, std::size_t environmentCount,
+BackdropChoiceState AdvanceEnvironmentAtNextLevel(BackdropChoiceState state,
+                                                  std::size_t environmentCount,
                                                   bool nextEnvAfterVisitingAllBackdrops) {
     if (nextEnvAfterVisitingAllBackdrops) return state;
     const bool atLast = static_cast<std::int64_t>(state.environmentIndex) ==

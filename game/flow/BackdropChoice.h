@@ -52,7 +52,8 @@ BackdropChoice ChooseBackdrop(const BackdropChoiceInput& input, BackdropChoiceSt
 // highest levelBarrier of all their regular backdrops (0 when there are none) and
 // the division truncating toward zero.
 int ComputeLinearProgressionMaxLevel(bool linearLevelProgression, int dummyLevelCount,
-                                     std::span<const std::vector<int>> environments, int levelsBetweenBossBattles);
+                                     std::span<const std::vector<int>> environments,
+                                     int levelsBetweenBossBattles);
 
 // A stored index read back at start-up: kept when it lies in [0, count), else 0.
 int StoredIndexOrZero(int stored, std::size_t count);
@@ -60,7 +61,8 @@ int StoredIndexOrZero(int stored, std::size_t count);
 // The environment walk of a won level: unless NextEnvAfterVisitingAllBackdrops is
 // on (then environments change only when their backdrops run out), the next
 // environment (0 after the last entry) with an empty visited list.
-BackdropChoiceState AdvanceEnvironmentAtNextLevel(BackdropChoiceState state, std::size_t environmentCount,
+BackdropChoiceState AdvanceEnvironmentAtNextLevel(BackdropChoiceState state,
+                                                  std::size_t environmentCount,
                                                   bool nextEnvAfterVisitingAllBackdrops);
 
 }  // namespace duel

@@ -21,11 +21,11 @@ struct BackdropChoiceInput {
     int levelsBetweenBossBattles = 0;   // L; below 0 counts as 0
     int linearProgressionMaxLevel = 0;  // from ComputeLinearProgressionMaxLevel
 
-    bool changeBackdrop = true;    // wonLast: false replays the backdrop of the lost fight
-    bool testSceneEnabled = false; // the controller's testScene is set and enabled
+    bool changeBackdrop = true;     // wonLast: false replays the backdrop of the lost fight
+    bool testSceneEnabled = false;  // the controller's testScene is set and enabled
     bool dummyLevel = false;
-    bool bossStage = false;        // the current stage is a boss stage
-    bool bonusStage = false;       // the current stage is a bonus stage
+    bool bossStage = false;   // the current stage is a boss stage
+    bool bonusStage = false;  // the current stage is a bonus stage
 
     // The A/B switches the choice reads.
     bool linearLevelProgression = false;

@@ -33,7 +33,8 @@ float Draw(const EnemyBalancingInput& input, float min, float max) {
 
 int LevelFor(const EnemyBalancingUpgrade& upgrade, float budget, const char* name) {
     if (!upgrade.price) {
-        log::Error("Enemy balancing: the {} upgrade has no price curve; the enemy gets level 1.", name);
+        log::Error("Enemy balancing: the {} upgrade has no price curve; the enemy gets level 1.",
+                   name);
         return 1;
     }
     return UpgradeLevelBoughtWithBudget(budget, upgrade.maxLevel, upgrade.price);
@@ -68,8 +69,8 @@ float EnemyBossFactor(bool improvedBosses) {
     return improvedBosses ? 0.75f : 0.1f;
 }
 
-float EnemyBudget(EnemyBudgetFormula formula, int currentLevel, int dummyLevelCount, int levelsBetweenBossBattles,
-                  bool dummyLevel) {
+float EnemyBudget(EnemyBudgetFormula formula, int currentLevel, int dummyLevelCount,
+                  int levelsBetweenBossBattles, bool dummyLevel) {
     // A negative gap between boss cycles means nothing and -1 or -2 would divide
     // by zero below.
     const std::int64_t L = std::max(levelsBetweenBossBattles, 0);
@@ -101,7 +102,8 @@ float EnemyPowerBudget(float budget, float split) {
     return (0.5f - split) * budget;
 }
 
-int UpgradeLevelBoughtWithBudget(float budget, int maxLevel, const std::function<float(int level)>& price) {
+int UpgradeLevelBoughtWithBudget(float budget, int maxLevel,
+                                 const std::function<float(int level)>& price) {
     int level = 1;
     for (;;) {
         // The maximum is checked before the money: reaching it resets to level 1.
@@ -123,7 +125,8 @@ float AddTruncatedShare(float value, float share) {
 int AddTruncatedShare(int value, float share) {
     const float added = std::trunc(share * static_cast<float>(value));
     // |share| <= 1 in every use, so `added` fits an int; the sum may not.
-    const auto addedInt = static_cast<std::int64_t>(std::clamp(added, -2147483648.0f, 2147483520.0f));
+    const auto addedInt =
+        static_cast<std::int64_t>(std::clamp(added, -2147483648.0f, 2147483520.0f));
     return SaturateToInt(std::int64_t{value} + addedInt);
 }
 
@@ -134,9 +137,10 @@ EnemyBalancingResult BalanceEnemy(const EnemyBalancingInput& input) {
     result.split = Draw(input, -0.1f, 0.1f);
     const float bossFactor = EnemyBossFactor(input.improvedBosses);
 
-    const EnemyBudgetFormula formula = EnemyBudgetFormulaFor(input.adjustedBalancing, input.adjustedBalancingV2);
-    result.budget = EnemyBudget(formula, input.currentLevel, input.dummyLevelCount, input.levelsBetweenBossBattles,
-                                input.dummyLevel);
+    const EnemyBudgetFormula formula =
+        EnemyBudgetFormulaFor(input.adjustedBalancing, input.adjustedBalancingV2);
+    result.budget = EnemyBudget(formula, input.currentLevel, input.dummyLevelCount,
+                                input.levelsBetweenBossBattles, input.dummyLevel);
 
     if (input.adjustedBalancingV3) {
         // The enemy mirrors the player's own levels within one level either way;
@@ -146,8 +150,10 @@ EnemyBalancingResult BalanceEnemy(const EnemyBalancingInput& input) {
         result.healthLevel = MirroredUpgradeLevel(input.health.currentLevel, healthDraw);
         result.powerLevel = MirroredUpgradeLevel(input.power.currentLevel, powerDraw);
     } else {
-        result.healthLevel = LevelFor(input.health, EnemyHealthBudget(result.budget, result.split), "health");
-        result.powerLevel = LevelFor(input.power, EnemyPowerBudget(result.budget, result.split), "power");
+        result.healthLevel =
+            LevelFor(input.health, EnemyHealthBudget(result.budget, result.split), "health");
+        result.powerLevel =
+            LevelFor(input.power, EnemyPowerBudget(result.budget, result.split), "power");
     }
 
     int health = RoundHalfEvenToInt(ValueAt(input.health, result.healthLevel, "health"));

@@ -35,8 +35,8 @@ float EnemyBossFactor(bool improvedBosses);
 //   Adjusted:   300 (l div (L+2)) + 20 (l div (L+1)) + 10 (l - (N div (L+1)))
 //   AdjustedV2: 150 l + 10 L l + 20 l + 10 D, and 0 in a dummy level
 // B may be negative (early levels of the basic formulas); it then buys nothing.
-float EnemyBudget(EnemyBudgetFormula formula, int currentLevel, int dummyLevelCount, int levelsBetweenBossBattles,
-                  bool dummyLevel);
+float EnemyBudget(EnemyBudgetFormula formula, int currentLevel, int dummyLevelCount,
+                  int levelsBetweenBossBattles, bool dummyLevel);
 
 // The split of B at s in [-0.1, 0.1]: (0.5 + s) B for health, (0.5 - s) B for power.
 float EnemyHealthBudget(float budget, float split);
@@ -45,7 +45,8 @@ float EnemyPowerBudget(float budget, float split);
 // The upgrade level a budget buys: from level 1, pay price(level) and go up while
 // money is left (a purchase may overdraw the rest). A budget that would reach
 // maxLevel gives level 1, not the maximum. Calls price for levels 1, 2, ... only.
-int UpgradeLevelBoughtWithBudget(float budget, int maxLevel, const std::function<float(int level)>& price);
+int UpgradeLevelBoughtWithBudget(float budget, int maxLevel,
+                                 const std::function<float(int level)>& price);
 
 // The mirror variant: the player's level plus a draw in [-1, 1] rounded half to
 // even (so 0.5 and -0.5 both add nothing).

@@ -12,7 +12,8 @@ std::vector<StageKind> DetermineLevelStages(bool dummyLevel, std::optional<int> 
     // the list: such a scene is played as one fight at its spawn points.
     if (dummyLevel || !opponentEncounters || *opponentEncounters <= 0) return {StageKind::Regular};
 
-    std::vector<StageKind> stages(static_cast<std::size_t>(*opponentEncounters), StageKind::Regular);
+    std::vector<StageKind> stages(static_cast<std::size_t>(*opponentEncounters),
+                                  StageKind::Regular);
     stages.back() = StageKind::Boss;
     if (bonusStages) stages.push_back(StageKind::Bonus);
     return stages;
@@ -39,7 +40,8 @@ bool IsLastLevelStage(std::span<const StageKind> stages, int currentStage) {
     return static_cast<std::int64_t>(stages.size()) == static_cast<std::int64_t>(currentStage) + 1;
 }
 
-bool IsMultipleEnemyStage(bool multipleEnemiesPerStage, int currentLevel, int multipleEnemyLevelBarrier) {
+bool IsMultipleEnemyStage(bool multipleEnemiesPerStage, int currentLevel,
+                          int multipleEnemyLevelBarrier) {
     return multipleEnemiesPerStage && currentLevel > multipleEnemyLevelBarrier;
 }
 

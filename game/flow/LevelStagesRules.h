@@ -36,7 +36,8 @@ bool IsLastLevelStage(std::span<const StageKind> stages, int currentStage);
 
 // Several enemies per stage: the MultipleEnemiesPerStage switch is on and the level
 // is above `multipleEnemyLevelBarrier` (the barrier level itself has one enemy).
-bool IsMultipleEnemyStage(bool multipleEnemiesPerStage, int currentLevel, int multipleEnemyLevelBarrier);
+bool IsMultipleEnemyStage(bool multipleEnemiesPerStage, int currentLevel,
+                          int multipleEnemyLevelBarrier);
 
 // Whether `level` is one of `dummyLevels`; a negative `level` stands for `currentLevel`.
 bool IsDummyLevel(int level, int currentLevel, std::span<const int> dummyLevels);

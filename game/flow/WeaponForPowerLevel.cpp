@@ -13,7 +13,8 @@ std::optional<std::size_t> IndexFor(std::int64_t powerLevel, int k, std::size_t 
         return std::nullopt;
     }
     if (k < 1) {
-        log::Error("Weapon upgrade data has upgradesBetweenWeaponChange {}: it must be above 0.", k);
+        log::Error("Weapon upgrade data has upgradesBetweenWeaponChange {}: it must be above 0.",
+                   k);
         return std::nullopt;
     }
     // C++ division truncates toward zero, as the rule asks: power levels -k+2 .. 1
@@ -34,10 +35,11 @@ std::optional<std::size_t> WeaponIndexForPowerLevel(int powerLevel, int upgrades
     return IndexFor(powerLevel, upgradesBetweenWeaponChange, weaponCount);
 }
 
-std::optional<std::size_t> NextWeaponIndexForPowerLevel(int powerLevel, int upgradesBetweenWeaponChange,
+std::optional<std::size_t> NextWeaponIndexForPowerLevel(int powerLevel,
+                                                        int upgradesBetweenWeaponChange,
                                                         std::size_t weaponCount) {
-    return IndexFor(static_cast<std::int64_t>(powerLevel) + upgradesBetweenWeaponChange, upgradesBetweenWeaponChange,
-                    weaponCount);
+    return IndexFor(static_cast<std::int64_t>(powerLevel) + upgradesBetweenWeaponChange,
+                    upgradesBetweenWeaponChange, weaponCount);
 }
 
 }  // namespace duel

@@ -24,7 +24,8 @@ std::optional<std::size_t> WeaponIndexForPowerLevel(int powerLevel, int upgrades
 
 // The weapon of the next weapon change: the index for powerLevel + k, computed
 // without overflow. This is what the upgrade screen shows as the next weapon.
-std::optional<std::size_t> NextWeaponIndexForPowerLevel(int powerLevel, int upgradesBetweenWeaponChange,
+std::optional<std::size_t> NextWeaponIndexForPowerLevel(int powerLevel,
+                                                        int upgradesBetweenWeaponChange,
                                                         std::size_t weaponCount);
 
 }  // namespace duel

@@ -10,7 +10,8 @@ namespace duel {
 namespace {
 
 using Source = BackdropChoice::Source;
-using Envs = std::vector<std::vector<int>>;  // per environment, the barrier of each regular backdrop
+using Envs =
+    std::vector<std::vector<int>>;  // per environment, the barrier of each regular backdrop
 
 // A random index source that records every count it was asked for and picks
 // either the first or the last candidate.
@@ -24,7 +25,7 @@ struct Picker {
 };
 
 class BackdropChoiceTest : public ::testing::Test {
-protected:
+  protected:
     BackdropChoice Choose(const Envs& envs, const BackdropChoiceState& state) {
         input.environments = envs;
         input.randomIndex = std::ref(picker);
@@ -196,7 +197,8 @@ TEST_F(BackdropChoiceTest, BonusStageBackdrops) {
         int entry;
         int next;
     };
-    for (const Case& k : std::vector<Case>{{0, 0, 1}, {2, 2, 0}, {3, 0, 1}, {7, 0, 1}, {-1, 0, 1}}) {
+    for (const Case& k :
+         std::vector<Case>{{0, 0, 1}, {2, 2, 0}, {3, 0, 1}, {7, 0, 1}, {-1, 0, 1}}) {
         SCOPED_TRACE(k.stored);
         const BackdropChoice c = Choose(envs, {1, 1, {}, k.stored});
         EXPECT_EQ(c.source, Source::SharedBonus);
@@ -241,7 +243,8 @@ TEST_F(BackdropChoiceTest, EnvironmentWithoutRegularBackdropsFallsBackToTheFirst
         EXPECT_EQ(c.source, Source::Regular);
         EXPECT_EQ(c.environmentIndex, 0);
         EXPECT_EQ(c.backdropIndex, 0);
-        EXPECT_EQ(c.state.visitedBackdropIndexes, (nextEnv ? std::vector<int>{0} : std::vector<int>{0, 0}));
+        EXPECT_EQ(c.state.visitedBackdropIndexes,
+                  (nextEnv ? std::vector<int>{0} : std::vector<int>{0, 0}));
         ASSERT_EQ(capture.records().size(), 1u);
         EXPECT_EQ(capture.records()[0].message, "Environment 1 has no regularBackdrop.");
     }
@@ -332,7 +335,8 @@ TEST(BackdropChoiceRules, StoredIndexesOutsideTheirListReadAsZero) {
         std::size_t count;
         int expected;
     };
-    for (const Case& c : std::vector<Case>{{0, 3, 0}, {2, 3, 2}, {3, 3, 0}, {8, 3, 0}, {-1, 3, 0}, {0, 0, 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 3, 0}, {2, 3, 2}, {3, 3, 0}, {8, 3, 0}, {-1, 3, 0}, {0, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.stored << " of " << c.count);
         EXPECT_EQ(StoredIndexOrZero(c.stored, c.count), c.expected);
     }

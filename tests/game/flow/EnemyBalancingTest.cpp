@@ -35,7 +35,8 @@ TEST(EnemyBalancing, BudgetFormulas) {
         // 300 * (9 div 5) + 20 * (9 div 4) + 10 * (9 - 2)
         {"adjusted", F::Adjusted, 10, 2, 3, false, 410.0f},
         {"adjusted ignores the dummy flag", F::Adjusted, 1, 2, 3, true, 0.0f},
-        {"adjusted negative L counts as 0", F::Adjusted, 10, 2, -2, false, 1370.0f},  // 1200 + 180 - 10
+        {"adjusted negative L counts as 0", F::Adjusted, 10, 2, -2, false,
+         1370.0f},  // 1200 + 180 - 10
         // 150 * 9 + 10 * 3 * 9 + 20 * 9 + 10 * 2
         {"v2", F::AdjustedV2, 10, 2, 3, false, 1820.0f},
         {"v2 dummy level has no budget", F::AdjustedV2, 2, 2, 3, true, 0.0f},
@@ -58,7 +59,8 @@ TEST(EnemyBalancing, SplitAtItsMiddleAndEnds) {
     struct SplitCase {
         float s, health, power;
     };
-    for (const SplitCase& c : std::vector<SplitCase>{{0.0f, 55.0f, 55.0f}, {0.1f, 66.0f, 44.0f}, {-0.1f, 44.0f, 66.0f}}) {
+    for (const SplitCase& c : std::vector<SplitCase>{
+             {0.0f, 55.0f, 55.0f}, {0.1f, 66.0f, 44.0f}, {-0.1f, 44.0f, 66.0f}}) {
         SCOPED_TRACE(c.s);
         EXPECT_FLOAT_EQ(EnemyHealthBudget(110.0f, c.s), c.health);
         EXPECT_FLOAT_EQ(EnemyPowerBudget(110.0f, c.s), c.power);
@@ -70,7 +72,8 @@ TEST(EnemyBalancing, GrowthRisesToFivePercentAtLevelFifteen) {
         int l;
         float g;
     };
-    for (const GrowthCase& c : std::vector<GrowthCase>{{-4, 0.0f}, {0, 0.0f}, {3, 0.01f}, {9, 0.03f}, {15, 0.05f}, {60, 0.05f}}) {
+    for (const GrowthCase& c : std::vector<GrowthCase>{
+             {-4, 0.0f}, {0, 0.0f}, {3, 0.01f}, {9, 0.03f}, {15, 0.05f}, {60, 0.05f}}) {
         SCOPED_TRACE(c.l);
         EXPECT_FLOAT_EQ(EnemyGrowth(c.l), c.g);
     }
@@ -124,7 +127,8 @@ TEST(EnemyBalancing, MirroredLevelRoundsTheDrawHalfToEven) {
         int expected;
     };
     const std::vector<MirrorCase> cases = {
-        {10, -1.0f, 9}, {10, 1.0f, 11}, {10, 0.5f, 10}, {10, -0.5f, 10}, {10, 0.51f, 11}, {10, -0.7f, 9}, {1, -1.0f, 0},
+        {10, -1.0f, 9},  {10, 1.0f, 11}, {10, 0.5f, 10}, {10, -0.5f, 10},
+        {10, 0.51f, 11}, {10, -0.7f, 9}, {1, -1.0f, 0},
     };
     for (const MirrorCase& c : cases) {
         SCOPED_TRACE(c.draw);
@@ -172,68 +176,128 @@ EnemyBalancingInput WorkedExample() {
 
 struct BalanceCase {
     const char* name;
-    void (*setUp)(EnemyBalancingInput&);
+    // What differs from the worked example.
+    int level = 10;
+    bool boss = false;
+    bool improvedBosses = true;
+    bool v2 = false;
+    bool v3 = false;
+    bool dummy = false;
+    int healthMaxLevel = 999;
+    int playerHealthLevel = 1;
+    int playerPowerLevel = 1;
     std::vector<float> draws;
-    int healthLevel, powerLevel;
-    float maxHealth, baseDamage;
+    // Expected.
+    int healthLevel = 0;
+    int powerLevel = 0;
+    float maxHealth = 0.0f;
+    float baseDamage = 0.0f;
 };
 
 TEST(EnemyBalancing, StatsFromBudgetBossAndGrowth) {
     const std::vector<BalanceCase> cases = {
         // B = 110, 55 each: health buys 6 levels (level 7, 160), power 11 (level 12, 60);
         // growth at l = 9 is 3 %: 160 + 4, 60 + 1.
-        {"worked example, middle split", [](EnemyBalancingInput&) {}, {0.0f}, 7, 12, 164.0f, 61.0f},
+        {.name = "worked example, middle split",
+         .draws = {0.0f},
+         .healthLevel = 7,
+         .powerLevel = 12,
+         .maxHealth = 164.0f,
+         .baseDamage = 61.0f},
         // 66 / 44: health level 8 (170 + 5), power level 10 (50 + 1).
-        {"split at +0.1", [](EnemyBalancingInput&) {}, {0.1f}, 8, 10, 175.0f, 51.0f},
+        {.name = "split at +0.1",
+         .draws = {0.1f},
+         .healthLevel = 8,
+         .powerLevel = 10,
+         .maxHealth = 175.0f,
+         .baseDamage = 51.0f},
         // 44 / 66: health level 6 (150 + 4), power level 15 (75 + 2).
-        {"split at -0.1", [](EnemyBalancingInput&) {}, {-0.1f}, 6, 15, 154.0f, 77.0f},
+        {.name = "split at -0.1",
+         .draws = {-0.1f},
+         .healthLevel = 6,
+         .powerLevel = 15,
+         .maxHealth = 154.0f,
+         .baseDamage = 77.0f},
         // Boss +75 % then growth: 160 + 120 = 280 + 8; 60 + 45 = 105 + 3.
-        {"boss with improved bosses", [](EnemyBalancingInput& in) { in.bossBattle = true; }, {0.0f}, 7, 12, 288.0f,
-         108.0f},
+        {.name = "boss with improved bosses",
+         .boss = true,
+         .draws = {0.0f},
+         .healthLevel = 7,
+         .powerLevel = 12,
+         .maxHealth = 288.0f,
+         .baseDamage = 108.0f},
         // Boss +10 %: 176 + 5; 66 + 1.
-        {"boss without improved bosses",
-         [](EnemyBalancingInput& in) {
-             in.bossBattle = true;
-             in.improvedBosses = false;
-         },
-         {0.0f}, 7, 12, 181.0f, 67.0f},
+        {.name = "boss without improved bosses",
+         .boss = true,
+         .improvedBosses = false,
+         .draws = {0.0f},
+         .healthLevel = 7,
+         .powerLevel = 12,
+         .maxHealth = 181.0f,
+         .baseDamage = 67.0f},
         // l = 15: +5 %. Basic B at N = 16: 20 * 3 + 10 * (15 - 4) = 170, 85 each:
         // health level 10 (190 + 9), power level 18 (90 + 4).
-        {"full growth", [](EnemyBalancingInput& in) { in.currentLevel = 16; }, {0.0f}, 10, 18, 199.0f, 94.0f},
+        {.name = "full growth",
+         .level = 16,
+         .draws = {0.0f},
+         .healthLevel = 10,
+         .powerLevel = 18,
+         .maxHealth = 199.0f,
+         .baseDamage = 94.0f},
         // The health budget would reach level 5 = maxLevel: level 1 (100) instead.
-        {"budget outlasting the maximum gives level 1", [](EnemyBalancingInput& in) { in.health.maxLevel = 5; },
-         {0.0f}, 1, 12, 103.0f, 61.0f},
-        // AdjustedBalancingV2 in a dummy level: no budget, level 1 values, l = 1 - 2 + 1 = 0 so no growth.
-        {"v2 dummy level",
-         [](EnemyBalancingInput& in) {
-             in.adjustedBalancingV2 = true;
-             in.dummyLevel = true;
-             in.currentLevel = 1;
-         },
-         {0.0f}, 1, 1, 100.0f, 5.0f},
+        {.name = "budget outlasting the maximum gives level 1",
+         .healthMaxLevel = 5,
+         .draws = {0.0f},
+         .healthLevel = 1,
+         .powerLevel = 12,
+         .maxHealth = 103.0f,
+         .baseDamage = 61.0f},
+        // AdjustedBalancingV2 in a dummy level: no budget, level 1 values; l = 1 - 2 + 1 = 0, no
+        // growth.
+        {.name = "v2 dummy level",
+         .level = 1,
+         .v2 = true,
+         .dummy = true,
+         .draws = {0.0f},
+         .healthLevel = 1,
+         .powerLevel = 1,
+         .maxHealth = 100.0f,
+         .baseDamage = 5.0f},
         // Mirror: the player's 20 and 4, draws -1 and 0.5 (rounds to 0): levels 19 and 4,
         // no growth on top: 280 and 20.
-        {"mirror variant",
-         [](EnemyBalancingInput& in) {
-             in.adjustedBalancingV3 = true;
-             in.health.currentLevel = 20;
-             in.power.currentLevel = 4;
-         },
-         {0.05f, -1.0f, 0.5f}, 19, 4, 280.0f, 20.0f},
+        {.name = "mirror variant",
+         .v3 = true,
+         .playerHealthLevel = 20,
+         .playerPowerLevel = 4,
+         .draws = {0.05f, -1.0f, 0.5f},
+         .healthLevel = 19,
+         .powerLevel = 4,
+         .maxHealth = 280.0f,
+         .baseDamage = 20.0f},
         // Mirror in a boss battle: the boss addition still applies: 280 + 210, 25 + 18.
-        {"mirror variant in a boss battle",
-         [](EnemyBalancingInput& in) {
-             in.adjustedBalancingV3 = true;
-             in.bossBattle = true;
-             in.health.currentLevel = 20;
-             in.power.currentLevel = 4;
-         },
-         {0.0f, -1.0f, 1.0f}, 19, 5, 490.0f, 43.0f},
+        {.name = "mirror variant in a boss battle",
+         .boss = true,
+         .v3 = true,
+         .playerHealthLevel = 20,
+         .playerPowerLevel = 4,
+         .draws = {0.0f, -1.0f, 1.0f},
+         .healthLevel = 19,
+         .powerLevel = 5,
+         .maxHealth = 490.0f,
+         .baseDamage = 43.0f},
     };
     for (const BalanceCase& c : cases) {
         SCOPED_TRACE(c.name);
         EnemyBalancingInput in = WorkedExample();
-        c.setUp(in);
+        in.currentLevel = c.level;
+        in.bossBattle = c.boss;
+        in.improvedBosses = c.improvedBosses;
+        in.adjustedBalancingV2 = c.v2;
+        in.adjustedBalancingV3 = c.v3;
+        in.dummyLevel = c.dummy;
+        in.health.maxLevel = c.healthMaxLevel;
+        in.health.currentLevel = c.playerHealthLevel;
+        in.power.currentLevel = c.playerPowerLevel;
         ScriptedDraws draws{c.draws, {}};
         in.randomRange = std::ref(draws);
         const EnemyBalancingResult r = BalanceEnemy(in);
@@ -255,13 +319,15 @@ TEST(EnemyBalancing, DrawsComeInTheGamesOrder) {
     in.adjustedBalancingV3 = true;
     draws.asked.clear();
     BalanceEnemy(in);
-    EXPECT_EQ(draws.asked, (std::vector<std::pair<float, float>>{{-0.1f, 0.1f}, {-1.0f, 1.0f}, {-1.0f, 1.0f}}));
+    EXPECT_EQ(draws.asked,
+              (std::vector<std::pair<float, float>>{{-0.1f, 0.1f}, {-1.0f, 1.0f}, {-1.0f, 1.0f}}));
 }
 
 TEST(EnemyBalancing, HealthValueIsRoundedHalfToEvenAndDamageIsNot) {
     EnemyBalancingInput in = WorkedExample();
     in.currentLevel = 1;  // l = 0: budget 0, level 1, no growth
-    for (const auto& [raw, rounded] : std::vector<std::pair<float, float>>{{12.5f, 12.0f}, {13.5f, 14.0f}, {13.4f, 13.0f}}) {
+    for (const auto& [raw, rounded] :
+         std::vector<std::pair<float, float>>{{12.5f, 12.0f}, {13.5f, 14.0f}, {13.4f, 13.0f}}) {
         SCOPED_TRACE(raw);
         in.health.value = [raw = raw](int) { return raw; };
         in.power.value = [raw = raw](int) { return raw; };

@@ -34,7 +34,8 @@ TEST(LevelStages, ListFollowsEncountersDummyLevelsAndBonusSwitch) {
     };
     for (const StagesCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DetermineLevelStages(c.dummyLevel, c.opponentEncounters, c.bonusStages), c.expected);
+        EXPECT_EQ(DetermineLevelStages(c.dummyLevel, c.opponentEncounters, c.bonusStages),
+                  c.expected);
     }
 }
 
@@ -45,8 +46,9 @@ TEST(LevelStages, KindQueriesReadTheCurrentStageAndAreFalseOutsideTheList) {
         bool regular, boss, bonus, last;
     };
     const std::vector<QueryCase> cases = {
-        {0, true, false, false, false}, {1, true, false, false, false}, {2, false, true, false, false},
-        {3, false, false, true, true},  {4, false, false, false, false}, {-1, false, false, false, false},
+        {0, true, false, false, false},  {1, true, false, false, false},
+        {2, false, true, false, false},  {3, false, false, true, true},
+        {4, false, false, false, false}, {-1, false, false, false, false},
     };
     for (const QueryCase& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -90,7 +92,8 @@ TEST(LevelStages, DummyLevelLookUpWithNegativeMeaningTheCurrentLevel) {
         bool expected;
     };
     const std::vector<DummyCase> cases = {
-        {1, 7, true}, {2, 7, true}, {3, 1, false}, {0, 1, false},  // 0 is a level number, not "current"
+        {1, 7, true},  {2, 7, true},
+        {3, 1, false}, {0, 1, false},  // 0 is a level number, not "current"
         {-1, 2, true}, {-5, 3, false},
     };
     for (const DummyCase& c : cases) {
