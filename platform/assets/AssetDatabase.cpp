@@ -91,6 +91,16 @@ GameObject* AssetDatabase::Instantiate(TemplateRef t, Transform* parent) {
     return root;
 }
 
+GameObject* AssetDatabase::Instantiate(std::string_view templateId, const glm::vec3& position,
+                                       const glm::quat& rotation, Transform* parent) {
+    TemplateRef t = FindTemplate(templateId);
+    if (!t) {
+        log::Error("Instantiate: no template \"{}\"", templateId);
+        return nullptr;
+    }
+    return Instantiate(t, position, rotation, parent);
+}
+
 const std::vector<std::string>& AssetDatabase::buildList() const {
     static const std::vector<std::string> kNone;
     return store_ ? store_->buildList : kNone;

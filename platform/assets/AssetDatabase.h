@@ -18,6 +18,24 @@
 //   scenes/**.json      {"objects": [tree, ...]}, id = path under scenes/
 // Other folders (localization, sounds) are not read here.
 //
+// An object tree (a template file, or each entry of a scene's "objects"):
+//   {"name": "Shooter", "tag": "Player", "layer": "Player", "active": true,
+//    "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
+//    "components": [{"type": "Probe", "enabled": true, "weapon": "asset:weapons/revolver",
+//                    "head": "@Body/Head", "level": "var:CurrentLevel"}],
+//    "children": [{"name": "Body", "children": [{"name": "Head"}]},
+//                 {"template": "props/gun", "name": "Gun", "position": [0.4, 1.2, 0],
+//                  "overrides": [{"target": "@Muzzle", "component": "Flash", "fields": {"size": 2}},
+//                                {"target": "@", "active": false}]}]}
+// Every key is optional (a template's root is named after its file). Rotations
+// are Euler degrees; layers are names. A node with "template" is an instance of
+// that template: its own keys change the instance's root, its components and
+// children are added after the template's, and each override changes an object
+// inside it ("target" relative to the instance root; the override's values,
+// like every other value of the file, are in the file's own tree). A template's
+// root may itself be an instance (a variant of another template). Field values
+// are written as FieldCodecs.h lists; paths as ObjectPath.h says.
+//
 // Load() reads and checks EVERYTHING before anything runs: every value of every
 // asset, var, template and scene is decoded and every reference resolved (assets
 // by type, templates, vars, paths inside trees, wired methods). It reports every
@@ -104,6 +122,9 @@ public:
                             Transform* parent = nullptr);
     // The same, keeping the template root's own position, rotation and scale (local to `parent`).
     GameObject* Instantiate(TemplateRef t, Transform* parent = nullptr);
+    // By id; an unknown id logs an error and gives null.
+    GameObject* Instantiate(std::string_view templateId, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
 
     // Scenes.
     const std::vector<std::string>& buildList() const;

@@ -19,7 +19,8 @@
 //
 // Methods take no argument or one int, float, bool, text or object pointer
 // (MethodArgs.h); their result is ignored. A name may be registered for several
-// methods (overloads): a wired call takes the first whose argument fits.
+// methods (overloads): a wired call takes the first whose argument fits. Pick an
+// overloaded member with a cast: static_cast<void (Explosion::*)()>(&Explosion::Explode).
 // "type" is reserved (and "enabled" on components). Registration faults are
 // programming errors: std::logic_error.
 

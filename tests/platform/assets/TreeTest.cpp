@@ -42,6 +42,23 @@ TEST_F(Trees, InstantiateBuildsTheTreeWithPathsResolvedBeforeAwake) {
     EXPECT_EQ(gun->Find("Muzzle")->localPosition(), glm::vec3(0, 0, 0.8f));
 }
 
+TEST_F(Trees, ATemplateMayBeAnInstanceOfAnotherWithChanges) {
+    GameObject* big = db.Instantiate(db.FindTemplate("props/big_gun"));
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->name(), "BigGun");
+    EXPECT_EQ(big->transform().localScale(), glm::vec3(2));
+    EXPECT_EQ(big->GetComponent<Mover>()->speed, 9.f);  // overridden; the base template keeps 4
+    EXPECT_EQ(db.Instantiate(db.FindTemplate("props/gun"))->GetComponent<Mover>()->speed, 4.f);
+    Probe* probe = big->GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->refMover.Get(), big->GetComponent<Mover>());
+    EXPECT_EQ(probe->refTransform.Get(), big->transform().Find("Muzzle"));
+    EXPECT_EQ(big->transform().Find("Muzzle")->localPosition(), glm::vec3(0, 0, 1));
+    // The base template's children come first, then the added ones.
+    ASSERT_EQ(big->transform().childCount(), 2);
+    EXPECT_EQ(big->transform().GetChild(1)->gameObject().name(), "Scope");
+}
+
 TEST_F(Trees, InstancesAreIndependentCopies) {
     GameObject* a = db.Instantiate(db.FindTemplate("shooter"));
     GameObject* b = db.Instantiate(db.FindTemplate("shooter"));
@@ -59,6 +76,10 @@ TEST_F(Trees, InstancesAreIndependentCopies) {
     EXPECT_EQ(pb->ints.size(), 3u);
     // The template itself is untouched: a third copy has the file's values.
     EXPECT_EQ(db.Instantiate(db.FindTemplate("shooter"))->GetComponent<Probe>()->i, 11);
+    EXPECT_EQ(db.Instantiate("shooter", {}, IdentityRotation())->GetComponent<Probe>()->i, 11);
+    LogCapture log;
+    EXPECT_EQ(db.Instantiate("nope", {}, IdentityRotation()), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no template \"nope\""));
 }
 
 TEST_F(Trees, WiredEventsCallTheirMethodsInOrderWithFixedArguments) {
