@@ -12,6 +12,7 @@
 
 #include "platform/core/World.h"
 #include "platform/time/RoutineWaits.h"
+#include "platform/tween/TweenManager.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -75,6 +76,27 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The frame the engine's issue names: 1,000 running tweens and 1,000 waiting routines.
+void BM_FrameWithTweensAndRoutines(benchmark::State& state) {
+    World world;
+    auto& tweens = world.Get<TweenManager>();
+    std::vector<float> values(1000, 0.f);
+    for (int i = 0; i < 1000; ++i) {
+        auto* holder = world.CreateGameObject("Holder")->AddComponent<Holder>();
+        holder->StartRoutine(Waiter(0.05f + 0.001f * static_cast<float>(i % 200)));
+        float* v = &values[static_cast<std::size_t>(i)];
+        tweens.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.f, 1.f)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetTarget(holder);
+    }
+    for (int i = 0; i < 30; ++i) world.Step(1.f / 60.f);
+    const long before = g_allocations.load();
+    for (auto _ : state) world.Step(1.f / 60.f);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FrameWithTweensAndRoutines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace duel
