@@ -6,21 +6,10 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/math/Scalar.h"
 
 namespace duel {
 namespace {
-
-// Nearest whole number, exact halves to the even neighbour, saturating at the
-// ends of int (NaN gives 0). This is the engine's RoundToInt rule; the flow module
-// does not link the maths module yet, so it is repeated here.
-int RoundHalfEvenToInt(float x) {
-    if (std::isnan(x)) return 0;
-    float r = std::round(x);
-    if (std::fabs(x - std::trunc(x)) == 0.5f) r = 2.0f * std::round(x * 0.5f);
-    if (r >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (r < -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(r);
-}
 
 int SaturateToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
@@ -115,7 +104,7 @@ int UpgradeLevelBoughtWithBudget(float budget, int maxLevel,
 }
 
 int MirroredUpgradeLevel(int playerLevel, float draw) {
-    return SaturateToInt(std::int64_t{playerLevel} + RoundHalfEvenToInt(draw));
+    return SaturateToInt(std::int64_t{playerLevel} + RoundToInt(draw));
 }
 
 float AddTruncatedShare(float value, float share) {
@@ -156,7 +145,7 @@ EnemyBalancingResult BalanceEnemy(const EnemyBalancingInput& input) {
             LevelFor(input.power, EnemyPowerBudget(result.budget, result.split), "power");
     }
 
-    int health = RoundHalfEvenToInt(ValueAt(input.health, result.healthLevel, "health"));
+    int health = RoundToInt(ValueAt(input.health, result.healthLevel, "health"));
     float power = ValueAt(input.power, result.powerLevel, "power");
     if (input.bossBattle) {
         power = AddTruncatedShare(power, bossFactor);
