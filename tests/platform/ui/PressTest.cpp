@@ -105,7 +105,10 @@ TEST(UiPress, CanvasGroupsNestUnlessOneIgnoresItsParents) {
     EXPECT_FALSE(s.ui.Press("PlayButton").pressed);
     EXPECT_FLOAT_EQ(CanvasGroup::EffectiveOf(s.button->gameObject()).alpha, 0.5f);
 
+    // A group that ignores its parents escapes their interactable flag and their alpha.
+    s.canvas->GetComponent<CanvasGroup>()->alpha = 0.0f;
     inner->ignoreParentGroups = true;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveOf(s.button->gameObject()).alpha, 0.5f);
     EXPECT_TRUE(s.ui.Press("PlayButton").pressed);
     // A disabled group counts for nothing.
     inner->ignoreParentGroups = false;
