@@ -6,7 +6,8 @@ namespace duel {
 
 CanvasGroupState CanvasGroupState::Then(const CanvasGroup& group) const {
     if (group.ignoreParentGroups) return {group.alpha, group.interactable, group.blocksRaycasts};
-    return {alpha * group.alpha, interactable && group.interactable, blocksRaycasts && group.blocksRaycasts};
+    return {alpha * group.alpha, interactable && group.interactable,
+            blocksRaycasts && group.blocksRaycasts};
 }
 
 namespace {

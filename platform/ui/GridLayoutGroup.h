@@ -16,7 +16,7 @@
 namespace duel {
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -28,7 +28,7 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
-protected:
+  protected:
     void ArrangeChildren(glm::vec2 inner, const std::vector<Child>& children) override;
 };
 

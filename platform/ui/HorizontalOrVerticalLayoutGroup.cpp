@@ -23,12 +23,14 @@ float Preferred(const RectTransform& rt, glm::vec2 current, int axis) {
 }
 
 float Flexible(const RectTransform& rt, int axis) {
-    if (const LayoutElement* le = ElementOf(rt)) return std::max(0.0f, axis == 0 ? le->flexibleWidth : le->flexibleHeight);
+    if (const LayoutElement* le = ElementOf(rt))
+        return std::max(0.0f, axis == 0 ? le->flexibleWidth : le->flexibleHeight);
     return 0.0f;
 }
 }  // namespace
 
-void HorizontalOrVerticalLayoutGroup::ArrangeChildren(glm::vec2 inner, const std::vector<Child>& children) {
+void HorizontalOrVerticalLayoutGroup::ArrangeChildren(glm::vec2 inner,
+                                                      const std::vector<Child>& children) {
     if (children.empty()) return;
     const int main = vertical_ ? 1 : 0;
     const int cross = 1 - main;

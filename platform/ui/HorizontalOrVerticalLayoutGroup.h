@@ -22,7 +22,7 @@
 namespace duel {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0.0f;
     bool childControlWidth = false;
     bool childControlHeight = false;
@@ -30,11 +30,11 @@ public:
     bool childForceExpandHeight = true;
     bool reverseArrangement = false;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     void ArrangeChildren(glm::vec2 inner, const std::vector<Child>& children) override;
 
-private:
+  private:
     bool vertical_;
 };
 

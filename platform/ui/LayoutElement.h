@@ -13,7 +13,7 @@
 namespace duel {
 
 class LayoutElement : public Component {
-public:
+  public:
     bool ignoreLayout = false;
     float preferredWidth = -1.0f;
     float preferredHeight = -1.0f;

@@ -9,7 +9,9 @@
 
 namespace duel {
 
-void LayoutGroup::Apply() { Arrange(FrameOf(gameObject()).local.size()); }
+void LayoutGroup::Apply() {
+    Arrange(FrameOf(gameObject()).local.size());
+}
 
 void LayoutGroup::Arrange(glm::vec2 size) {
     std::vector<Child> children;
@@ -19,7 +21,8 @@ void LayoutGroup::Arrange(glm::vec2 size) {
         if (!go.activeInHierarchy()) continue;
         RectTransform* rt = go.GetComponent<RectTransform>();
         if (!rt || !rt->enabled()) continue;
-        if (const LayoutElement* le = go.GetComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout) {
+        if (const LayoutElement* le = go.GetComponent<LayoutElement>();
+            le && le->enabled() && le->ignoreLayout) {
             continue;
         }
         // The size the child has in this group now: its anchored span plus its delta.
@@ -35,8 +38,10 @@ void LayoutGroup::Place(RectTransform& child, glm::vec2 offset, glm::vec2 size) 
     child.anchorMin = {0.0f, 1.0f};
     child.anchorMax = {0.0f, 1.0f};
     child.sizeDelta = size;
-    // The slot's top-left is at (offset.x, -offset.y) from the group's top-left; the pivot sits inside it.
-    child.anchoredPosition = {offset.x + child.pivot.x * size.x, -(offset.y + (1.0f - child.pivot.y) * size.y)};
+    // The slot's top-left is at (offset.x, -offset.y) from the group's top-left; the pivot sits
+    // inside it.
+    child.anchoredPosition = {offset.x + child.pivot.x * size.x,
+                              -(offset.y + (1.0f - child.pivot.y) * size.y)};
 }
 
 }  // namespace duel

@@ -26,7 +26,7 @@ namespace duel {
 class RectTransform;
 
 class LayoutGroup : public Component {
-public:
+  public:
     float paddingLeft = 0.0f;
     float paddingRight = 0.0f;
     float paddingTop = 0.0f;
@@ -38,7 +38,7 @@ public:
     // Places the children in a rect of `size` canvas units (the group's own).
     void Arrange(glm::vec2 size);
 
-protected:
+  protected:
     // A child to place, with its size as the group sees it now.
     struct Child {
         RectTransform* rect;

@@ -5,7 +5,9 @@
 
 namespace duel {
 
-const std::string& PopupView::PopupName() const { return popupName.empty() ? gameObject().name() : popupName; }
+const std::string& PopupView::PopupName() const {
+    return popupName.empty() ? gameObject().name() : popupName;
+}
 
 PopupView::Visibility PopupView::visibility() const {
     if (fade_.IsActive()) return fadingIn_ ? Visibility::FadingIn : Visibility::FadingOut;

@@ -35,7 +35,7 @@
 namespace duel {
 
 class PopupView : public Component {
-public:
+  public:
     enum class Visibility { Hidden, FadingIn, Shown, FadingOut };
 
     std::string popupName;
@@ -59,7 +59,7 @@ public:
     bool isShown() const;
     Visibility visibility() const;
 
-private:
+  private:
     // The group to fade; made when `create` and there is none.
     CanvasGroup* Group(bool create);
     void StartFade(CanvasGroup& group, float to, float duration);

@@ -13,9 +13,13 @@ void RectTransform::Stretch() {
     sizeDelta = {0.0f, 0.0f};
 }
 
-UiRect RectTransform::rect() const { return FrameOf(gameObject()).local; }
+UiRect RectTransform::rect() const {
+    return FrameOf(gameObject()).local;
+}
 
-UiRect RectTransform::CanvasRect() const { return FrameOf(gameObject()).CanvasRect(); }
+UiRect RectTransform::CanvasRect() const {
+    return FrameOf(gameObject()).CanvasRect();
+}
 
 UiRect RectTransform::ScreenRect() const {
     UiRect r = CanvasRect();

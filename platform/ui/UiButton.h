@@ -17,7 +17,7 @@
 namespace duel {
 
 class UiButton : public Component {
-public:
+  public:
     bool interactable = true;
     EditorEvent onClick;
 

@@ -16,6 +16,8 @@ float UiCanvas::ScaleFactor() const {
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-glm::vec2 UiCanvas::size() const { return world().Get<UiService>().screenSize() / ScaleFactor(); }
+glm::vec2 UiCanvas::size() const {
+    return world().Get<UiService>().screenSize() / ScaleFactor();
+}
 
 }  // namespace duel

@@ -20,7 +20,7 @@
 namespace duel {
 
 class UiCanvas : public Component {
-public:
+  public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;

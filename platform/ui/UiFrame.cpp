@@ -25,7 +25,9 @@ UiRect UiFrame::CanvasRect() const {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-UiFrame RootFrame(glm::vec2 size) { return UiFrame{{0.0f, 0.0f}, {1.0f, 1.0f}, UiRect{{0.0f, 0.0f}, size}}; }
+UiFrame RootFrame(glm::vec2 size) {
+    return UiFrame{{0.0f, 0.0f}, {1.0f, 1.0f}, UiRect{{0.0f, 0.0f}, size}};
+}
 
 UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
     const RectTransform* rt = EnabledRect(child);
@@ -35,7 +37,8 @@ UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
     const glm::vec2 anchorHigh = parent.local.min + parentSize * rt->anchorMax;
     const glm::vec2 size = (anchorHigh - anchorLow) + rt->sizeDelta;
     // anchoredPosition is measured from the anchored span's point at the pivot's fractions.
-    const glm::vec2 pivotInParent = anchorLow + (anchorHigh - anchorLow) * rt->pivot + rt->anchoredPosition;
+    const glm::vec2 pivotInParent =
+        anchorLow + (anchorHigh - anchorLow) * rt->pivot + rt->anchoredPosition;
     const glm::vec3& s = child.transform().localScale();
     UiFrame frame;
     frame.origin = parent.origin + parent.scale * pivotInParent;

@@ -17,7 +17,7 @@
 namespace duel {
 
 class UiImage : public Component {
-public:
+  public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 

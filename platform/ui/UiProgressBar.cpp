@@ -34,7 +34,9 @@ void UiProgressBar::SetRange(float min, float max) {
     Write(Clamped(value));
 }
 
-void UiProgressBar::AnimateTo(float target) { AnimateTo(target, animationDuration); }
+void UiProgressBar::AnimateTo(float target) {
+    AnimateTo(target, animationDuration);
+}
 
 void UiProgressBar::AnimateTo(float target, float duration) {
     animation_.Kill();
@@ -44,11 +46,12 @@ void UiProgressBar::AnimateTo(float target, float duration) {
         return;
     }
     // Bound to this component: the tween dies with it, so `this` stays valid in the setter.
-    animation_ = world()
-                     .Get<TweenManager>()
-                     .To<float>([this] { return value; }, [this](float v) { Write(v); }, end, duration)
-                     .SetTarget(this)
-                     .SetRealTime(realTime);
+    animation_ =
+        world()
+            .Get<TweenManager>()
+            .To<float>([this] { return value; }, [this](float v) { Write(v); }, end, duration)
+            .SetTarget(this)
+            .SetRealTime(realTime);
 }
 
 void UiProgressBar::OnEnable() {

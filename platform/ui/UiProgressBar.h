@@ -20,7 +20,7 @@
 namespace duel {
 
 class UiProgressBar : public Component {
-public:
+  public:
     float value = 0.0f;
     float minValue = 0.0f;
     float maxValue = 1.0f;
@@ -45,7 +45,7 @@ public:
 
     void OnEnable() override;
 
-private:
+  private:
     void Write(float v);
     float Clamped(float v) const;
 

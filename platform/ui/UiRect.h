@@ -19,7 +19,9 @@ struct UiRect {
     bool HasArea() const { return max.x > min.x && max.y > min.y; }
     // The min edges belong to the rect, the max edges do not, so two rects that
     // touch never both hold a point.
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
+    }
 
     friend bool operator==(const UiRect&, const UiRect&) = default;
 };

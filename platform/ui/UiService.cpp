@@ -16,7 +16,8 @@ namespace {
 // "Root/Panel/Button": the names from the top of the object's tree.
 std::string PathOf(const GameObject& go) {
     std::string path = go.name();
-    for (const Transform* t = go.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    for (const Transform* t = go.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
     return path;
 }
 
@@ -24,7 +25,8 @@ bool NameMatches(const GameObject& go, std::string_view name) {
     if (name.find('/') == std::string_view::npos) return go.name() == name;
     const std::string path = PathOf(go);
     if (path == name) return true;
-    return path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+    return path.size() > name.size() &&
+           path.compare(path.size() - name.size(), name.size(), name) == 0 &&
            path[path.size() - name.size() - 1] == '/';
 }
 
@@ -98,7 +100,8 @@ bool UiService::HidePopup(std::string_view name) {
     return true;
 }
 
-std::pair<int, std::string> UiService::Check(const UiButton& button, const std::vector<UiElement>& elements) const {
+std::pair<int, std::string> UiService::Check(const UiButton& button,
+                                             const std::vector<UiElement>& elements) const {
     const GameObject& go = button.gameObject();
     const std::string& name = go.name();
     if (!go.activeInHierarchy() || go.destroyQueued()) {
@@ -107,23 +110,29 @@ std::pair<int, std::string> UiService::Check(const UiButton& button, const std::
     if (!button.enabled()) return {kDisabled, fmt::format("'{}' is disabled", name)};
     const auto it = std::find_if(elements.begin(), elements.end(),
                                  [&](const UiElement& e) { return e.button == &button; });
-    if (it == elements.end()) return {kNoCanvas, fmt::format("'{}' is not on a live UI canvas", name)};
+    if (it == elements.end())
+        return {kNoCanvas, fmt::format("'{}' is not on a live UI canvas", name)};
     const UiElement& e = *it;
     if (e.alpha <= 0.0f) return {kTransparent, fmt::format("'{}' is fully transparent", name)};
-    if (!e.screenRect.HasArea()) return {kNoArea, fmt::format("'{}' has no size on the screen", name)};
+    if (!e.screenRect.HasArea())
+        return {kNoArea, fmt::format("'{}' has no size on the screen", name)};
     const glm::vec2 centre = e.screenRect.center();
     if (!UiRect{{0.0f, 0.0f}, screen_}.Contains(centre)) {
         return {kOffScreen, fmt::format("'{}' is off the screen", name)};
     }
-    if (std::string why = button.WhyNotClickable(); !why.empty()) return {kNotClickable, std::move(why)};
+    if (std::string why = button.WhyNotClickable(); !why.empty())
+        return {kNotClickable, std::move(why)};
     const UiHit hit = HitTest(elements, centre);
     if (hit.button != &button) {
-        return {kCovered, fmt::format("'{}' is covered by '{}'", name, hit.object ? hit.object->name() : "nothing")};
+        return {kCovered, fmt::format("'{}' is covered by '{}'", name,
+                                      hit.object ? hit.object->name() : "nothing")};
     }
     return {kPressable, {}};
 }
 
-std::string UiService::WhyNotPressable(const UiButton& button) { return Check(button, Walk()).second; }
+std::string UiService::WhyNotPressable(const UiButton& button) {
+    return Check(button, Walk()).second;
+}
 
 PressResult UiService::Press(std::string_view name) {
     const std::vector<UiElement> elements = Walk();
@@ -136,7 +145,8 @@ PressResult UiService::Press(std::string_view name) {
         if (verdict.first == kPressable) {
             // The topmost of several: the latest in draw order.
             const auto at = static_cast<std::size_t>(
-                std::find_if(elements.begin(), elements.end(), [&](const UiElement& e) { return e.button == b; }) -
+                std::find_if(elements.begin(), elements.end(),
+                             [&](const UiElement& e) { return e.button == b; }) -
                 elements.begin());
             if (!best || at > bestOrder) {
                 best = b;
@@ -157,8 +167,10 @@ PressResult UiService::Press(std::string_view name) {
 PressResult UiService::Tap(glm::vec2 screenPoint) {
     const UiHit hit = HitTest(screenPoint);
     if (!hit) return {false, "the tap reaches no UI"};
-    if (!hit.button) return {false, fmt::format("'{}' takes the tap but is no button", hit.object->name())};
-    if (std::string why = hit.button->WhyNotClickable(); !why.empty()) return {false, std::move(why)};
+    if (!hit.button)
+        return {false, fmt::format("'{}' takes the tap but is no button", hit.object->name())};
+    if (std::string why = hit.button->WhyNotClickable(); !why.empty())
+        return {false, std::move(why)};
     hit.button->Click();
     return {true, {}};
 }

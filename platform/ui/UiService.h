@@ -45,7 +45,7 @@ class UiButton;
 class UiCanvas;
 
 class UiService : public WorldService {
-public:
+  public:
     explicit UiService(World& world);
 
     glm::vec2 screenSize() const { return screen_; }
@@ -88,12 +88,13 @@ public:
     // Taps at `screenPoint`: clicks the button reached when it takes the click.
     PressResult Tap(glm::vec2 screenPoint);
 
-private:
+  private:
     // Every live node of every tree, in draw order, after laying out.
     std::vector<UiElement> Walk();
     UiHit HitTest(const std::vector<UiElement>& elements, glm::vec2 screenPoint) const;
     // How close `button` comes to being pressable (higher is closer) and why not.
-    std::pair<int, std::string> Check(const UiButton& button, const std::vector<UiElement>& elements) const;
+    std::pair<int, std::string> Check(const UiButton& button,
+                                      const std::vector<UiElement>& elements) const;
 
     World& world_;
     glm::vec2 screen_{1080.0f, 1920.0f};

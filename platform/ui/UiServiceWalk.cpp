@@ -31,7 +31,8 @@ struct WalkState {
     float factor = 1.0f;  // screen pixels per canvas unit
 };
 
-void WalkNode(GameObject& go, const WalkState& parent, UiCanvas& root, int depth, std::vector<UiElement>& out) {
+void WalkNode(GameObject& go, const WalkState& parent, UiCanvas& root, int depth,
+              std::vector<UiElement>& out) {
     if (!go.activeInHierarchy() || go.destroyQueued()) return;
     WalkState state = parent;
     UiCanvas* canvas = Enabled<UiCanvas>(go);
@@ -63,7 +64,8 @@ void WalkNode(GameObject& go, const WalkState& parent, UiCanvas& root, int depth
     out.push_back(e);
 
     const Transform& t = go.transform();
-    for (int i = 0; i < t.childCount(); ++i) WalkNode(t.GetChild(i)->gameObject(), state, root, depth + 1, out);
+    for (int i = 0; i < t.childCount(); ++i)
+        WalkNode(t.GetChild(i)->gameObject(), state, root, depth + 1, out);
 }
 
 bool TakesTaps(const UiElement& e) {
@@ -87,8 +89,9 @@ std::vector<UiCanvas*> UiService::Canvases() const {
     for (UiCanvas* c : world_.FindObjectsOfType<UiCanvas>()) {
         if (c->enabled() && RootCanvasOf(c->gameObject()) == c) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const UiCanvas* a, const UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(), [](const UiCanvas* a, const UiCanvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return roots;
 }
 
@@ -105,7 +108,9 @@ std::vector<UiElement> UiService::Walk() {
     return out;
 }
 
-void UiService::UpdateLayout() { Walk(); }
+void UiService::UpdateLayout() {
+    Walk();
+}
 
 UiHit UiService::HitTest(const std::vector<UiElement>& elements, glm::vec2 point) const {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
@@ -115,6 +120,8 @@ UiHit UiService::HitTest(const std::vector<UiElement>& elements, glm::vec2 point
     return {};
 }
 
-UiHit UiService::HitTest(glm::vec2 screenPoint) { return HitTest(Walk(), screenPoint); }
+UiHit UiService::HitTest(glm::vec2 screenPoint) {
+    return HitTest(Walk(), screenPoint);
+}
 
 }  // namespace duel

@@ -19,7 +19,7 @@
 namespace duel {
 
 class UiText : public Component {
-public:
+  public:
     std::string text;
     std::string term;
     float fontSize = 48.0f;

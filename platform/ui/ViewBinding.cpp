@@ -40,18 +40,27 @@ void ViewBinding::Schedule(bool show, float delay) {
         return;
     }
     // Bound to this component: the call dies with it.
-    pending_ = world().Get<TweenManager>().DelayedCall(delay, [this, show] { Apply(show); }, realTime).SetTarget(this);
+    pending_ = world()
+                   .Get<TweenManager>()
+                   .DelayedCall(
+                       delay, [this, show] { Apply(show); }, realTime)
+                   .SetTarget(this);
 }
 
-void ViewBinding::ShowTarget() { Apply(true); }
-void ViewBinding::HideTarget() { Apply(false); }
+void ViewBinding::ShowTarget() {
+    Apply(true);
+}
+void ViewBinding::HideTarget() {
+    Apply(false);
+}
 
 void ViewBinding::Apply(bool show) {
     if (!popupName.empty()) {
         if (PopupView* popup = world().Get<UiService>().FindPopup(popupName)) {
             popup->SetShown(show);
         } else {
-            log::Warning("ViewBinding on '{}': no popup named '{}'", gameObject().name(), popupName);
+            log::Warning("ViewBinding on '{}': no popup named '{}'", gameObject().name(),
+                         popupName);
         }
         return;
     }

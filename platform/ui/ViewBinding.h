@@ -13,8 +13,8 @@
 // reach a popup in another tree or scene). A target with a PopupView is shown and
 // hidden through it (with its fades); any other object is activated and
 // deactivated. A target object that is unset or gone is skipped silently; a
-// popup name that finds no popup is skipped with a warning. Put the binding on an object that stays active: a
-// binding on its own target would stop listening once it hid it.
+// popup name that finds no popup is skipped with a warning. Put the binding on an object that stays
+// active: a binding on its own target would stop listening once it hid it.
 
 #include <string>
 #include <string_view>
@@ -31,7 +31,7 @@ namespace duel {
 struct EventMessage;
 
 class ViewBinding : public Component {
-public:
+  public:
     Ref<GameObject> target;
     std::string popupName;
     std::vector<std::string> showOn;
@@ -47,7 +47,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void OnMessage(const EventMessage& message);
     void Schedule(bool show, float delay);
     void Apply(bool show);

@@ -25,12 +25,14 @@ TEST(UiDrawList, ListsWhatCanBeSeenInDrawOrder) {
     UiService& ui = world.Get<UiService>();
     // Made first but sorted above the game's canvas.
     GameObject* overlay = MakeCanvas(world, "Overlay", 10);
-    MakeElement(overlay, "Toast", {0.0f, 0.0f}, {300.0f, 80.0f})->AddComponent<UiText>()->text = "SHOOT!";
+    MakeElement(overlay, "Toast", {0.0f, 0.0f}, {300.0f, 80.0f})->AddComponent<UiText>()->text =
+        "SHOOT!";
     GameObject* hud = MakeCanvas(world, "Hud");
     GameObject* panel = MakePanel(hud, "Panel");  // no graphic: not listed, its children are
     panel->AddComponent<UiImage>()->SetEnabled(false);
     MakeButton(panel, "PlayButton");
-    MakeElement(MakeElement(panel, "Dock", {0.0f, 0.0f}, {10.0f, 10.0f}), "Icon", {0.0f, 0.0f}, {50.0f, 50.0f})
+    MakeElement(MakeElement(panel, "Dock", {0.0f, 0.0f}, {10.0f, 10.0f}), "Icon", {0.0f, 0.0f},
+                {50.0f, 50.0f})
         ->AddComponent<UiImage>();
     GameObject* faded = MakeElement(hud, "Faded", {0.0f, 0.0f}, {50.0f, 50.0f});
     faded->AddComponent<UiImage>();
@@ -50,7 +52,8 @@ TEST(UiDrawList, ListsWhatCanBeSeenInDrawOrder) {
     EXPECT_EQ(drawn[1].canvas, hud->GetComponent<UiCanvas>());
     EXPECT_EQ(drawn[2].depth, 3);
     EXPECT_EQ(drawn[3].text->DisplayText(), "SHOOT!");
-    EXPECT_EQ(ui.Canvases(), (std::vector<UiCanvas*>{lower->GetComponent<UiCanvas>(), hud->GetComponent<UiCanvas>(),
+    EXPECT_EQ(ui.Canvases(), (std::vector<UiCanvas*>{lower->GetComponent<UiCanvas>(),
+                                                     hud->GetComponent<UiCanvas>(),
                                                      overlay->GetComponent<UiCanvas>()}));
 }
 
@@ -65,7 +68,8 @@ TEST(UiDrawList, ShownPopupsComeInDrawOrder) {
     wheel->Hide();
     EXPECT_EQ(ui.ShownPopups(), (std::vector<PopupView*>{start, select}));
     bottom->SetActive(false);
-    EXPECT_EQ(ui.ShownPopups(), std::vector<PopupView*>{select}) << "a popup under a hidden canvas is not shown";
+    EXPECT_EQ(ui.ShownPopups(), std::vector<PopupView*>{select})
+        << "a popup under a hidden canvas is not shown";
     EXPECT_TRUE(start->isShown()) << "though it is still shown itself";
 }
 

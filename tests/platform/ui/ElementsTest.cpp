@@ -14,7 +14,8 @@ using test::MakeElement;
 
 TEST(UiProgressBar, KeepsItsValueInRangeAndItsFillImageInStep) {
     World world;
-    GameObject* bar = MakeElement(MakeCanvas(world), "StageProgress", {0.0f, 0.0f}, {600.0f, 40.0f});
+    GameObject* bar =
+        MakeElement(MakeCanvas(world), "StageProgress", {0.0f, 0.0f}, {600.0f, 40.0f});
     auto* fill = bar->AddComponent<UiImage>();
     fill->type = UiImage::Type::Filled;
     auto* progress = bar->AddComponent<UiProgressBar>();
@@ -35,8 +36,8 @@ TEST(UiProgressBar, KeepsItsValueInRangeAndItsFillImageInStep) {
 
 TEST(UiProgressBar, AnimatesToAValueOverItsDuration) {
     World world;
-    auto* progress =
-        MakeElement(MakeCanvas(world), "Bar", {0.0f, 0.0f}, {600.0f, 40.0f})->AddComponent<UiProgressBar>();
+    auto* progress = MakeElement(MakeCanvas(world), "Bar", {0.0f, 0.0f}, {600.0f, 40.0f})
+                         ->AddComponent<UiProgressBar>();
     progress->animationDuration = 0.5f;
     progress->AnimateTo(2.0f);  // clamped to the range's top
     EXPECT_TRUE(progress->animating());
@@ -60,7 +61,8 @@ TEST(UiText, ShowsItsTermInTheCurrentLanguageUntilCodeSetsTheText) {
     Localization localization;
     ASSERT_TRUE(localization.AddLanguage({"en", "English", {{"NoThanks", "No, thanks"}}}).empty());
     ASSERT_TRUE(localization.AddLanguage({"fr", "Français", {{"NoThanks", "Non merci"}}}).empty());
-    auto* text = MakeElement(MakeCanvas(world), "Label", {0.0f, 0.0f}, {400.0f, 80.0f})->AddComponent<UiText>();
+    auto* text = MakeElement(MakeCanvas(world), "Label", {0.0f, 0.0f}, {400.0f, 80.0f})
+                     ->AddComponent<UiText>();
     text->text = "placeholder";
     text->term = "NoThanks";
 

@@ -22,7 +22,9 @@ void ExpectRect(const UiRect& r, glm::vec2 min, glm::vec2 max) {
     EXPECT_NEAR(r.max.y, max.y, 1e-3f);
 }
 
-UiRect CanvasRectOf(GameObject* go) { return go->GetComponent<RectTransform>()->CanvasRect(); }
+UiRect CanvasRectOf(GameObject* go) {
+    return go->GetComponent<RectTransform>()->CanvasRect();
+}
 
 TEST(UiRectTransform, AnchorsPivotAndScalePlaceAnElementOnItsCanvas) {
     World world;
@@ -31,7 +33,8 @@ TEST(UiRectTransform, AnchorsPivotAndScalePlaceAnElementOnItsCanvas) {
     auto* prt = panel->GetComponent<RectTransform>();
     prt->anchorMin = {0.0f, 0.0f};
     prt->anchorMax = {1.0f, 1.0f};
-    GameObject* badge = MakeElement(panel, "Badge", {-10.0f, -10.0f}, {100.0f, 50.0f}, {1.0f, 1.0f});
+    GameObject* badge =
+        MakeElement(panel, "Badge", {-10.0f, -10.0f}, {100.0f, 50.0f}, {1.0f, 1.0f});
     badge->GetComponent<RectTransform>()->pivot = {1.0f, 1.0f};
 
     ExpectRect(CanvasRectOf(panel), {50.0f, 100.0f}, {1030.0f, 1820.0f});
@@ -57,7 +60,7 @@ TEST(UiCanvas, ScalesToTheScreenByWidthHeightOrABlend) {
         float factor;
     };
     const Case cases[] = {
-        {1080, 1920, 0.5f, 1.0f}, {540, 960, 0.5f, 0.5f}, {2160, 1920, 0.0f, 2.0f},
+        {1080, 1920, 0.5f, 1.0f}, {540, 960, 0.5f, 0.5f},  {2160, 1920, 0.0f, 2.0f},
         {2160, 1920, 1.0f, 1.0f}, {2160, 960, 0.5f, 1.0f}, {2160, 1920, 0.5f, std::sqrt(2.0f)},
     };
     for (const Case& c : cases) {
@@ -81,7 +84,8 @@ struct GroupFixture {
     World world;
     UiService& ui = world.Get<UiService>();
     GameObject* canvas = MakeCanvas(world);
-    GameObject* groupObject = MakeElement(canvas, "Group", {0.0f, 0.0f}, {400.0f, 1000.0f}, {0.0f, 0.0f});
+    GameObject* groupObject =
+        MakeElement(canvas, "Group", {0.0f, 0.0f}, {400.0f, 1000.0f}, {0.0f, 0.0f});
     Group* group = groupObject->AddComponent<Group>();
     GameObject* first = MakeElement(groupObject, "First", {0.0f, 0.0f}, {100.0f, 50.0f});
     GameObject* inactive = MakeElement(groupObject, "Inactive", {0.0f, 0.0f}, {70.0f, 70.0f});
@@ -172,13 +176,25 @@ TEST(UiLayout, GridFillsCellsFromItsStartCorner) {
     };
     using G = GridLayoutGroup;
     const Case cases[] = {
-        {"two columns", G::Constraint::FixedColumnCount, G::Corner::UpperLeft, G::Axis::Horizontal,
+        {"two columns",
+         G::Constraint::FixedColumnCount,
+         G::Corner::UpperLeft,
+         G::Axis::Horizontal,
          {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}},
-        {"two columns from the lower right", G::Constraint::FixedColumnCount, G::Corner::LowerRight,
-         G::Axis::Horizontal, {{1, 2}, {0, 2}, {1, 1}, {0, 1}, {1, 0}}},
-        {"two rows, filled down first", G::Constraint::FixedRowCount, G::Corner::UpperLeft, G::Axis::Vertical,
+        {"two columns from the lower right",
+         G::Constraint::FixedColumnCount,
+         G::Corner::LowerRight,
+         G::Axis::Horizontal,
+         {{1, 2}, {0, 2}, {1, 1}, {0, 1}, {1, 0}}},
+        {"two rows, filled down first",
+         G::Constraint::FixedRowCount,
+         G::Corner::UpperLeft,
+         G::Axis::Vertical,
          {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}},
-        {"as many columns as fit the width (3)", G::Constraint::Flexible, G::Corner::UpperLeft, G::Axis::Horizontal,
+        {"as many columns as fit the width (3)",
+         G::Constraint::Flexible,
+         G::Corner::UpperLeft,
+         G::Axis::Horizontal,
          {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}},
     };
     for (const Case& c : cases) {
@@ -192,7 +208,8 @@ TEST(UiLayout, GridFillsCellsFromItsStartCorner) {
         f.group->startAxis = c.axis;
         std::vector<GameObject*> children{f.first, f.second};
         for (int i = 0; i < 3; ++i) {
-            children.push_back(MakeElement(f.groupObject, "Extra" + std::to_string(i), {0.0f, 0.0f}, {1.0f, 1.0f}));
+            children.push_back(MakeElement(f.groupObject, "Extra" + std::to_string(i), {0.0f, 0.0f},
+                                           {1.0f, 1.0f}));
         }
         f.Layout();
         for (std::size_t i = 0; i < children.size(); ++i) {

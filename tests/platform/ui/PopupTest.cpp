@@ -44,7 +44,8 @@ TEST(UiPopup, IsFoundByNameShownOrHidden) {
     wheel->popupName = "PowerupSpinWheelPopup";
     other->SetActive(false);
 
-    EXPECT_EQ(s.ui.FindPopup("EncounterStartPopup"), s.popup) << "named after its object, though hidden";
+    EXPECT_EQ(s.ui.FindPopup("EncounterStartPopup"), s.popup)
+        << "named after its object, though hidden";
     EXPECT_EQ(s.ui.FindPopup("PowerupSpinWheelPopup"), wheel);
     EXPECT_EQ(s.ui.FindPopup("SomeObject"), nullptr);
     LogCapture capture;
@@ -135,7 +136,8 @@ TEST(UiPopup, TurningAFadeAroundStartsFromWhereItGotAndDropsItsNotification) {
     s.Frames(40);
     EXPECT_EQ(s.popup->visibility(), PopupView::Visibility::Shown);
     s.Frames(60);
-    EXPECT_EQ(s.log->calls, std::vector<std::string>{"shown"}) << "the abandoned fade never notifies";
+    EXPECT_EQ(s.log->calls, std::vector<std::string>{"shown"})
+        << "the abandoned fade never notifies";
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ struct PlayScreen {
 TEST(UiPress, RunsTheWiredCallsInOrderThenTheListeners) {
     PlayScreen s;
     s.button->onClick.AddCall(LogCall(s.log, "second"));
-    Connection listener = s.button->onClick.AddListener([&] { s.log->calls.push_back("listener"); });
+    Connection listener =
+        s.button->onClick.AddListener([&] { s.log->calls.push_back("listener"); });
 
     const PressResult r = s.ui.Press("PlayButton");
     EXPECT_TRUE(r.pressed) << r.reason;
@@ -40,7 +41,8 @@ TEST(UiPress, RunsTheWiredCallsInOrderThenTheListeners) {
 
     // A tap on its centre does the same.
     s.log->calls.clear();
-    const glm::vec2 centre = s.button->gameObject().GetComponent<RectTransform>()->ScreenRect().center();
+    const glm::vec2 centre =
+        s.button->gameObject().GetComponent<RectTransform>()->ScreenRect().center();
     EXPECT_TRUE(s.ui.Tap(centre).pressed);
     EXPECT_EQ(s.log->calls, (std::vector<std::string>{"clicked", "second", "listener"}));
 }
@@ -57,22 +59,33 @@ struct Refusal {
 
 TEST(UiPress, RefusesAButtonThatCannotBeSeenOrTapped) {
     const std::vector<Refusal> cases = {
-        {"object inactive", [](PlayScreen& s) { s.button->gameObject().SetActive(false); }, "'PlayButton' is hidden",
-         false},
-        {"parent inactive", [](PlayScreen& s) { s.panel->SetActive(false); }, "'PlayButton' is hidden", false},
-        {"component disabled", [](PlayScreen& s) { s.button->SetEnabled(false); }, "'PlayButton' is disabled", false},
-        {"not interactable", [](PlayScreen& s) { s.button->interactable = false; }, "is not interactable", false},
-        {"group not interactable", [](PlayScreen& s) { s.panel->AddComponent<CanvasGroup>()->interactable = false; },
+        {"object inactive", [](PlayScreen& s) { s.button->gameObject().SetActive(false); },
+         "'PlayButton' is hidden", false},
+        {"parent inactive", [](PlayScreen& s) { s.panel->SetActive(false); },
+         "'PlayButton' is hidden", false},
+        {"component disabled", [](PlayScreen& s) { s.button->SetEnabled(false); },
+         "'PlayButton' is disabled", false},
+        {"not interactable", [](PlayScreen& s) { s.button->interactable = false; },
+         "is not interactable", false},
+        {"group not interactable",
+         [](PlayScreen& s) { s.panel->AddComponent<CanvasGroup>()->interactable = false; },
          "canvas group of 'Panel', which is not interactable", false},
         {"group lets taps through",
          [](PlayScreen& s) { s.canvas->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
          "canvas group of 'Canvas', which lets taps through", false},
-        {"group faded out", [](PlayScreen& s) { s.panel->AddComponent<CanvasGroup>()->alpha = 0.0f; },
+        {"group faded out",
+         [](PlayScreen& s) { s.panel->AddComponent<CanvasGroup>()->alpha = 0.0f; },
          "fully transparent", true},
-        {"scaled to nothing", [](PlayScreen& s) { s.panel->transform().SetLocalScale({0.0f, 0.0f, 1.0f}); },
+        {"scaled to nothing",
+         [](PlayScreen& s) {
+             s.panel->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
+         },
          "no size on the screen", true},
         {"moved off the screen",
-         [](PlayScreen& s) { s.button->gameObject().GetComponent<RectTransform>()->anchoredPosition = {-2000.0f, 0.0f}; },
+         [](PlayScreen& s) {
+             s.button->gameObject().GetComponent<RectTransform>()->anchoredPosition = {-2000.0f,
+                                                                                       0.0f};
+         },
          "off the screen", true},
         {"covered by an input blocker",
          [](PlayScreen& s) {
@@ -80,7 +93,8 @@ TEST(UiPress, RefusesAButtonThatCannotBeSeenOrTapped) {
              blocker->AddComponent<UiImage>()->color = Color::Clear();
          },
          "'PlayButton' is covered by 'InputBlocker'", true},
-        {"taken off its canvas", [](PlayScreen& s) { s.canvas->GetComponent<UiCanvas>()->SetEnabled(false); },
+        {"taken off its canvas",
+         [](PlayScreen& s) { s.canvas->GetComponent<UiCanvas>()->SetEnabled(false); },
          "not on a live UI canvas", true},
     };
     for (const Refusal& c : cases) {
@@ -130,7 +144,8 @@ TEST(UiPress, FindsButtonsByNameOrPathAndPressesTheOneThatCanBe) {
     // Both shown: the topmost (the fail screen, drawn later) takes the press.
     EXPECT_TRUE(ui.Press("Continue").pressed);
     const PressResult covered = ui.Press("WinScreen/Continue");
-    EXPECT_NE(covered.reason.find("covered"), std::string::npos) << "the path picks the win screen's, under the other";
+    EXPECT_NE(covered.reason.find("covered"), std::string::npos)
+        << "the path picks the win screen's, under the other";
     EXPECT_EQ(log->calls, (std::vector<std::string>{"fail"}));
     log->calls.clear();
 
@@ -160,7 +175,8 @@ TEST(UiHitTest, ReachesTheTopmostTapTargetAndItsButtonOnAScaledScreen) {
     EXPECT_EQ(hit.object, &button->gameObject());
     EXPECT_EQ(hit.button, button);
     hit = ui.HitTest({270.0f, 480.0f});
-    EXPECT_EQ(hit.object, label) << "the text inside is drawn on top and hands the tap to its button";
+    EXPECT_EQ(hit.object, label)
+        << "the text inside is drawn on top and hands the tap to its button";
     EXPECT_EQ(hit.button, button);
     EXPECT_FALSE(ui.HitTest({375.0f, 480.0f})) << "outside the button";
     EXPECT_FALSE(ui.HitTest({270.0f, 330.0f})) << "an image that is no raycast target";
