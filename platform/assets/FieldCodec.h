@@ -9,6 +9,7 @@
 //   std::string          "text"
 //   registered enums     the value's registered name: "Fire"
 //   std::vector<X>       an array of X: replaces the whole vector
+//   std::map<string, X>  an object {"key": X, ...}: replaces the whole map
 //   registered records   an object of the record's fields; fields left out keep
 //                        the value the target already holds (its constructor's)
 // and, in their own headers: vectors, quaternions (Euler degrees), Color,
@@ -24,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -118,6 +120,29 @@ struct FieldCodec<std::vector<X>> {
                 item(x, bc);
                 target.push_back(std::move(x));
             }
+        };
+    }
+};
+
+template <class X>
+struct FieldCodec<std::map<std::string, X>> {
+    static std::optional<Binder<std::map<std::string, X>>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
+        if (!value.is_object()) {
+            ctx.Error("expected an object {\"key\": value, ...}, got " + JsonText(value));
+            return std::nullopt;
+        }
+        std::vector<std::pair<std::string, Binder<X>>> items;
+        bool ok = true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            DecodeContext::PathScope scope(ctx, it.key());
+            auto item = FieldCodec<X>::Decode(*it, ctx);
+            if (item) items.emplace_back(it.key(), std::move(*item));
+            else ok = false;
+        }
+        if (!ok) return std::nullopt;
+        return [items = std::move(items)](std::map<std::string, X>& target, const BindContext& bc) {
+            target.clear();
+            for (const auto& [key, item] : items) item(target[key], bc);
         };
     }
 };

@@ -24,6 +24,7 @@ protected:
             "color": "#FF000080",
             "curve": [[0, 0], [1, 2, 0, "inf"], {"time": 2, "value": 5, "inTangent": -1}],
             "ints": [], "flags": [true, false, true], "stats": [{"health": 1}, {}], "one": {"damage": 9},
+            "counts": {"coins": 5, "gems": 2},
             "refObject": "@Child", "refTransform": "@Child/Grand", "refMover": "@Child",
             "weapon": "asset:w", "weapons": ["asset:w", null], "spawn": "template:other",
             "level": 42, "speed": "var:Speed", "best": {"health": 3}, "levelVar": "var:Level",
@@ -66,6 +67,7 @@ TEST_F(FieldKinds, EveryKindIsReadFromItsJsonForm) {
     EXPECT_EQ(p.flags, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(p.stats, (std::vector<Stats>{{1, 1.5f}, {100, 1.5f}}));
     EXPECT_EQ(p.one, (Stats{100, 9.f}));
+    EXPECT_EQ(p.counts, (std::map<std::string, int>{{"coins", 5}, {"gems", 2}}));
 
     GameObject* child = &root->transform().GetChild(0)->gameObject();
     EXPECT_EQ(p.refObject.Get(), child);

@@ -2,6 +2,7 @@
 // Types the asset tests load: a component with a field of every kind, a small
 // component with invokable methods, and a few records.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,7 @@ public:
     std::vector<int> ints{1, 2, 3};
     std::vector<bool> flags;
     std::vector<Stats> stats;
+    std::map<std::string, int> counts{{"old", 1}};
     Stats one;
     Ref<GameObject> refObject;
     Ref<Transform> refTransform;
@@ -148,6 +150,7 @@ inline std::shared_ptr<TypeRegistry> MakeRegistry() {
         .Field("ints", &Probe::ints)
         .Field("flags", &Probe::flags)
         .Field("stats", &Probe::stats)
+        .Field("counts", &Probe::counts)
         .Field("one", &Probe::one)
         .Field("refObject", &Probe::refObject)
         .Field("refTransform", &Probe::refTransform)
