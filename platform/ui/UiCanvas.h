@@ -7,6 +7,7 @@
 // blend of both (`matchWidthOrHeight`: 0 width, 1 height, blended on a log scale
 // so that a screen twice as wide and half as tall keeps the factor at 1 when 0.5).
 // The canvas then covers the screen: its size is the screen's size over the factor.
+// A RectTransform on the canvas's own object is ignored: the screen places it.
 //
 // Canvases draw in `sortingOrder` (higher on top; equal orders in scene and
 // hierarchy order); within a canvas, parents draw before their children and
