@@ -10,7 +10,8 @@ namespace {
 
 bool Finite(float amount, const char* operation) {
     if (std::isfinite(amount)) return true;
-    log::Warning("Currency account: {} of {} refused, the balance stays as it is", operation, amount);
+    log::Warning("Currency account: {} of {} refused, the balance stays as it is", operation,
+                 amount);
     return false;
 }
 

@@ -44,10 +44,12 @@ struct CurrencyAccount {
 
     // `action` runs after every write of the balance, until the connection ends.
     // A balance that holds a constant (no shared value) has no listeners.
-    [[nodiscard]] Connection AddListener(std::function<void()> action) const { return balance.OnChangedAny(std::move(action)); }
+    [[nodiscard]] Connection AddListener(std::function<void()> action) const {
+        return balance.OnChangedAny(std::move(action));
+    }
     void RemoveListener(Connection& connection) const { connection.Disconnect(); }
 
-private:
+  private:
     void Store(float value) const;
 };
 

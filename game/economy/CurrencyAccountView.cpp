@@ -12,7 +12,9 @@ Picture CurrencyAccountView::CurrencyIcon() const {
     return currency ? currency->CurrencyIcon() : Picture{};
 }
 
-float CurrencyAccountView::Balance() const { return currencyAccount ? currencyAccount->Balance() : 0.f; }
+float CurrencyAccountView::Balance() const {
+    return currencyAccount ? currencyAccount->Balance() : 0.f;
+}
 
 const Currency* CurrencyAccountView::CurrencyType() const {
     return currencyAccount ? currencyAccount->CurrencyType() : nullptr;

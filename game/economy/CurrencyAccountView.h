@@ -10,7 +10,7 @@
 namespace duel {
 
 class CurrencyAccountView : public Component {
-public:
+  public:
     const duel::CurrencyAccount* currencyAccount = nullptr;
     Ref<Transform> iconTransform;  // the on-screen currency icon (optional)
 

@@ -9,7 +9,7 @@
 namespace duel {
 
 class CurrencyAccountViewAdder : public Component {
-public:
+  public:
     SharedList<Ref<CurrencyAccountView>>* runtimeCollection = nullptr;
     Ref<CurrencyAccountView> currencyAccountView;
 

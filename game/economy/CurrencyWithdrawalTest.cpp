@@ -22,8 +22,10 @@ void CurrencyWithdrawalTest::DoCheck() {
 }
 
 void CurrencyWithdrawalTest::NotifyCheckPassed() {
-    if (checkPassed_) onCheckPassed.Invoke();
-    else onCheckFailed.Invoke();
+    if (checkPassed_)
+        onCheckPassed.Invoke();
+    else
+        onCheckFailed.Invoke();
 }
 
 }  // namespace duel

@@ -19,7 +19,7 @@
 namespace duel {
 
 class CurrencyWithdrawalTest : public Component {
-public:
+  public:
     const CurrencyAccount* currency = nullptr;
     SharedRef<float> withdrawalAmount;
     EditorEvent onCheckPassed;
@@ -31,7 +31,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void NotifyCheckPassed();
 
     bool checkPassed_ = false;

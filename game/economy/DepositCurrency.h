@@ -26,7 +26,7 @@
 namespace duel {
 
 class DepositCurrency : public Component {
-public:
+  public:
     const CurrencyAccount* currency = nullptr;
     SharedRef<float> amount;
     bool useAnimation = false;
@@ -42,7 +42,7 @@ public:
     glm::vec3 AnimationStartPoint() const;
     void FinishAnimatedDeposit() { Deposit(); }
 
-private:
+  private:
     void Deposit();
 };
 

@@ -5,7 +5,7 @@
 namespace duel {
 
 class IProgressTarget {
-public:
+  public:
     virtual ~IProgressTarget() = default;
     // `progress` from 0 (empty) to 1 (full).
     virtual void SetProgress(float progress) = 0;

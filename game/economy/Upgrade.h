@@ -41,8 +41,12 @@ struct Upgrade {
 
     // The name and description in `localization`'s current language (the terms
     // themselves without one).
-    std::string Name(const Localization* localization) const { return upgradeName.Get(localization); }
-    std::string Description(const Localization* localization) const { return description.Get(localization); }
+    std::string Name(const Localization* localization) const {
+        return upgradeName.Get(localization);
+    }
+    std::string Description(const Localization* localization) const {
+        return description.Get(localization);
+    }
     const Picture& Icon() const { return icon; }
     std::int32_t MaxLevel() const { return maxLevel; }
 

@@ -11,7 +11,8 @@ namespace duel {
 
 void UpgradeCell::OnEnable() {
     adListener_ = isAdAvailable.OnChangedAny([this] { AdAvailabilityChanged(); });
-    if (currencyAccount) balanceListener_ = currencyAccount->AddListener([this] { OnBalanceChanged(); });
+    if (currencyAccount)
+        balanceListener_ = currencyAccount->AddListener([this] { OnBalanceChanged(); });
     if (runtimeUpgradeCells) runtimeUpgradeCells->Add(Ref<UpgradeCell>(this));
     if (upgrade) {
         upgrade->UpdateValues();
@@ -25,7 +26,9 @@ void UpgradeCell::OnDisable() {
     if (runtimeUpgradeCells) runtimeUpgradeCells->Remove(Ref<UpgradeCell>(this));
 }
 
-std::string UpgradeCell::UpgradeName() const { return upgrade ? upgrade->Name(FindLocalization(world())) : std::string(); }
+std::string UpgradeCell::UpgradeName() const {
+    return upgrade ? upgrade->Name(FindLocalization(world())) : std::string();
+}
 
 bool UpgradeCell::Affordable() const {
     return upgrade && currencyAccount && currencyAccount->TestWithdrawal(upgrade->CurrentPrice());
@@ -39,10 +42,13 @@ void UpgradeCell::SetData(const duel::Upgrade* data) {
 void UpgradeCell::Refresh() {
     if (!upgrade) return;
     const Localization* localization = FindLocalization(world());
-    if (TextFormatterInt* label = priceLabel.Get()) label->SetValue(RoundToInt(upgrade->CurrentPrice()));
-    if (TextFormatterString* label = upgradeNameLabel.Get()) label->SetValue(upgrade->Name(localization));
+    if (TextFormatterInt* label = priceLabel.Get())
+        label->SetValue(RoundToInt(upgrade->CurrentPrice()));
+    if (TextFormatterString* label = upgradeNameLabel.Get())
+        label->SetValue(upgrade->Name(localization));
     if (TextFormatterInt* label = currentLevelLabel.Get()) label->SetValue(upgrade->CurrentLevel());
-    if (TextFormatterString* label = descriptionLabel.Get()) label->SetValue(upgrade->Description(localization));
+    if (TextFormatterString* label = descriptionLabel.Get())
+        label->SetValue(upgrade->Description(localization));
     if (IImageTarget* image = iconContainer.Get()) image->SetImage(upgrade->Icon());
 
     const bool affordable = Affordable();
@@ -63,8 +69,8 @@ void UpgradeCell::Refresh() {
 
 void UpgradeCell::SetFree(bool free) {
     if (free) {
-        economy::TrackEvent("rv_trigger",
-                            {{"rv_type", UpgradeName()}, {"rv_loaded", TesselKit::IsRewardedVideoAvailable()}});
+        economy::TrackEvent("rv_trigger", {{"rv_type", UpgradeName()},
+                                           {"rv_loaded", TesselKit::IsRewardedVideoAvailable()}});
         isFree = true;
         setFree.Invoke();
     } else {
@@ -76,8 +82,10 @@ void UpgradeCell::SetFree(bool free) {
 
 void UpgradeCell::SetAvailable(bool available) {
     isAvailable = available;
-    if (available) setAvailable.Invoke();
-    else setUnavailable.Invoke();
+    if (available)
+        setAvailable.Invoke();
+    else
+        setUnavailable.Invoke();
 }
 
 void UpgradeCell::OnClicked() {

@@ -43,7 +43,7 @@
 namespace duel {
 
 class UpgradeCell : public Component {
-public:
+  public:
     SharedRef<bool> isAdAvailable;
     SharedList<Ref<UpgradeCell>>* runtimeUpgradeCells = nullptr;
     const CurrencyAccount* currencyAccount = nullptr;
@@ -76,7 +76,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool Affordable() const;
     std::string UpgradeName() const;
 

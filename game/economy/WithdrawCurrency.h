@@ -10,7 +10,7 @@
 namespace duel {
 
 class WithdrawCurrency : public Component {
-public:
+  public:
     const CurrencyAccount* currency = nullptr;
     SharedRef<float> withdrawalAmount;
     EditorEvent withdrawalFailed;

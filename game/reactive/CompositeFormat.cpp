@@ -12,13 +12,18 @@ std::size_t CharacterCount(std::string_view text) {
     return n;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
-std::optional<std::string> FormatComposite(std::string_view pattern, std::string_view argument, std::string* error) {
+std::optional<std::string> FormatComposite(std::string_view pattern, std::string_view argument,
+                                           std::string* error) {
     auto fail = [&](std::size_t at, std::string_view why) -> std::optional<std::string> {
-        if (error) *error = "format \"" + std::string(pattern) + "\", at " + std::to_string(at) + ": " + std::string(why);
+        if (error)
+            *error = "format \"" + std::string(pattern) + "\", at " + std::to_string(at) + ": " +
+                     std::string(why);
         return std::nullopt;
     };
     std::string out;
@@ -46,7 +51,8 @@ std::optional<std::string> FormatComposite(std::string_view pattern, std::string
         }
         const std::size_t itemStart = i;
         ++i;
-        if (i >= n || !IsDigit(pattern[i])) return fail(itemStart, "a format item must start with an argument number");
+        if (i >= n || !IsDigit(pattern[i]))
+            return fail(itemStart, "a format item must start with an argument number");
         long index = 0;
         while (i < n && IsDigit(pattern[i])) {
             index = index * 10 + (pattern[i] - '0');
@@ -64,7 +70,8 @@ std::optional<std::string> FormatComposite(std::string_view pattern, std::string
                 leftAlign = true;
                 ++i;
             }
-            if (i >= n || !IsDigit(pattern[i])) return fail(itemStart, "an alignment must be a number");
+            if (i >= n || !IsDigit(pattern[i]))
+                return fail(itemStart, "an alignment must be a number");
             while (i < n && IsDigit(pattern[i])) {
                 width = width * 10 + (pattern[i] - '0');
                 if (width > 100000) return fail(itemStart, "alignment out of range");
@@ -78,7 +85,8 @@ std::optional<std::string> FormatComposite(std::string_view pattern, std::string
         if (i >= n || pattern[i] != '}') return fail(itemStart, "the format item is not closed");
         ++i;
         const std::size_t length = CharacterCount(argument);
-        const std::size_t pad = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
+        const std::size_t pad =
+            static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
         if (!leftAlign) out.append(pad, ' ');
         out += argument;
         if (leftAlign) out.append(pad, ' ');

@@ -12,7 +12,7 @@ namespace duel {
 using Picture = std::string;
 
 class IImageTarget {
-public:
+  public:
     virtual ~IImageTarget() = default;
     virtual void SetImage(const Picture& picture) = 0;
 };

@@ -7,7 +7,7 @@
 namespace duel {
 
 class ITextComponent {
-public:
+  public:
     virtual ~ITextComponent() = default;
     // Shows `text` on the wrapped element; nothing when no element is set (or it is gone).
     virtual void SetText(const std::string& text) = 0;

@@ -11,7 +11,7 @@
 namespace duel {
 
 class ITextTarget {
-public:
+  public:
     virtual ~ITextTarget() = default;
     virtual void SetText(const std::string& text) = 0;
 };

@@ -1,6 +1,5 @@
 #include "game/reactive/LargeNumberFormatter.h"
 
-
 #include "game/reactive/NumberText.h"
 
 namespace duel {
@@ -15,7 +14,8 @@ std::string LargeNumberFormatter::Format(double value) const {
     const std::size_t dot = digits.size() % 3;
     if (dot != 0) head.insert(dot, ".");
     const int e = static_cast<int>((digits.size() - 1) / 3);
-    if (e < static_cast<int>(StringUnits.size())) return head + std::string(StringUnits[static_cast<std::size_t>(e)]);
+    if (e < static_cast<int>(StringUnits.size()))
+        return head + std::string(StringUnits[static_cast<std::size_t>(e)]);
     return head + GetNewIndex(e - static_cast<int>(StringUnits.size()));
 }
 

@@ -17,12 +17,13 @@
 namespace duel {
 
 class LargeNumberFormatter {
-public:
+  public:
     // Unit suffixes by thousands exponent. "n" and "N" stand twice (15-16, 29-30),
     // as players have always seen them.
     static constexpr std::array<std::string_view, 41> StringUnits = {
-        "",  "k", "m", "b", "t", "q", "Q", "u", "U", "s", "S", "p", "P", "o", "O", "n", "N", "d", "D", "g", "G",
-        "h", "H", "l", "L", "i", "I", "j", "J", "n", "N", "c", "C", "x", "X", "w", "W", "y", "Y", "z", "Z"};
+        "",  "k", "m", "b", "t", "q", "Q", "u", "U", "s", "S", "p", "P", "o",
+        "O", "n", "N", "d", "D", "g", "G", "h", "H", "l", "L", "i", "I", "j",
+        "J", "n", "N", "c", "C", "x", "X", "w", "W", "y", "Y", "z", "Z"};
 
     std::string Format(double value) const;
 

@@ -12,7 +12,7 @@
 namespace duel {
 
 class LocalizationService : public WorldService {
-public:
+  public:
     explicit LocalizationService(World& /*world*/) {}
 
     Localization localization;

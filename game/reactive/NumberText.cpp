@@ -61,19 +61,25 @@ std::string Format(double value, int decimals) {
     std::string out;
     const int count = static_cast<int>(form.digits.size());
     if (form.pointPos > 0) {
-        for (int i = 0; i < form.pointPos; ++i) out += i < count ? form.digits[static_cast<std::size_t>(i)] : '0';
+        for (int i = 0; i < form.pointPos; ++i)
+            out += i < count ? form.digits[static_cast<std::size_t>(i)] : '0';
     }
     if (count > form.pointPos) {
         out += '.';
         for (int i = form.pointPos; i < 0; ++i) out += '0';
-        for (int i = form.pointPos > 0 ? form.pointPos : 0; i < count; ++i) out += form.digits[static_cast<std::size_t>(i)];
+        for (int i = form.pointPos > 0 ? form.pointPos : 0; i < count; ++i)
+            out += form.digits[static_cast<std::size_t>(i)];
     }
     return value < 0 ? "-" + out : out;
 }
 
 }  // namespace
 
-std::string FormatWholeNumber(double value) { return Format(value, 0); }
-std::string FormatTwoDecimals(double value) { return Format(value, 2); }
+std::string FormatWholeNumber(double value) {
+    return Format(value, 0);
+}
+std::string FormatTwoDecimals(double value) {
+    return Format(value, 2);
+}
 
 }  // namespace duel

@@ -1,5 +1,6 @@
 #pragma once
-// StyledTextComponent: a serialisable wrapper around one element of styled text drawn in the 3D world.
+// StyledTextComponent: a serialisable wrapper around one element of styled text drawn in the 3D
+// world.
 
 #include "game/reactive/ITextComponent.h"
 #include "game/reactive/ITextTarget.h"

@@ -1,5 +1,6 @@
 #pragma once
-// StyledUiTextComponent: a serialisable wrapper around one element of styled screen text (prompt and powerup labels).
+// StyledUiTextComponent: a serialisable wrapper around one element of styled screen text (prompt
+// and powerup labels).
 
 #include "game/reactive/ITextComponent.h"
 #include "game/reactive/ITextTarget.h"

@@ -9,17 +9,17 @@ char32_t UpperCodePoint(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 0x20;
     if (c < 0x80) return c;
     if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;  // à..þ, not the division sign
-    if (c == 0xFF) return 0x178;                                  // ÿ
-    if (c == 0x131) return U'I';                                  // dotless i
-    if (c == 0x17F) return U'S';                                  // long s
+    if (c == 0xFF) return 0x178;                                 // ÿ
+    if (c == 0x131) return U'I';                                 // dotless i
+    if (c == 0x17F) return U'S';                                 // long s
     // Latin Extended-A: case pairs are adjacent; which of the two is the capital
     // flips at U+0138 and U+0149.
     if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c % 2 == 1) ? c - 1 : c;
     if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 0) ? c - 1 : c;
-    if (c == 0x3C2) return 0x3A3;                                     // final sigma
-    if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;                    // Greek
-    if (c >= 0x430 && c <= 0x44F) return c - 0x20;                    // Cyrillic а..я
-    if (c >= 0x450 && c <= 0x45F) return c - 0x50;                    // Cyrillic ѐ..џ
+    if (c == 0x3C2) return 0x3A3;                   // final sigma
+    if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;  // Greek
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;  // Cyrillic а..я
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;  // Cyrillic ѐ..џ
     return c;
 }
 

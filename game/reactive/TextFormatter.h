@@ -13,7 +13,7 @@ namespace duel {
 
 template <class T>
 class TextFormatter : public TextFormatterBase {
-public:
+  public:
     T value{};
 
     const T& Value() const { return value; }

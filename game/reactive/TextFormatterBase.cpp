@@ -16,9 +16,11 @@ void TextFormatterBase::SetText(const std::string& text) {
     if (auto formatted = FormatComposite(Format, text, &error)) {
         final += *formatted;
     } else {
-        // A broken pattern is a data fault: the value still shows, and the designer hears of it once.
+        // A broken pattern is a data fault: the value still shows, and the designer hears of it
+        // once.
         if (!formatFaultReported_) {
-            log::Warning("Text formatter on '{}': {}; showing the value unformatted", gameObject().name(), error);
+            log::Warning("Text formatter on '{}': {}; showing the value unformatted",
+                         gameObject().name(), error);
             formatFaultReported_ = true;
         }
         final += text;

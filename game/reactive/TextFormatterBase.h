@@ -22,7 +22,7 @@
 namespace duel {
 
 class TextFormatterBase : public Component {
-public:
+  public:
     ViewRef<ITextTarget> TextMeshComponent;  // styled screen text (optional)
     ViewRef<ITextTarget> UiTextComponent;    // plain screen text (optional)
     std::string Format = "{0}";
@@ -30,11 +30,11 @@ public:
     LocalizedString localizedPrefix;
     bool allCaps = false;
 
-protected:
+  protected:
     // Builds the final text from the converted value and shows it.
     void SetText(const std::string& text);
 
-private:
+  private:
     bool formatFaultReported_ = false;
 };
 

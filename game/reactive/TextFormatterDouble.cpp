@@ -11,7 +11,9 @@ namespace duel {
 namespace {
 
 // The ease of the game's value tweens: quick start, soft landing.
-double EaseOutQuad(double t) { return 1.0 - (1.0 - t) * (1.0 - t); }
+double EaseOutQuad(double t) {
+    return 1.0 - (1.0 - t) * (1.0 - t);
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ void TextFormatterDouble::ValueUpdated(const double& val) {
 }
 
 void TextFormatterDouble::OnDisable() {
-    // Deactivating the object may already have stopped the routine: the flag says a count was under way.
+    // Deactivating the object may already have stopped the routine: the flag says a count was under
+    // way.
     if (counting_) {
         StopRoutine(countRoutine_);
         Arrive();

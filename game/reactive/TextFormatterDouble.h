@@ -25,7 +25,7 @@
 namespace duel {
 
 class TextFormatterDouble : public TextFormatter<double> {
-public:
+  public:
     LargeNumberFormatter largeNumberFormatter;
     bool useLargeNumberFormatter = true;
     double largeNumberThreshold = 0.0;
@@ -40,7 +40,7 @@ public:
     void ValueUpdated(const double& val) override;
     void OnDisable() override;
 
-private:
+  private:
     Routine CountTo(double from, double to);
     void Arrive();
 

@@ -10,7 +10,7 @@
 namespace duel {
 
 class TextFormatterInt : public TextFormatter<std::int32_t> {
-public:
+  public:
     std::int32_t AddToValue = 0;
     EditorEvent valueUpdated;
 

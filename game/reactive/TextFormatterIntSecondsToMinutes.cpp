@@ -4,6 +4,8 @@
 
 namespace duel {
 
-void TextFormatterIntSecondsToMinutes::ValueUpdated(const std::int32_t& val) { SetText(std::to_string(val / 60)); }
+void TextFormatterIntSecondsToMinutes::ValueUpdated(const std::int32_t& val) {
+    SetText(std::to_string(val / 60));
+}
 
 }  // namespace duel

@@ -9,7 +9,7 @@
 namespace duel {
 
 class TextFormatterIntSecondsToMinutes : public TextFormatter<std::int32_t> {
-public:
+  public:
     void ValueUpdated(const std::int32_t& val) override;
 };
 

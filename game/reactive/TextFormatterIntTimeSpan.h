@@ -9,7 +9,7 @@
 namespace duel {
 
 class TextFormatterIntTimeSpan : public TextFormatter<std::int32_t> {
-public:
+  public:
     void ValueUpdated(const std::int32_t& val) override;
 };
 

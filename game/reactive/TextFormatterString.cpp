@@ -4,6 +4,8 @@
 
 namespace duel {
 
-void TextFormatterString::ValueUpdated(const std::string& val) { SetText(toUpper ? UpperCase(val) : val); }
+void TextFormatterString::ValueUpdated(const std::string& val) {
+    SetText(toUpper ? UpperCase(val) : val);
+}
 
 }  // namespace duel

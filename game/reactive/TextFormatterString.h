@@ -9,7 +9,7 @@
 namespace duel {
 
 class TextFormatterString : public TextFormatter<std::string> {
-public:
+  public:
     bool toUpper = false;
 
     void ValueUpdated(const std::string& val) override;

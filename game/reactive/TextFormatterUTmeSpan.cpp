@@ -4,6 +4,8 @@
 
 namespace duel {
 
-void TextFormatterUTmeSpan::ValueUpdated(const UTimeSpan& val) { SetText(FormatTimeSpanClock(val.timeSpan)); }
+void TextFormatterUTmeSpan::ValueUpdated(const UTimeSpan& val) {
+    SetText(FormatTimeSpanClock(val.timeSpan));
+}
 
 }  // namespace duel

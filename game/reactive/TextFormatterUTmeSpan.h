@@ -9,7 +9,7 @@
 namespace duel {
 
 class TextFormatterUTmeSpan : public TextFormatter<UTimeSpan> {
-public:
+  public:
     void ValueUpdated(const UTimeSpan& val) override;
 };
 

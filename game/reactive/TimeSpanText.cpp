@@ -15,7 +15,8 @@ constexpr std::uint64_t kTicksPerDay = 24 * kTicksPerHour;
 
 // |ticks| without overflow at the most negative span.
 std::uint64_t Magnitude(std::int64_t ticks) {
-    return ticks < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    return ticks < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(ticks)
+                     : static_cast<std::uint64_t>(ticks);
 }
 
 struct Cursor {
@@ -67,13 +68,15 @@ std::string FormatTimeSpanConstant(TimeSpan span) {
 
 std::string FormatTimeSpanClock(TimeSpan span) {
     const std::uint64_t rest = Magnitude(span.count()) % kTicksPerDay;
-    return fmt::format("{:02}:{:02}:{:02}", rest / kTicksPerHour, rest % kTicksPerHour / kTicksPerMinute,
+    return fmt::format("{:02}:{:02}:{:02}", rest / kTicksPerHour,
+                       rest % kTicksPerHour / kTicksPerMinute,
                        rest % kTicksPerMinute / kTicksPerSecond);
 }
 
 std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
     Cursor c{text};
-    while (c.Take(' ')) {}
+    while (c.Take(' ')) {
+    }
     const bool negative = c.Take('-');
     int digits = 0;
     const auto first = c.Number(digits);
@@ -110,13 +113,15 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
             }
         }
     }
-    while (c.Take(' ')) {}
+    while (c.Take(' ')) {
+    }
     if (!c.Done() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
 
-    constexpr std::uint64_t kMaxTicks = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    constexpr std::uint64_t kMaxTicks =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     if (days > kMaxTicks / kTicksPerDay) return std::nullopt;
-    const std::uint64_t ticks =
-        days * kTicksPerDay + hours * kTicksPerHour + minutes * kTicksPerMinute + seconds * kTicksPerSecond + fraction;
+    const std::uint64_t ticks = days * kTicksPerDay + hours * kTicksPerHour +
+                                minutes * kTicksPerMinute + seconds * kTicksPerSecond + fraction;
     if (ticks > kMaxTicks) return std::nullopt;
     const auto signedTicks = static_cast<std::int64_t>(ticks);
     return TimeSpan(negative ? -signedTicks : signedTicks);

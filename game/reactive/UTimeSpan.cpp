@@ -4,7 +4,9 @@
 
 namespace duel {
 
-void UTimeSpan::OnBeforeSerialize() { _timeSpan = FormatTimeSpanConstant(timeSpan); }
+void UTimeSpan::OnBeforeSerialize() {
+    _timeSpan = FormatTimeSpanConstant(timeSpan);
+}
 
 void UTimeSpan::OnAfterDeserialize() {
     if (auto parsed = ParseTimeSpan(_timeSpan)) timeSpan = *parsed;

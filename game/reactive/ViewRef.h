@@ -16,19 +16,19 @@ namespace duel {
 
 template <class I>
 class ViewRef {
-public:
+  public:
     ViewRef() = default;
     ViewRef(std::nullptr_t) {}
     template <class T>
-        requires std::derived_from<T, Object> && std::derived_from<T, I>
-    ViewRef(T* target) : target_(target) {}
+    requires std::derived_from<T, Object> && std::derived_from<T, I> ViewRef(T* target)
+        : target_(target) {}
 
     I* Get() const { return dynamic_cast<I*>(target_.Get()); }
     I* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     void Reset() { target_.Reset(); }
 
-private:
+  private:
     Ref<Object> target_;
 };
 

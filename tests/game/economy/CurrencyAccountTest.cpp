@@ -3,18 +3,18 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/support/TempDir.h"
 #include "game/economy/CurrencyAccount.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/shared/SharedVar.h"
+#include "tests/support/TempDir.h"
 
 namespace duel {
 namespace {
 
 // An account on a shared coin balance, counting the balance's notifications.
 class Account : public ::testing::Test {
-protected:
+  protected:
     Account() {
         account_.currencyType = &coins_;
         account_.balance = SharedRef<float>(balance_);
@@ -51,7 +51,8 @@ TEST_F(Account, DepositsAndWithdrawalsStoreRoundedWholeNumbers) {
         {"NaN deposit refused", 10, true, std::nanf(""), true, 10},
         {"infinite deposit refused", 10, true, std::numeric_limits<float>::infinity(), true, 10},
         {"NaN withdrawal refused", 10, false, std::nanf(""), false, 10},
-        {"infinite withdrawal refused", 10, false, std::numeric_limits<float>::infinity(), false, 10},
+        {"infinite withdrawal refused", 10, false, std::numeric_limits<float>::infinity(), false,
+         10},
     };
     LogCapture quiet;
     for (const auto& c : cases) {
@@ -68,7 +69,8 @@ TEST_F(Account, DepositsAndWithdrawalsStoreRoundedWholeNumbers) {
 }
 
 TEST_F(Account, SetBalanceRoundsHalvesToEven) {
-    const std::pair<float, float> cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-0.4f, 0}, {7.49f, 7}, {1e9f, 1e9f}};
+    const std::pair<float, float> cases[] = {{2.5f, 2},  {3.5f, 4},  {-2.5f, -2},
+                                             {-0.4f, 0}, {7.49f, 7}, {1e9f, 1e9f}};
     for (const auto& [set, stored] : cases) {
         SCOPED_TRACE(set);
         account_.SetBalance(set);
@@ -88,7 +90,7 @@ TEST_F(Account, TestWithdrawalComparesWithTheRoundedMagnitude) {
 TEST_F(Account, EveryWriteNotifiesARefusalDoesNot) {
     balance_.SetValue(10);
     notified_ = 0;
-    account_.Deposit(0);            // unchanged, still a write
+    account_.Deposit(0);  // unchanged, still a write
     EXPECT_FALSE(account_.Withdraw(11));
     EXPECT_TRUE(account_.Withdraw(1));
     account_.SetBalance(9);

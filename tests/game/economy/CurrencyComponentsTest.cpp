@@ -15,7 +15,7 @@ namespace {
 
 // A scene with a coin account; `log` records the outcomes the components report.
 class CurrencyComponents : public ::testing::Test {
-protected:
+  protected:
     CurrencyComponents() { account_.balance = SharedRef<float>(balance_); }
 
     // Records each invocation of `event` as `name`, for as long as the fixture.
@@ -84,7 +84,7 @@ TEST_F(CurrencyComponents, WithdrawReportsSuccessOrFailure) {
 
 // The test component is built inactive so that the events can be recorded before it enables.
 class WithdrawalTest : public CurrencyComponents {
-protected:
+  protected:
     CurrencyWithdrawalTest& Make(float amount) {
         GameObject* go = world_.CreateGameObject("BuyButton");
         go->SetActive(false);
@@ -118,11 +118,11 @@ TEST_F(WithdrawalTest, WhileEnabledOnlyFlipsNotify) {
     CurrencyWithdrawalTest& test = Make(12.f);
     test.gameObject().SetActive(true);
     log_.clear();
-    account_.Deposit(1);        // 11: still short
-    account_.Deposit(1);        // 12: enough
-    account_.Deposit(1);        // 13: still enough
-    amount_.SetValue(13.4f);    // rounds to 13: enough
-    amount_.SetValue(13.6f);    // rounds to 14: short
+    account_.Deposit(1);      // 11: still short
+    account_.Deposit(1);      // 12: enough
+    account_.Deposit(1);      // 13: still enough
+    amount_.SetValue(13.4f);  // rounds to 13: enough
+    amount_.SetValue(13.6f);  // rounds to 14: short
     EXPECT_EQ(log_, (std::vector<std::string>{"passed", "failed"}));
 
     test.gameObject().SetActive(false);

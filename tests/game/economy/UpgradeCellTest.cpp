@@ -19,7 +19,8 @@ using test::RecordingText;
 
 // One upgrade with the shared values the game gives it, priced 100 at level 1.
 struct UpgradeData {
-    explicit UpgradeData(const std::string& name) : level(name + "Level", 1), price(name + "Price", 0.f) {
+    explicit UpgradeData(const std::string& name)
+        : level(name + "Level", 1), price(name + "Price", 0.f) {
         upgrade.upgradeName.term = name;
         upgrade.description.term = name + "Description";
         upgrade.icon = "sprites/" + name;
@@ -38,7 +39,7 @@ struct UpgradeData {
 // The upgrade screen: two cells on one coin account, with the outcomes they
 // report recorded as "<cell>:<event>".
 class UpgradeScreen : public ::testing::Test {
-protected:
+  protected:
     UpgradeScreen() {
         sdk_ = &world_.Get<TesselKitSimulation>();
         TesselSettings settings;
@@ -46,7 +47,12 @@ protected:
         sdk_->Configure(settings, "", {});
         account_.balance = SharedRef<float>(coins_);
         Localization& l = world_.Get<LocalizationService>().localization;
-        EXPECT_TRUE(l.AddLanguage({"en", "English", {{"Health", "Health"}, {"Power", "Power"}}}).empty());
+        EXPECT_TRUE(
+            l.AddLanguage(
+                 {"en",
+                  "English",
+                  {{"Health", "Health"}, {"Power", "Power"}, {"HealthDescription", "More health"}}})
+                .empty());
     }
     ~UpgradeScreen() override { TesselKit::Reset(); }
 
@@ -59,12 +65,12 @@ protected:
         cell->currencyAccount = &account_;
         cell->upgrade = &data.upgrade;
         const std::string name = go->name();
-        for (auto [event, what] : {std::pair{&cell->setFree, "free"}, std::pair{&cell->setPriced, "priced"},
-                                   std::pair{&cell->setAvailable, "available"},
-                                   std::pair{&cell->setUnavailable, "unavailable"}}) {
-            connections_.push_back(event->AddListener([this, name, what = std::string(what)] {
-                log_.push_back(name + ":" + what);
-            }));
+        for (auto [event, what] :
+             {std::pair{&cell->setFree, "free"}, std::pair{&cell->setPriced, "priced"},
+              std::pair{&cell->setAvailable, "available"},
+              std::pair{&cell->setUnavailable, "unavailable"}}) {
+            connections_.push_back(event->AddListener(
+                [this, name, what = std::string(what)] { log_.push_back(name + ":" + what); }));
         }
         return *cell;
     }
@@ -86,9 +92,10 @@ protected:
             field = formatter;
             return text;
         };
-        Labels labels{label(cell.priceLabel, "Price"), label(cell.currentLevelLabel, "Level"),
-                      label(cell.upgradeNameLabel, "Name"), label(cell.descriptionLabel, "Description"),
-                      world_.CreateGameObject("Icon", &cell.transform())->AddComponent<RecordingImage>()};
+        Labels labels{
+            label(cell.priceLabel, "Price"), label(cell.currentLevelLabel, "Level"),
+            label(cell.upgradeNameLabel, "Name"), label(cell.descriptionLabel, "Description"),
+            world_.CreateGameObject("Icon", &cell.transform())->AddComponent<RecordingImage>()};
         cell.iconContainer = labels.icon;
         return labels;
     }
@@ -125,7 +132,7 @@ TEST_F(UpgradeScreen, EnablingComputesThePriceAndShowsTheLabels) {
     EXPECT_EQ(labels.price->last(), "300");
     EXPECT_EQ(labels.level->last(), "3");
     EXPECT_EQ(labels.name->last(), "Health");
-    EXPECT_EQ(labels.description->last(), "HealthDescription");  // no translation: the term shows
+    EXPECT_EQ(labels.description->last(), "More health");
     EXPECT_EQ(labels.icon->pictures, (std::vector<Picture>{"sprites/Health"}));
     EXPECT_FALSE(cell.isAvailable);
     EXPECT_EQ(cells_.Count(), 1u);
@@ -147,8 +154,9 @@ TEST_F(UpgradeScreen, OnlyTheCellRefreshedLastOffersTheVideo) {
     EXPECT_FALSE(health.isFree);
     EXPECT_FALSE(health.isAvailable) << "unaffordable and no longer free";
     // Power offers the video first, then turns Health back to its price.
-    EXPECT_EQ(log_, (std::vector<std::string>{"PowerCell:free", "PowerCell:available", "HealthCell:priced",
-                                              "HealthCell:unavailable", "PowerCell:available"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"PowerCell:free", "PowerCell:available",
+                                              "HealthCell:priced", "HealthCell:unavailable",
+                                              "PowerCell:available"}));
 
     const auto offers = Events("rv_trigger");
     ASSERT_EQ(offers.size(), 2u);
@@ -170,7 +178,8 @@ TEST_F(UpgradeScreen, AFreeCellThatBecomesAffordableShowsItsPriceAgain) {
     account_.Deposit(50);  // 100: affordable
     EXPECT_FALSE(cell.isFree);
     EXPECT_TRUE(cell.isAvailable);
-    EXPECT_EQ(log_, (std::vector<std::string>{"HealthCell:priced", "HealthCell:available", "HealthCell:available"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"HealthCell:priced", "HealthCell:available",
+                                              "HealthCell:available"}));
 
     adReady_.SetValue(false);
     account_.Withdraw(1);  // 99: short, and no video to offer

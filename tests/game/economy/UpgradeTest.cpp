@@ -29,8 +29,10 @@ TEST(Upgrade, PriceFollowsTheCurveAndStopsAtTheMaximum) {
         float price;
         float value;
     } cases[] = {
-        {1, 100, 10},     {999, 10000, 20},   {1000, 10000, 20},  {std::numeric_limits<std::int32_t>::max(), 10000, 20},
-        {500, 5050, 15},  {2, 110, 10},       {0, 100, 10},       {-5, 100, 10},
+        {1, 100, 10},      {999, 10000, 20},
+        {1000, 10000, 20}, {std::numeric_limits<std::int32_t>::max(), 10000, 20},
+        {500, 5050, 15},   {2, 110, 10},
+        {0, 100, 10},      {-5, 100, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);

@@ -12,20 +12,20 @@
 namespace duel::test {
 
 class RecordingText : public Component, public ITextTarget {
-public:
+  public:
     void SetText(const std::string& text) override { texts.push_back(text); }
     std::string last() const { return texts.empty() ? "<nothing shown>" : texts.back(); }
     std::vector<std::string> texts;
 };
 
 class RecordingImage : public Component, public IImageTarget {
-public:
+  public:
     void SetImage(const Picture& picture) override { pictures.push_back(picture); }
     std::vector<Picture> pictures;
 };
 
 class RecordingProgress : public Component, public IProgressTarget {
-public:
+  public:
     void SetProgress(float progress) override { values.push_back(progress); }
     std::vector<float> values;
 };

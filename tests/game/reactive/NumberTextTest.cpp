@@ -11,19 +11,37 @@ namespace duel {
 namespace {
 
 // 10^(digits - 1): the smallest number of that many digits.
-double PowerOfTen(int digits) { return std::pow(10.0, digits - 1); }
+double PowerOfTen(int digits) {
+    return std::pow(10.0, digits - 1);
+}
 
 TEST(LargeNumberFormatter, ShortTexts) {
     const struct {
         double value;
         const char* text;
     } cases[] = {
-        {0.7, "0"},          {-5.0, "0"},          {-1e30, "0"},        {0.0, "0"},
-        {1.0, "1"},          {1.4, "1"},           {1.5, "2"},          {2.5, "3"},  // halves away from zero
-        {999.0, "999"},      {999.4, "999"},       {999.5, "1.00k"},    {1000.0, "1.00k"},
-        {1999.0, "1.99k"},   {1999.99, "2.00k"},   {12345.0, "12.3k"},  {123456.0, "123k"},
-        {1234567.0, "1.23m"}, {987654321.0, "987m"}, {1e9, "1.00b"},    {1e12, "1.00t"},
-        {std::numeric_limits<double>::infinity(), "Inf"}, {std::nan(""), "NaN"},
+        {0.7, "0"},
+        {-5.0, "0"},
+        {-1e30, "0"},
+        {0.0, "0"},
+        {1.0, "1"},
+        {1.4, "1"},
+        {1.5, "2"},
+        {2.5, "3"},  // halves away from zero
+        {999.0, "999"},
+        {999.4, "999"},
+        {999.5, "1.00k"},
+        {1000.0, "1.00k"},
+        {1999.0, "1.99k"},
+        {1999.99, "2.00k"},
+        {12345.0, "12.3k"},
+        {123456.0, "123k"},
+        {1234567.0, "1.23m"},
+        {987654321.0, "987m"},
+        {1e9, "1.00b"},
+        {1e12, "1.00t"},
+        {std::numeric_limits<double>::infinity(), "Inf"},
+        {std::nan(""), "NaN"},
     };
     const LargeNumberFormatter formatter;
     for (const auto& c : cases) {
@@ -37,11 +55,11 @@ TEST(LargeNumberFormatter, UnitsByDigitCountUpToTwoLetterUnits) {
         int digits;
         const char* text;
     } cases[] = {
-        {4, "1.00k"},  {7, "1.00m"},   {45, "100O"},  {46, "1.00n"},  // 10^45: exponent 15
-        {49, "1.00N"}, {88, "1.00n"},  {91, "1.00N"},                  // the pair again at 29, 30
-        {123, "100Z"}, {124, "1.00aa"}, {125, "10.0aa"}, {127, "1.00ab"},
+        {4, "1.00k"},    {7, "1.00m"},    {45, "100O"},    {46, "1.00n"},  // 10^45: exponent 15
+        {49, "1.00N"},   {88, "1.00n"},   {91, "1.00N"},  // the pair again at 29, 30
+        {123, "100Z"},   {124, "1.00aa"}, {125, "10.0aa"}, {127, "1.00ab"},
         {202, "1.00ba"},  // exponent 67: index 26
-        {309, "100cj"},  // the largest doubles
+        {309, "100cj"},   // the largest doubles
     };
     const LargeNumberFormatter formatter;
     for (const auto& c : cases) {

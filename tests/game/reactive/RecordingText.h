@@ -10,7 +10,7 @@
 namespace duel::test {
 
 class RecordingText : public Component, public ITextTarget {
-public:
+  public:
     void SetText(const std::string& text) override { texts.push_back(text); }
     const std::string& last() const {
         static const std::string none = "<nothing shown>";

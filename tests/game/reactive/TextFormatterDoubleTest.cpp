@@ -10,7 +10,7 @@ namespace {
 using test::RecordingText;
 
 class CountingLabel : public ::testing::Test {
-protected:
+  protected:
     CountingLabel() {
         GameObject* go = world_.CreateGameObject("Coins");
         text_ = go->AddComponent<RecordingText>();
@@ -44,7 +44,8 @@ TEST_F(CountingLabel, VisibleValueUsesDecimalsUpToTheThreshold) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{0.0, ""}, {0.5, ".5"}, {999.999, "1000"}, {1000.0, "1000"}, {1000.5, "1.00k"}, {-2000.0, "0"}};
+    } cases[] = {{0.0, ""},        {0.5, ".5"},       {999.999, "1000"},
+                 {1000.0, "1000"}, {1000.5, "1.00k"}, {-2000.0, "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         f_->SetVisibleValue(c.value);

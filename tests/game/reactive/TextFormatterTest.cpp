@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 
 // A label object: a formatter of kind F writing to a recording text element.
 class Formatters : public ::testing::Test {
-protected:
+  protected:
     template <class F>
     F& Make() {
         GameObject* go = world_.CreateGameObject("Label");
@@ -100,8 +100,8 @@ TEST_F(Formatters, IntegerKinds) {
         const char* minutes;
         const char* span;
     } cases[] = {
-        {119, "1", "00:01:59"},  {-59, "0", "-00:00:59"},   {-61, "-1", "-00:01:01"},
-        {65, "1", "00:01:05"},   {86401, "1440", "1.00:00:01"},
+        {119, "1", "00:01:59"}, {-59, "0", "-00:00:59"},       {-61, "-1", "-00:01:01"},
+        {65, "1", "00:01:05"},  {86401, "1440", "1.00:00:01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -145,10 +145,14 @@ TEST(CompositeFormat, Patterns) {
         const char* pattern;
         const char* result;  // null: refused
     } cases[] = {
-        {"{0}", "ab"},           {"x{0}", "xab"},       {"{0}-{0}", "ab-ab"},   {"{{{0}}}", "{ab}"},
-        {"{0,4}", "  ab"},       {"{0,-4}|", "ab  |"},  {"{0 , 1}", "ab"},      {"{0:N2}", "ab"},
-        {"no item", "no item"},  {"", ""},              {"{1}", nullptr},       {"{0", nullptr},
-        {"}", nullptr},          {"{a}", nullptr},      {"{0,}", nullptr},
+        {"{0}", "ab"},          {"x{0}", "xab"},
+        {"{0}-{0}", "ab-ab"},   {"{{{0}}}", "{ab}"},
+        {"{0,4}", "  ab"},      {"{0,-4}|", "ab  |"},
+        {"{0 , 1}", "ab"},      {"{0:N2}", "ab"},
+        {"no item", "no item"}, {"", ""},
+        {"{1}", nullptr},       {"{0", nullptr},
+        {"}", nullptr},         {"{a}", nullptr},
+        {"{0,}", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
@@ -171,7 +175,8 @@ TEST(TextCase, UpperCasesTheGamesLetters) {
     EXPECT_EQ(UpperCase("straße"), "STRAßE");
     EXPECT_EQ(UpperCase("привет ωσς"), "ПРИВЕТ ΩΣΣ");
     EXPECT_EQ(UpperCase("日本 ok"), "日本 OK");
-    EXPECT_EQ(UpperCase(std::string("a\xC3") + "b"), std::string("A\xC3") + "B") << "a broken sequence passes";
+    EXPECT_EQ(UpperCase(std::string("a\xC3") + "b"), std::string("A\xC3") + "B")
+        << "a broken sequence passes";
 }
 
 TEST(TextComponents, WrapperShowsOnItsElementAndSkipsWhenEmpty) {

@@ -25,8 +25,10 @@ TEST(TimeSpanText, ConstantAndClockForms) {
         {23h + 59min + 59s, "23:59:59", "23:59:59"},
         {1500ms, "00:00:01.5000000", "00:00:01"},
         {TimeSpan(1), "00:00:00.0000001", "00:00:00"},
-        {std::chrono::seconds(std::numeric_limits<std::int32_t>::min()), "-24855.03:14:08", "03:14:08"},
-        {TimeSpan(std::numeric_limits<std::int64_t>::min()), "-10675199.02:48:05.4775808", "02:48:05"},
+        {std::chrono::seconds(std::numeric_limits<std::int32_t>::min()), "-24855.03:14:08",
+         "03:14:08"},
+        {TimeSpan(std::numeric_limits<std::int64_t>::min()), "-10675199.02:48:05.4775808",
+         "02:48:05"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.constant);
@@ -36,8 +38,8 @@ TEST(TimeSpanText, ConstantAndClockForms) {
 }
 
 TEST(TimeSpanText, ParsesWhatItWritesAndRefusesTheRest) {
-    for (TimeSpan span : {TimeSpan(0s), TimeSpan(65s), TimeSpan(-65s), TimeSpan(24h + 1s), TimeSpan(1500ms),
-                          TimeSpan(std::numeric_limits<std::int64_t>::max()),
+    for (TimeSpan span : {TimeSpan(0s), TimeSpan(65s), TimeSpan(-65s), TimeSpan(24h + 1s),
+                          TimeSpan(1500ms), TimeSpan(std::numeric_limits<std::int64_t>::max()),
                           TimeSpan(std::numeric_limits<std::int64_t>::min() + 1)}) {
         SCOPED_TRACE(FormatTimeSpanConstant(span));
         EXPECT_EQ(ParseTimeSpan(FormatTimeSpanConstant(span)), span);
@@ -46,20 +48,20 @@ TEST(TimeSpanText, ParsesWhatItWritesAndRefusesTheRest) {
         const char* text;
         std::optional<TimeSpan> span;
     } cases[] = {
-        {"3", 72h},                    // a bare number is days
-        {"01:30", 1h + 30min},         // hours and minutes
+        {"3", 72h},             // a bare number is days
+        {"01:30", 1h + 30min},  // hours and minutes
         {" 2.03:04:05.25 ", 51h + 4min + 5s + 250ms},
         {"-0:00:01", -1s},
         {"", std::nullopt},
         {"abc", std::nullopt},
-        {"24:00:00", std::nullopt},    // hours stop at 23
+        {"24:00:00", std::nullopt},  // hours stop at 23
         {"00:60:00", std::nullopt},
         {"00:00:60", std::nullopt},
-        {"1.02", std::nullopt},        // days need a clock after the point
+        {"1.02", std::nullopt},  // days need a clock after the point
         {"00:00:00.12345678", std::nullopt},
         {"01:02:03x", std::nullopt},
         {"99999999999:00:00", std::nullopt},
-        {"10675200", std::nullopt},    // past the tick range
+        {"10675200", std::nullopt},  // past the tick range
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
