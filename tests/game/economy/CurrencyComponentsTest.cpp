@@ -23,11 +23,11 @@ class CurrencyComponents : public ::testing::Test {
         connections_.push_back(event.AddListener([this, name] { log_.push_back(name); }));
     }
 
-    World world_;
     SharedVar<float> balance_{"Coins", 10.f};
     CurrencyAccount account_;
     std::vector<std::string> log_;
     std::vector<Connection> connections_;
+    World world_;  // last: it dies first, while what its components point at still lives
 };
 
 TEST_F(CurrencyComponents, DepositRunsEachCallbackOnceThenOnDeposited) {

@@ -110,7 +110,6 @@ class UpgradeScreen : public ::testing::Test {
         for (int i = 0; i < static_cast<int>(seconds * 60.f) + 1; ++i) world_.Step(1.f / 60.f);
     }
 
-    World world_;
     TesselKitSimulation* sdk_ = nullptr;
     SharedVar<float> coins_{"Coins", 50.f};
     SharedVar<bool> adReady_{"IsAdAvailable", true};
@@ -120,6 +119,7 @@ class UpgradeScreen : public ::testing::Test {
     UpgradeData power_{"Power"};
     std::vector<std::string> log_;
     std::vector<Connection> connections_;
+    World world_;  // last: it dies first, while what its components point at still lives
 };
 
 TEST_F(UpgradeScreen, EnablingComputesThePriceAndShowsTheLabels) {

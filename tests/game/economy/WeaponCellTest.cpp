@@ -46,7 +46,6 @@ class WeaponCellScreen : public ::testing::Test {
     float Bar() const { return bar_->values.empty() ? -1.f : bar_->values.back(); }
     Picture Icon() const { return icon_->pictures.empty() ? "<none>" : icon_->pictures.back(); }
 
-    World world_;
     TestWeapon revolver_{"sprites/revolver"};
     TestWeapon shotgun_{"sprites/shotgun"};
     TestWeaponData data_;
@@ -55,6 +54,7 @@ class WeaponCellScreen : public ::testing::Test {
     test::RecordingProgress* bar_ = nullptr;
     test::RecordingImage* icon_ = nullptr;
     TestWeaponCell* cell_ = nullptr;
+    World world_;  // last: it dies first, while what its components point at still lives
 };
 
 TEST_F(WeaponCellScreen, FillsOverTheLevelsThatShareAWeapon) {
