@@ -11,6 +11,7 @@ struct CommonOptions {
     std::filesystem::path saveDir;    // where saves, analytics and traces go
     std::filesystem::path assetsDir;  // the game's data
     std::uint64_t seed = 1;
+    std::string cohort;
 };
 
 // The per-user data directory: $XDG_DATA_HOME/duel, else ~/.local/share/duel, else ./duel-data.

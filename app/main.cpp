@@ -1,14 +1,38 @@
 // duel: the game's program. Subcommands: play (a window), autoplay (the bot plays
-// headless), balance (the enemy balancing report), screenshot (one frame to PNG).
+// headless), balance (the enemy balancing report), screenshot (one frame to PNG),
+// check (load and check every asset).
+//
+// Exit codes: 0 done, 1 a run went wrong, 2 the game's data has faults (every one
+// is printed, naming the file, the JSON path and the reason).
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/Options.h"
+#include "game/session/GameSession.h"
 
 namespace {
+
+using duel::GameSession;
+using duel::LoadReport;
+
+std::unique_ptr<GameSession> OpenOrReport(const duel::app::CommonOptions& common, int& exitCode) {
+    duel::SessionOptions options;
+    options.assetsDir = common.assetsDir;
+    options.saveDir = common.saveDir;
+    options.seed = common.seed;
+    options.cohort = common.cohort;
+    LoadReport report;
+    auto session = GameSession::Open(options, report);
+    if (!session) {
+        std::fputs(report.Summary(common.assetsDir.string()).c_str(), stderr);
+        exitCode = report.ok() ? 1 : report.ExitCode();
+    }
+    return session;
+}
 
 // A subcommand whose part of the game is not in this build yet: says so and fails,
 // so that no script mistakes it for a run.
@@ -24,6 +48,7 @@ int main(int argc, char** argv) {
     CLI::App app{"duel: a ragdoll gun duel"};
     app.set_version_flag("--version", std::string("duel ") + DUEL_VERSION);
     app.require_subcommand(0, 1);
+    app.fallthrough();  // the shared options may also follow the subcommand
 
     CommonOptions common;
     common.saveDir = DefaultSaveDir();
@@ -32,15 +57,26 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--assets", common.assetsDir, "The game's data folder")->capture_default_str();
     app.add_option("--seed", common.seed, "Seed of the game's random numbers")->capture_default_str();
+    app.add_option("--cohort", common.cohort, "The player's A/B cohort (none by default)");
 
     CLI::App* play = app.add_subcommand("play", "Play in a window, the mouse as the touch");
     CLI::App* autoplay = app.add_subcommand("autoplay", "The bot plays the game headless");
     CLI::App* balance = app.add_subcommand("balance", "Print the enemy balancing report");
     CLI::App* screenshot = app.add_subcommand("screenshot", "Play a few frames and save one as PNG");
+    CLI::App* check = app.add_subcommand("check", "Load and check every asset; print every fault");
     for (CLI::App* sub : {play, autoplay, balance, screenshot}) sub->allow_extras();
 
     CLI11_PARSE(app, argc, argv);
 
+    if (check->parsed() || play->parsed() || autoplay->parsed() || screenshot->parsed()) {
+        int exitCode = 0;
+        auto session = OpenOrReport(common, exitCode);
+        if (!session) return exitCode;
+        if (check->parsed()) {
+            std::printf("%s: every asset loaded and checked\n", common.assetsDir.string().c_str());
+            return 0;
+        }
+    }
     for (CLI::App* sub : {play, autoplay, balance, screenshot}) {
         if (sub->parsed()) return NotYetAvailable(sub->get_name());
     }

@@ -1,0 +1,55 @@
+#include "game/session/GameSession.h"
+
+#include <system_error>
+
+#include "game/flow/ABTestManager.h"
+#include "game/session/GameTypes.h"
+#include "platform/core/Log.h"
+#include "platform/sdk/TesselKit.h"
+#include "platform/sdk/TesselKitSimulation.h"
+
+namespace duel {
+
+std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, LoadReport& report) {
+    std::unique_ptr<GameSession> session(new GameSession());
+    session->options_ = options;
+    if (!options.saveDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.saveDir, ec);
+        if (ec) {
+            report.Add(LoadError{options.saveDir.string(), "", "cannot create the save directory: " + ec.message()});
+            return nullptr;
+        }
+        session->prefs_ = std::make_unique<PrefsStore>(options.saveDir);
+    } else {
+        session->prefs_ = std::make_unique<PrefsStore>();
+    }
+
+    // The switches are process-wide: a new game starts from their defaults.
+    ABTestManager::ResetSwitches();
+    session->world_ = std::make_unique<World>(WorldSettings{options.seed});
+    World& world = *session->world_;
+
+    session->assets_ = &world.Get<AssetDatabase>();
+    AssetLoadOptions load;
+    load.root = options.assetsDir;
+    load.types = MakeGameTypeRegistry();
+    load.prefs = session->prefs_.get();
+    report.Append(session->assets_->Load(load));
+    if (!report.ok()) return nullptr;
+
+    TesselSettings settings;
+    if (const auto* fromData = session->assets_->Get<TesselSettings>(kSdkSettingsId)) settings = *fromData;
+    session->sdk_ = &world.Get<TesselKitSimulation>();
+    session->sdk_->Configure(settings, options.cohort, options.saveDir);
+    session->sdk_->SetRewardedPolicy(options.rewardedPolicy);
+    return session;
+}
+
+GameSession::~GameSession() {
+    // The World (and every persistent var in it) goes before the store it writes to.
+    world_.reset();
+    if (prefs_) prefs_->Flush();
+}
+
+}  // namespace duel

@@ -1,0 +1,22 @@
+#pragma once
+// What a running game is started with: where its data and saves are, its seed and
+// cohort. The `duel` program fills it from the command line; tests fill it directly.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/sdk/TesselSettings.h"
+
+namespace duel {
+
+struct SessionOptions {
+    std::filesystem::path assetsDir;
+    // Empty: nothing is saved (an in-memory store), for tests that need no files.
+    std::filesystem::path saveDir;
+    std::uint64_t seed = 1;
+    std::string cohort;
+    RewardedPolicy rewardedPolicy = RewardedPolicy::WatchToEnd;
+};
+
+}  // namespace duel

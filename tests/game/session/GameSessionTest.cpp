@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "game/session/GameSession.h"
+#include "platform/sdk/TesselKit.h"
+#include "platform/sdk/TesselKitSimulation.h"
+#include "tests/support/TempDir.h"
+
+namespace duel {
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(DUEL_TEST_SOURCE_DIR) / "data";
+
+TEST(GameSession, OpensWithTheSdkConfiguredFromData) {
+    test::TempDir saves;
+    LoadReport report;
+    auto session = GameSession::Open({kData / "good", saves.path(), 7, "TouchPointAim"}, report);
+    ASSERT_TRUE(session) << report.Summary("good");
+    EXPECT_FLOAT_EQ(session->sdk().settings().rewardedVideoSeconds, 2.5f);
+    EXPECT_EQ(TesselKit::GetAbTests(), std::vector<std::string>{"Onboarding"});
+    EXPECT_EQ(TesselKit::GetPlayerCohort(), "TouchPointAim");
+    EXPECT_TRUE(std::filesystem::exists(saves / "tesselkit.json"));
+}
+
+TEST(GameSession, RefusesBadDataWithEveryFaultNamed) {
+    LoadReport report;
+    auto session = GameSession::Open({kData / "broken", {}, 1, ""}, report);
+    EXPECT_FALSE(session);
+    EXPECT_EQ(report.ExitCode(), 2);
+    const std::string summary = report.Summary("broken");
+    EXPECT_NE(summary.find("data/sdk/TesselSettings.json"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("rewardedVideoSeconds"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("rewardedAvailability"), std::string::npos) << summary;
+}
+
+}  // namespace
+}  // namespace duel
