@@ -1,6 +1,6 @@
 #include "game/session/GameTypes.h"
 
-#include "game/flow/ABTestManager.h"
+#include "game/flow/FlowTypes.h"
 #include "platform/sdk/TesselSettings.h"
 
 namespace duel {
@@ -21,7 +21,6 @@ void RegisterPublisherTypes(TypeRegistry& r) {
         .Field("gdprApplicable", &TesselSettings::gdprApplicable);
 }
 
-void RegisterFlowTypes(TypeRegistry& r) { r.Component<ABTestManager>("ABTestManager"); }
 }  // namespace
 
 std::shared_ptr<TypeRegistry> MakeGameTypeRegistry() {

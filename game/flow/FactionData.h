@@ -1,0 +1,20 @@
+#pragma once
+// FactionData: one enemy faction; a level takes its enemies from one faction.
+
+#include <string>
+#include <vector>
+
+#include "game/flow/CharacterData.h"
+
+namespace duel {
+
+struct WeaponAsset;
+
+struct FactionData {
+    std::string factionName;  // for the designer
+    std::vector<const WeaponAsset*> weapons;
+    std::vector<CharacterData> regularEnemies;
+    std::vector<CharacterData> bosses;
+};
+
+}  // namespace duel
