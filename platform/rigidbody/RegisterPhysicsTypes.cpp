@@ -1,0 +1,54 @@
+#include "platform/rigidbody/RegisterPhysicsTypes.h"
+
+#include "platform/assets/TypeRegistry.h"
+#include "platform/rigidbody/BoxCollider.h"
+#include "platform/rigidbody/CapsuleCollider.h"
+#include "platform/rigidbody/Collider.h"
+#include "platform/rigidbody/PhysicsLayerTable.h"
+#include "platform/rigidbody/Rigidbody.h"
+#include "platform/rigidbody/RigidbodyConstraintsCodec.h"
+#include "platform/rigidbody/SphereCollider.h"
+
+namespace duel {
+
+void RegisterPhysicsTypes(TypeRegistry& registry) {
+    // Fields bind straight into the components' members before they wake, so the
+    // bodies and colliders are made from the loaded values.
+    registry.Component<Rigidbody>("Rigidbody")
+        .Field("mass", &Rigidbody::mass_)
+        .Field("isKinematic", &Rigidbody::isKinematic_)
+        .Field("useGravity", &Rigidbody::useGravity_)
+        .Field("drag", &Rigidbody::drag_)
+        .Field("angularDrag", &Rigidbody::angularDrag_)
+        .Field("constraints", &Rigidbody::constraints_)
+        .Field("detectCollisions", &Rigidbody::detectCollisions_)
+        .Field("contactResponse", &Rigidbody::contactResponse_)
+        .Field("velocity", &Rigidbody::velocity_)
+        .Field("angularVelocity", &Rigidbody::angularVelocity_)
+        .Method("SetKinematic", &Rigidbody::SetKinematic)
+        .Method("SetUseGravity", &Rigidbody::SetUseGravity)
+        .Method("SetDetectCollisions", &Rigidbody::SetDetectCollisions)
+        .Method("SetMass", &Rigidbody::SetMass);
+
+    registry.Component<Collider>("Collider")
+        .Field("isTrigger", &Collider::isTrigger_)
+        .Field("center", &Collider::center_)
+        .Method("SetTrigger", &Collider::SetTrigger);
+    registry.Component<SphereCollider>("SphereCollider").Base<Collider>().Field("radius", &SphereCollider::radius_);
+    registry.Component<CapsuleCollider>("CapsuleCollider")
+        .Base<Collider>()
+        .Field("radius", &CapsuleCollider::radius_)
+        .Field("height", &CapsuleCollider::height_)
+        .Field("direction", &CapsuleCollider::direction_);
+    registry.Component<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size_);
+
+    registry.Record<PhysicsLayerName>("PhysicsLayerName")
+        .Field("layer", &PhysicsLayerName::layer)
+        .Field("name", &PhysicsLayerName::name);
+    registry.Record<PhysicsLayerPair>("PhysicsLayerPair").Field("a", &PhysicsLayerPair::a).Field("b", &PhysicsLayerPair::b);
+    registry.Record<PhysicsLayerTable>("PhysicsLayerTable")
+        .Field("layers", &PhysicsLayerTable::layers)
+        .Field("ignore", &PhysicsLayerTable::ignore);
+}
+
+}  // namespace duel
