@@ -146,6 +146,33 @@ TEST_F(BodySync, ChildCollidersArePartsOfTheCompoundBodyAtTheirRelativePose) {
     EXPECT_NEAR(left->GetComponent<Collider>()->bounds().Center().x, rest.x, 1e-4f);
 }
 
+TEST_F(BodySync, NestedBodiesWriteTheirTransformsParentsFirst) {
+    // The child's body joins before its parent's: the write order must not follow that.
+    GameObject* parent = Object("Parent", {0.0f, 5.0f, 0.0f});
+    GameObject* child = Object("Child", {3.0f, 5.0f, 0.0f}, &parent->transform());
+    child->AddComponent<SphereCollider>();
+    auto* childBody = child->AddComponent<Rigidbody>();
+    childBody->SetUseGravity(false);
+    childBody->SetVelocity({0.0f, 0.0f, 1.0f});
+    parent->AddComponent<SphereCollider>();
+    parent->AddComponent<Rigidbody>();  // falls
+    Frames(30);
+    EXPECT_LT(parent->transform().position().y, 4.0f);
+    const glm::vec3 seen = child->transform().position();
+    const glm::vec3 body = childBody->position();
+    EXPECT_NEAR(seen.x, body.x, 1e-4f);
+    EXPECT_NEAR(seen.y, body.y, 1e-4f) << "the child did not ride down with its falling parent";
+    EXPECT_NEAR(seen.z, body.z, 1e-4f);
+    EXPECT_NEAR(seen.y, 5.0f, 1e-4f);
+
+    // Setting a kinematic body's position moves its transform after the next step.
+    childBody->SetKinematic(true);
+    childBody->SetPosition({-2.0f, 1.0f, 0.0f});
+    world.Step(0.02f);
+    EXPECT_NEAR(child->transform().position().x, -2.0f, 1e-4f);
+    EXPECT_NEAR(child->transform().position().y, 1.0f, 1e-4f);
+}
+
 TEST_F(BodySync, StaticCollidersFollowTheirTransformAndLayer) {
     GameObject* wall = Object("Wall", {0.0f, 0.0f, 0.0f});
     wall->AddComponent<BoxCollider>();
