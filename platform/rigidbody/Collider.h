@@ -39,7 +39,8 @@ public:
     void SetCenter(const glm::vec3& center);
 
     // The Rigidbody this collider belongs to (own object first, then the nearest
-    // parent), or null: then the collider is static.
+    // parent; one that is not in the simulation, being disabled, is passed over), or
+    // null: then the collider is static. Out of the simulation: the nearest Rigidbody.
     Rigidbody* attachedRigidbody() const;
     // World bounds of the shape as it is in the simulation; for a collider out of the
     // simulation, the bounds at its transform.

@@ -8,6 +8,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <tuple>
+
 namespace duel {
 
 namespace {
