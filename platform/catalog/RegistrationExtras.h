@@ -1,0 +1,94 @@
+#pragma once
+// What the catalog adds to a registered type beyond TypeRegistration's Field and
+// Method. Internal to the catalog.
+//
+//   AddDecodedField(reg, "controller", &Animator::controller, decode)
+//       a field decoded by `decode` instead of its type's FieldCodec: for values
+//       that need more than their C++ type to be read (an animation name looked up
+//       in the library the catalog was given). `decode` has the shape of a codec's
+//       Decode: (const nlohmann::json&, DecodeContext&) -> std::optional<Binder<M>>.
+//   AddCall(reg, "Play", [](ParticleSystem& p) { p.Play(); })
+//   AddCall<float>(reg, "Fade", [](Thing& t, float to) { t.Fade(to, 1.0f); })
+//       a wired-event method that is not one member function taking at most one
+//       argument: a member with default or extra parameters called with fixed
+//       values for them. The argument kinds are those of MethodArgs.h.
+//
+// TypeRegistration hands out its TypeInfo read-only, but the registry made it as a
+// mutable object it owns, and these add to its lists exactly as Field and Method do
+// (with the same name checks). They go once the asset layer offers such entries.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/assets/TypeRegistry.h"
+
+namespace duel::catalog_detail {
+
+template <class T>
+TypeInfo& MutableInfo(const TypeRegistration<T>& registration) {
+    return const_cast<TypeInfo&>(registration.info());
+}
+
+template <class T, class M, class Decode>
+void AddDecodedField(TypeRegistration<T>& registration, std::string name, M T::*member, Decode decode) {
+    TypeInfo& info = MutableInfo(registration);
+    if (name == "type" || (info.kind == TypeKind::Component && name == "enabled")) {
+        throw std::logic_error("\"" + name + "\" is reserved and cannot be a field of " + info.name);
+    }
+    if (info.FindField(name)) throw std::logic_error(info.name + " already has a field \"" + name + "\"");
+    info.fields.push_back(FieldInfo{
+        std::move(name),
+        [member, decode = std::move(decode)](const nlohmann::json& value,
+                                             DecodeContext& ctx) -> std::optional<FieldBinder> {
+            std::optional<Binder<M>> bind = decode(value, ctx);
+            if (!bind) return std::nullopt;
+            return [member, bind = std::move(*bind)](void* object, const BindContext& bc) {
+                bind(static_cast<T*>(object)->*member, bc);
+            };
+        }});
+}
+
+template <class T, class F>
+void AddCall(TypeRegistration<T>& registration, std::string name, F call) {
+    static_assert(std::is_invocable_v<F, T&>, "a call without argument takes the component alone");
+    MethodInfo m;
+    m.name = std::move(name);
+    m.invoke = [call = std::move(call)](void* self, const EventArg&) { call(*static_cast<T*>(self)); };
+    MutableInfo(registration).methods.push_back(std::move(m));
+}
+
+template <class A, class T, class F>
+void AddCall(TypeRegistration<T>& registration, std::string name, F call) {
+    using Traits = method_detail::Arg<std::decay_t<A>>;
+    static_assert(std::is_invocable_v<F, T&, A>, "the call takes the component and its argument");
+    TypeInfo& info = MutableInfo(registration);
+    MethodInfo m;
+    m.name = name;
+    m.arg = Traits::kind;
+    if constexpr (Traits::kind == ArgKind::Object) {
+        m.objectTest = Traits::Test();
+        m.argType = typeid(std::remove_pointer_t<std::decay_t<A>>);
+    }
+    m.invoke = [call = std::move(call), where = info.name + "." + name](void* self, const EventArg& arg) {
+        auto value = Traits::From(arg);
+        if (!value) {
+            log::Warning("Event call {} skipped: its argument is of another kind", where);
+            return;
+        }
+        call(*static_cast<T*>(self), *value);
+    };
+    info.methods.push_back(std::move(m));
+}
+
+// Registers an enum whose values run from 0 to Count - 1 under the names `nameOf` gives.
+template <class E, int Count, class NameOf>
+void EnumByNames(TypeRegistry& registry, std::string name, NameOf nameOf) {
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        registry.Enum<E>(std::move(name), {std::pair<std::string_view, E>{nameOf(static_cast<E>(I)), static_cast<E>(I)}...});
+    }(std::make_integer_sequence<int, Count>{});
+}
+
+}  // namespace duel::catalog_detail
