@@ -6,28 +6,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "platform/core/World.h"
 #include "platform/time/RoutineWaits.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
+// Every heap allocation of the process, from the shared counting allocator.
+const std::int64_t& g_allocations = duel::test::gAllocationCount;
 }  // namespace
-
-// A counting global allocator: every heap allocation in the process goes through it.
-// (GCC cannot see that new and free pair up here.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace duel {
 namespace {
@@ -52,10 +42,10 @@ void BM_FrameWithUpdatingComponents(benchmark::State& state) {
         go->AddComponent<Idle>();  // never walked: it has no per-frame hook
     }
     for (int i = 0; i < 3; ++i) world.Step(1.f / 60.f);
-    const long before = g_allocations.load();
+    const std::int64_t before = g_allocations;
     for (auto _ : state) world.Step(1.f / 60.f);
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -70,10 +60,10 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
         holder->StartRoutine(Waiter(0.05f + 0.001f * static_cast<float>(i % 200)));
     }
     for (int i = 0; i < 30; ++i) world.Step(1.f / 60.f);
-    const long before = g_allocations.load();
+    const std::int64_t before = g_allocations;
     for (auto _ : state) world.Step(1.f / 60.f);
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -91,10 +81,10 @@ void BM_FrameWithTweensAndRoutines(benchmark::State& state) {
             .SetTarget(holder);
     }
     for (int i = 0; i < 30; ++i) world.Step(1.f / 60.f);
-    const long before = g_allocations.load();
+    const std::int64_t before = g_allocations;
     for (auto _ : state) world.Step(1.f / 60.f);
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameWithTweensAndRoutines)->Unit(benchmark::kMicrosecond);
 

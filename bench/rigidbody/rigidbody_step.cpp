@@ -19,6 +19,8 @@
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
+#include "tests/support/AllocationCounter.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -26,28 +28,18 @@
 #include <vector>
 
 namespace {
-bool gCounting = false;
-std::int64_t gNews = 0;
+// The shared counting allocator (tests/support/AllocationCounter.h) counts operator new;
+// Bullet's own allocator hook is counted here.
+bool& gCounting = duel::test::gCountAllocations;
+std::int64_t& gNews = duel::test::gAllocationCount;
 std::int64_t gBulletAllocs = 0;
 
-void* CountedNew(std::size_t size) {
-    if (gCounting) ++gNews;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
 void* BulletAlloc(std::size_t size) {
     if (gCounting) ++gBulletAllocs;
     return std::malloc(size);
 }
 void BulletFree(void* p) { std::free(p); }
 }  // namespace
-
-void* operator new(std::size_t size) { return CountedNew(size); }
-void* operator new[](std::size_t size) { return CountedNew(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace duel {
 namespace {

@@ -14,33 +14,12 @@
 #include "platform/math/Rotation.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/support/AllocationCounter.h"
 
-// ---- counting allocator -------------------------------------------------------
-
+// Allocations are counted by the shared counting allocator (tests/support/AllocationCounter.h).
 namespace {
-std::size_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
+const std::int64_t& g_allocations = duel::test::gAllocationCount;
 }  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace duel {
 namespace {
@@ -50,7 +29,7 @@ constexpr float kFrame = 1.f / 60.f;
 // Runs frames, counting the allocations made inside them only.
 void RunFrames(benchmark::State& state, World& world) {
     world.Step(kFrame);  // every tween has started: from here on frames are steady
-    const std::size_t before = g_allocations;
+    const std::int64_t before = g_allocations;
     for (auto _ : state) world.Step(kFrame);
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocations - before) / frames;

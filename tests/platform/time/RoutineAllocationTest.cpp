@@ -7,26 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/AllocationCounter.h"
+
 #include <cstdlib>
 #include <new>
 
 namespace {
-bool gCounting = false;
-long gAllocations = 0;
-
-void* CountedAlloc(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
+// The shared counting allocator (tests/support/AllocationCounter.h), under this file's names.
+bool& gCounting = duel::test::gCountAllocations;
+std::int64_t& gAllocations = duel::test::gAllocationCount;
 }  // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace duel {
 namespace {
