@@ -172,7 +172,7 @@ void UiRenderer::DrawFrameStats(const FrameTimer& timer, const RenderStats& scen
     if (!s.frameOpen) return;
     ImDrawList* draw = ImGui::GetForegroundDrawList();
     const FrameStats f = timer.stats();
-    const float size = std::max(14.0f, static_cast<float>(s.size.y) / 48.0f);
+    const float size = std::max(13.0f, static_cast<float>(s.size.y) / 60.0f);
     const std::string lines[] = {
         fmt::format("{:.1f} fps  {:.2f} ms (min {:.2f}, max {:.2f})", f.fps, f.averageMs, f.minMs, f.maxMs),
         fmt::format("game {:.2f}  scene {:.2f}  ui {:.2f}  present {:.2f} ms",
