@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GlReadback.h"
+#include "platform/render/PointerMapping.h"
 #include "platform/render/WindowNative.h"
 
 namespace duel {
@@ -93,17 +94,10 @@ const WindowEvents& Window::PollEvents() {
     events_.escapePressed = events_.screenshotPressed = events_.frameStatsToggled = false;
     events_.focusLost = events_.focusGained = events_.resized = events_.closeRequested = false;
 
-    int windowW = 1;
-    int windowH = 1;
-    SDL_GetWindowSize(native_->window, &windowW, &windowH);
+    glm::ivec2 window{1, 1};
+    SDL_GetWindowSize(native_->window, &window.x, &window.y);
     const glm::ivec2 drawable = drawableSize();
-    // SDL reports the mouse in window coordinates from the top-left; the game wants
-    // drawable pixels from the bottom-left.
-    auto toPixels = [&](int x, int y) {
-        const float sx = static_cast<float>(drawable.x) / static_cast<float>(windowW > 0 ? windowW : 1);
-        const float sy = static_cast<float>(drawable.y) / static_cast<float>(windowH > 0 ? windowH : 1);
-        return glm::vec2((static_cast<float>(x) + 0.5f) * sx, static_cast<float>(drawable.y) - (static_cast<float>(y) + 0.5f) * sy);
-    };
+    auto toPixels = [&](int x, int y) { return WindowPointToPixels({x, y}, window, drawable); };
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

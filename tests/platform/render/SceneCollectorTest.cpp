@@ -9,6 +9,7 @@
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/render/SceneCollector.h"
 #include "tests/platform/render/OffscreenContext.h"
@@ -79,6 +80,7 @@ TEST(SceneCollector, TurnsEachKindOfRendererIntoDrawItems) {
     collector.Collect(world, list);
 
     ASSERT_EQ(list.meshes.size(), 2u);
+    EXPECT_EQ(list.billboards.size(), 4u);
     const MeshDraw* cylinder = &list.meshes[0];
     const MeshDraw* sphere = &list.meshes[1];
     if (cylinder->shape != PrimitiveShape::Cylinder) std::swap(cylinder, sphere);
@@ -122,6 +124,41 @@ TEST(SceneCollector, TurnsEachKindOfRendererIntoDrawItems) {
     EXPECT_TRUE(list.meshes.empty());
     EXPECT_TRUE(list.billboards.empty());
     EXPECT_EQ(list.lines.size(), 2u);
+}
+
+// A body's shapes follow its bones, wherever physics has moved them.
+TEST(SceneCollector, SkinnedShapesFollowTheirBones) {
+    World world;
+    Mesh body;
+    body.name = "Body";
+    MeshPrimitive head;
+    head.shape = PrimitiveShape::Sphere;
+    head.size = glm::vec3(0.3f);
+    head.bone = "Head";
+    body.primitives = {head};
+    Material skin;
+    skin.color = {0.9f, 0.7f, 0.6f, 1.0f};
+
+    GameObject* root = world.CreateGameObject("Hips");
+    GameObject* bone = world.CreateGameObject("Head", &root->transform());
+    bone->transform().SetPosition({0.0f, 1.7f, 0.0f});
+    SkinnedMeshRenderer* renderer = nullptr;
+    {
+        World::ConstructionScope scope(world);
+        GameObject* figure = world.CreateGameObject("Figure");
+        renderer = figure->AddComponent<SkinnedMeshRenderer>();
+        renderer->sharedMesh = &body;
+        renderer->rootBone = &root->transform();
+        renderer->SetSharedMaterial(&skin);
+    }
+    bone->transform().SetPosition({0.5f, 0.2f, 1.0f});  // knocked down
+
+    DrawList list;
+    SceneCollector().Collect(world, list);
+    ASSERT_EQ(list.meshes.size(), 1u);
+    EXPECT_EQ(list.meshes[0].shape, PrimitiveShape::Sphere);
+    EXPECT_EQ(glm::vec3(list.meshes[0].matrix[3]), glm::vec3(0.5f, 0.2f, 1.0f));
+    EXPECT_EQ(list.meshes[0].material.color, skin.color);
 }
 
 class WorldRendering : public test::OffscreenRenderTest {};
