@@ -16,8 +16,9 @@
 //
 // Animation: an Animator's "controller" names a controller of the animation library
 // ("humanoid"), its "clipOverrides" map clip names to clip names
-// ({"victoryDance": "twistDance"}). Without a library (the one-argument form) any
-// such name is a load error; null and {} still load.
+// ({"victoryDance": "twistDance"}); game fields holding a clip or a controller are
+// written the same way (AnimationCodecs.h). Without a library (the one-argument
+// form) any such name is a load error; null and {} still load.
 //
 // Meshes: the built-in unit meshes are data assets too, "asset:meshes/box",
 // "asset:meshes/sphere", "asset:meshes/capsule" and "asset:meshes/cylinder"

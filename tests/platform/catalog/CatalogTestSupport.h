@@ -12,6 +12,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/HapticPattern.h"
+#include "platform/catalog/AnimationCodecs.h"
 #include "platform/catalog/EngineTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Ease.h"
@@ -20,10 +21,11 @@ namespace duel::test {
 
 inline std::filesystem::path FixtureRoot() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
 
-// A game-side record holding engine enums.
+// A game-side record holding engine enums and a clip.
 struct Feel {
     Ease ease = Ease::Linear;
     HapticPattern haptic = HapticPattern::LightImpact;
+    AnimationClipPtr dance;
 };
 
 // Records the objects its wired Reached calls are handed.
@@ -45,7 +47,10 @@ inline std::shared_ptr<const AnimationLibrary> FixtureAnimations() {
 inline std::shared_ptr<TypeRegistry> MakeRegistry(std::shared_ptr<const AnimationLibrary> animations) {
     auto registry = std::make_shared<TypeRegistry>();
     RegisterEngineTypes(*registry, std::move(animations));
-    registry->Record<Feel>("Feel").Field("ease", &Feel::ease).Field("haptic", &Feel::haptic);
+    registry->Record<Feel>("Feel")
+        .Field("ease", &Feel::ease)
+        .Field("haptic", &Feel::haptic)
+        .Field("dance", &Feel::dance);
     registry->Component<TriggerProbe>("TriggerProbe").Method("Reached", &TriggerProbe::Reached);
     return registry;
 }

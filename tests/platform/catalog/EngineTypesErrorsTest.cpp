@@ -35,6 +35,8 @@ const std::vector<BadCase> kCases = {
      {R"(data/x.json:/shader: expected a ShaderKind (Toon, Unlit, TransparentUnlit, Additive, Dummy), got "Toony")"}},
     {"an enum value as a number", "data/x.json", R"({"type": "Feel", "haptic": 2})",
      {"data/x.json:/haptic: expected a HapticPattern (LightImpact, MediumImpact, HeavyImpact, SoftImpact), got 2"}},
+    {"a misspelt clip", "data/x.json", R"({"type": "Feel", "dance": "danse"})",
+     {R"(data/x.json:/dance: no animation clip "danse" in the animation library (did you mean "dance"?))"}},
     {"an enum of a nested type", "templates/t.json", With("VirtualCamera", R"("followSpace": "Behind")"),
      {R"(templates/t.json:/components/0/followSpace: expected a FollowSpace (World, TargetYaw, Target), got "Behind")"}},
     {"text for a whole number", "templates/t.json", With("ParticleSystem", R"("maxParticles": "many")"),
@@ -97,13 +99,17 @@ TEST(EngineTypesErrors, AnimationNamesNeedTheLibrary) {
     TempDir dir;
     WriteFile(dir.path(), "templates/named.json",
               R"({"components": [{"type": "Animator", "controller": "fighter", "clipOverrides": {"cheer": "dance"}}]})");
+    WriteFile(dir.path(), "data/feel.json", R"({"type": "Feel", "dance": "dance"})");
     World world;
     const LoadReport report = world.Get<AssetDatabase>().Load({dir.path(), MakeRegistry(nullptr)});
+    ASSERT_EQ(report.errors().size(), 3u);
+    EXPECT_EQ(report.errors()[0].ToString(),
+              "data/feel.json:/dance: cannot find the animation clip \"dance\": no animation library was given to the "
+              "type registry (the program loads assets/animations and passes it to RegisterEngineTypes)");
     // Fields are decoded in key order.
-    ASSERT_EQ(report.errors().size(), 2u);
-    EXPECT_EQ(report.errors()[0].jsonPath, "/components/0/clipOverrides");
-    EXPECT_EQ(report.errors()[1].jsonPath, "/components/0/controller");
-    EXPECT_EQ(report.errors()[1].reason,
+    EXPECT_EQ(report.errors()[1].jsonPath, "/components/0/clipOverrides");
+    EXPECT_EQ(report.errors()[2].jsonPath, "/components/0/controller");
+    EXPECT_EQ(report.errors()[2].reason,
               "cannot find the animator controller \"fighter\": no animation library was given to the type registry "
               "(the program loads assets/animations and passes it to RegisterEngineTypes)");
 }

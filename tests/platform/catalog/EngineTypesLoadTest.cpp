@@ -88,11 +88,12 @@ TEST_F(EngineFixture, DataAssetsHoldTheirFiles) {
     EXPECT_EQ(coin->shape, Sprite::Shape::Circle);
     EXPECT_EQ(coin->glyph, "$");
 
-    // Game records may hold the engine's enums.
+    // Game records may hold the engine's enums and name clips.
     const Feel* feel = db.Get<Feel>("feel/snappy");
     ASSERT_NE(feel, nullptr);
     EXPECT_EQ(feel->ease, Ease::InOutBack);
     EXPECT_EQ(feel->haptic, HapticPattern::HeavyImpact);
+    EXPECT_EQ(feel->dance, animations->FindClip("dance"));
 }
 
 TEST_F(EngineFixture, TheFighterTemplateBuildsItsAnimatorBodyAndEffects) {
