@@ -1,5 +1,7 @@
 #include "platform/audio/Haptics.h"
 
+#include "platform/audio/RequestHistory.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,8 +11,8 @@ Haptics::Haptics(World& world) : world_(world) {}
 
 void Haptics::Play(HapticPattern pattern) {
     HapticRequest r{pattern, world_.time().frameCount(), !enabled_};
-    if (enabled_) pending_.push_back(r);
-    requests_.push_back(r);
+    if (enabled_) AppendBounded(pending_, r);
+    AppendBounded(requests_, r);
 }
 
 void Haptics::SetHapticsEnabled(bool enabled) {

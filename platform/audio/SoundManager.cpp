@@ -1,5 +1,7 @@
 #include "platform/audio/SoundManager.h"
 
+#include "platform/audio/RequestHistory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -35,8 +37,8 @@ void SoundManager::Record(SoundRequest request) {
     if (!(request.pitch > 0.0f) || !std::isfinite(request.pitch)) request.pitch = 1.0f;
     request.frame = world_.time().frameCount();
     request.muted = muted_;
-    if (!muted_) pending_.push_back(request);
-    requests_.push_back(std::move(request));
+    if (!muted_) AppendBounded(pending_, request);
+    AppendBounded(requests_, std::move(request));
 }
 
 void SoundManager::MuteEverything() {

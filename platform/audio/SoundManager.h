@@ -34,7 +34,8 @@ public:
     void UnMuteEverything();
     bool muted() const { return muted_; }
 
-    // Every request since the start or the last ClearRequests, oldest first. The
+    // Every request since the start or the last ClearRequests, oldest first (the
+    // most recent few thousand: see RequestHistory.h). The
     // reference stays valid until the next request or clear.
     const std::vector<SoundRequest>& requests() const { return requests_; }
     // How many requests named `name` were recorded (muted ones included).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/RequestHistory.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -89,6 +90,21 @@ TEST(SoundManagerMute, MutedRequestsAreRecordedButNotPlayed) {
 
     sound.ClearRequests();
     EXPECT_TRUE(sound.requests().empty());
+}
+
+}  // namespace
+}  // namespace duel
+
+namespace duel {
+namespace {
+
+TEST(SoundManagerHistory, StaysBoundedWhenNobodyDrainsIt) {
+    World world;
+    auto& sounds = world.Get<SoundManager>();
+    for (std::size_t i = 0; i < 3 * kRequestHistoryLimit; ++i) sounds.PlaySound("Revolver_Shoot", glm::vec3(0.f));
+    EXPECT_LE(sounds.requests().size(), kRequestHistoryLimit);
+    EXPECT_GE(sounds.requests().size(), kRequestHistoryLimit / 2) << "the recent ones are kept";
+    EXPECT_LE(sounds.TakePending().size(), kRequestHistoryLimit);
 }
 
 }  // namespace
