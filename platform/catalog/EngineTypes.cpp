@@ -1,6 +1,8 @@
 #include "platform/catalog/EngineTypes.h"
 
+#include "platform/puppet/RegisterPuppetTypes.h"
 #include "platform/rigidbody/RegisterPhysicsTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace duel {
 
@@ -15,6 +17,8 @@ void RegisterEngineTypes(TypeRegistry& registry, std::shared_ptr<const Animation
     RegisterAnimationTypes(registry, std::move(animations));
     // Modules that register their own types.
     RegisterPhysicsTypes(registry);
+    RegisterPuppetTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace duel

@@ -25,7 +25,9 @@
 // (assets/data/meshes/), the same shapes as Mesh::FindBuiltIn gives.
 //
 // Modules that register their own types are called from RegisterEngineTypes too:
-// the physics components (RegisterPhysicsTypes, platform/rigidbody).
+// the physics components (RegisterPhysicsTypes, platform/rigidbody), the active
+// ragdoll (RegisterPuppetTypes, platform/puppet) and the UI (RegisterUiTypes,
+// platform/ui); their headers list their names.
 //
 // Each function registers once per registry (a second call throws std::logic_error,
 // as every double registration does). Later modules may use these types as bases

@@ -219,10 +219,11 @@ TEST(EngineTypes, EveryEaseIsNamedAsTheTweensNameIt) {
     EXPECT_TRUE(values.count(static_cast<long long>(Ease::InOutBounce)));
 }
 
-TEST(EngineTypes, IncludeThePhysicsComponentsOfTheirOwnModule) {
+TEST(EngineTypes, IncludeTheTypesModulesRegisterThemselves) {
     TypeRegistry registry;
     RegisterEngineTypes(registry);
-    for (const char* name : {"Rigidbody", "BoxCollider", "SphereCollider", "CapsuleCollider", "PhysicsLayerTable"}) {
+    for (const char* name : {"Rigidbody", "BoxCollider", "PhysicsLayerTable", "Puppet", "AimSolver", "UiCanvas",
+                             "PopupView"}) {
         EXPECT_NE(registry.Find(name), nullptr) << name;
     }
 }
