@@ -146,6 +146,7 @@ void Puppet::Teleport(const glm::vec3& position, const glm::quat& rotation) {
     for (Track& t : tracks_) {
         t.targetPosition = move(t.targetPosition);
         t.targetRotation = glm::normalize(turn * t.targetRotation);
+        t.targetCenterOfMass = move(t.targetCenterOfMass);
         t.targetVelocity = glm::vec3(0.0f);
         t.fromPosition = move(t.fromPosition);
         t.fromRotation = glm::normalize(turn * t.fromRotation);

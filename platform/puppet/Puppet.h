@@ -69,6 +69,7 @@ public:
     float muscleDamping = 0.5f;    // N*m*s per radian per kg carried, at damper 1
     float pinPow = 4.0f;           // pin weights are raised to this power
     float pinDistanceFalloff = 5.0f;  // the pin weakens by 1 / (1 + falloff * distance^2)
+    float targetJumpSpeed = 20.0f;    // a target faster than this (units/s) has jumped: not followed
     float deadPinWeight = 0.0f;
     float deadMuscleWeight = 0.01f;
     float deadMuscleDamper = 0.3f;

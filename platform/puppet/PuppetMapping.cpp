@@ -32,6 +32,8 @@ void Puppet::ReadTargets(float dt, bool resetVelocity) {
         t.targetRotation = bone.rotation();
         const glm::vec3 com = t.targetPosition + t.targetRotation * t.localCenterOfMass;
         t.targetVelocity = resetVelocity || dt <= 0.0f ? glm::vec3(0.0f) : (com - t.targetCenterOfMass) / dt;
+        // A target moved by code in one go (a spawn, a snap) is not followed at that speed.
+        if (glm::length(t.targetVelocity) > targetJumpSpeed) t.targetVelocity = glm::vec3(0.0f);
         t.targetCenterOfMass = com;
     }
     targetsRead_ = true;

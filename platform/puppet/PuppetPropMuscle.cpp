@@ -68,13 +68,11 @@ void PuppetPropMuscle::SetProp(PuppetProp* prop) {
     if (PuppetPropMuscle* other = prop->holder()) other->ClearProp();
     currentProp_ = Ref<PuppetProp>(prop);
     prop->holder_ = Ref<PuppetPropMuscle>(this);
+    // Until the puppet runs active, the prop is carried kinematically; it gets its joint
+    // when the puppet starts.
     PuppetMuscle* m = muscle();
     Puppet* puppet = m ? m->puppet() : nullptr;
-    if (puppet && puppet->isRunning()) {
-        Attach(world().Get<PhysicsService>(), puppet->mode() != PuppetMode::Active);
-    } else if (Rigidbody* body = prop->rigidbody()) {
-        body->SetKinematic(true);  // held still until the puppet starts and attaches it
-    }
+    Attach(world().Get<PhysicsService>(), !puppet || !puppet->isRunning() || puppet->mode() != PuppetMode::Active);
 }
 
 void PuppetPropMuscle::Attach(PhysicsService& physics, bool kinematic) {

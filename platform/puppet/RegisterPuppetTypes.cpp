@@ -46,6 +46,7 @@ void RegisterPuppetTypes(TypeRegistry& registry) {
         .Field("muscleDamping", &Puppet::muscleDamping)
         .Field("pinPow", &Puppet::pinPow)
         .Field("pinDistanceFalloff", &Puppet::pinDistanceFalloff)
+        .Field("targetJumpSpeed", &Puppet::targetJumpSpeed)
         .Field("deadPinWeight", &Puppet::deadPinWeight)
         .Field("deadMuscleWeight", &Puppet::deadMuscleWeight)
         .Field("deadMuscleDamper", &Puppet::deadMuscleDamper)

@@ -5,7 +5,7 @@
 //   {"type": "Puppet", "targetRoot": "@Character", "mode": "Active", "state": "Alive",
 //    "blendTime": 0.1, "pinWeight": 1, "muscleWeight": 1, "muscleSpring": 40,
 //    "muscleSpeed": 15, "muscleDamping": 0.5, "pinPow": 4, "pinDistanceFalloff": 5,
-//    "deadPinWeight": 0, "deadMuscleWeight": 0.01, "deadMuscleDamper": 0.3}
+//    "targetJumpSpeed": 20, "deadPinWeight": 0, "deadMuscleWeight": 0.01, "deadMuscleDamper": 0.3}
 //   {"type": "PuppetMuscle", "target": "@Character/Hips/Spine", "parent": "@PuppetRig/Hips",
 //    "group": "Spine", "pinWeight": 1, "muscleWeight": 1, "muscleDamper": 1,
 //    "angularLowerLimit": [-30, -30, -20], "angularUpperLimit": [40, 30, 20],
