@@ -73,9 +73,15 @@ void AimSolver::Solve() {
     for (int pass = 0; pass < std::max(iterations, 1); ++pass) {
         for (const AimBone& b : bones_) {
             if (b.weight <= 0.0f) continue;
-            const glm::vec3 toGoal = goal - aim->position();
-            if (glm::length(toGoal) < 1e-5f) break;
-            glm::quat turn = FromToRotation(aim->rotation() * axis, toGoal);
+            // Turn about the bone's pivot the point of the aim line as far out as the goal
+            // onto the goal: this accounts for the lever of the aim transform, so near
+            // goals converge as well as far ones.
+            const glm::vec3 origin = aim->position();
+            const float reach = glm::length(goal - origin);
+            if (reach < 1e-5f) break;
+            const glm::vec3 pivot = b.transform->position();
+            const glm::vec3 onLine = origin + NormalizedOrZero(aim->rotation() * axis) * reach;
+            glm::quat turn = FromToRotation(onLine - pivot, goal - pivot);
             if (b.weight < 1.0f) turn = Slerp(IdentityRotation(), turn, b.weight);
             b.transform->SetRotation(turn * b.transform->rotation());
         }

@@ -6,8 +6,8 @@
 // animation.
 //
 // The solve: `iterations` passes over the chain, root first; each bone turns about its
-// pivot by the rotation that takes the aim transform's `axis` (local, +z by default) onto
-// the direction from the aim transform to the target, scaled by the bone's weight. It
+// pivot, by its weight's share, so that the point of the aim line (the aim transform's
+// local `axis`, +z by default) as far out as the target comes onto the target. It
 // stops early once the aim is within `tolerance` degrees. The bones' local rotations are
 // then the blend, by `positionWeight` (0..1), of their animated and solved rotations.
 // A target nearer to the aim transform than it is to the chain cannot be reached exactly.
