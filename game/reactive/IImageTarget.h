@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "game/reactive/UiTargetAdapter.h"
+
 namespace duel {
 
 using Picture = std::string;
@@ -15,6 +17,16 @@ class IImageTarget {
   public:
     virtual ~IImageTarget() = default;
     virtual void SetImage(const Picture& picture) = 0;
+};
+
+// In data, an image target may name a UiImage: its UiImageTarget stands for it.
+class UiImage;
+class UiImageTarget;
+template <>
+struct UiTargetAdapter<IImageTarget> {
+    using Element = UiImage;
+    using Adapter = UiImageTarget;
+    static constexpr const char* kWanted = "image element (a UiImage, or a component that shows pictures)";
 };
 
 }  // namespace duel

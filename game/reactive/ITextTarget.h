@@ -8,12 +8,24 @@
 
 #include <string>
 
+#include "game/reactive/UiTargetAdapter.h"
+
 namespace duel {
 
 class ITextTarget {
   public:
     virtual ~ITextTarget() = default;
     virtual void SetText(const std::string& text) = 0;
+};
+
+// In data, a text target may name a UiText: its UiTextTarget stands for it.
+class UiText;
+class UiTextTarget;
+template <>
+struct UiTargetAdapter<ITextTarget> {
+    using Element = UiText;
+    using Adapter = UiTextTarget;
+    static constexpr const char* kWanted = "text element (a UiText, or a component that shows text)";
 };
 
 }  // namespace duel

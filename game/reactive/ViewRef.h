@@ -4,7 +4,8 @@
 //
 // It holds the target as a Ref<Object>, so it reads as null once the target is
 // destroyed, and casts to I on every Get (null when the target is no I). Only
-// objects that are both an Object and an I can be stored.
+// objects that are both an Object and an I can be stored (Of() checks at run time
+// what the constructor checks at compile time, for code that holds an Object).
 
 #include <concepts>
 #include <cstddef>
@@ -22,6 +23,13 @@ class ViewRef {
     template <class T>
     requires std::derived_from<T, Object> && std::derived_from<T, I> ViewRef(T* target)
         : target_(target) {}
+
+    // `target` when it is an I, else null.
+    static ViewRef Of(Object* target) {
+        ViewRef ref;
+        if (dynamic_cast<I*>(target)) ref.target_ = Ref<Object>(target);
+        return ref;
+    }
 
     I* Get() const { return dynamic_cast<I*>(target_.Get()); }
     I* operator->() const { return Get(); }
