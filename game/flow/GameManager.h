@@ -1,0 +1,280 @@
+#pragma once
+// GameManager: the level controller, the one scene component that runs a level.
+//
+// It listens to the game events on the EventBus and drives a level through its
+// states: preparing a level ("LoadGame": the backdrop scene is changed), setting up
+// a stage ("GameLoaded"), the fight ("PlayGame"), the end-of-fight decision
+// ("ShooterDefeated", "CountdownEnded"), the level-end bookkeeping
+// ("LevelCompleted", "LevelFailed"), the revive and the advance to the next stage
+// or level. It holds the player's shooter and the enemy shooters, keeps the level
+// number, stage index, environment and faction indexes, stores the indexes in the
+// preference store, and asks the publisher SDK for interstitials and reports the
+// start and end of games.
+//
+// The work is split over files by concern:
+//   GameManagerLifecycle.cpp   creation, enabling, first frame, per-frame time scale
+//   GameManagerEvents.cpp      OnMessage and its branches, the level-end continuation
+//   GameManagerStages.cpp      the stage list and its queries, NextStage, NextLevel
+//   GameManagerBackdrops.cpp   choosing, unloading, loading and wiring backdrop scenes
+//   GameManagerEnemies.cpp     enemy weapons, characters and stats
+//   GameManagerRevive.cpp      the revive
+//   GameManagerQueries.cpp     the queries over shooters, activation, popups, weapons
+// The pure rules it applies are free functions: LevelStagesRules.h, BackdropChoice.h,
+// EnemyBalancing.h, WeaponForPowerLevel.h.
+//
+// Times are seconds: "game time" is scaled by the time scale (slow motion stretches
+// it), "real time" is not. Data-asset pointers point at assets of the AssetDatabase,
+// which outlive every scene; other objects are held through Ref<T>.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/economy/RewardData.h"
+#include "game/flow/CharacterData.h"
+#include "game/flow/EnvironmentData.h"
+#include "game/flow/FactionData.h"
+#include "game/flow/GameManagerCountdown.h"
+#include "game/flow/GameManagerEncounters.h"
+#include "game/flow/GameManagerHooks.h"
+#include "game/flow/GameManagerOtherCurrentEnemyData.h"
+#include "game/flow/GameManagerShooter.h"
+#include "game/flow/LevelRules.h"
+#include "game/flow/LevelStages.h"
+#include "game/flow/LevelStagesRules.h"
+#include "game/flow/SceneRecord.h"
+#include "game/flow/WeaponAsset.h"
+#include "game/reactive/StyledUiTextComponent.h"
+#include "platform/assets/TemplateRef.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Signal.h"
+#include "platform/events/EventMessage.h"
+#include "platform/shared/SharedRef.h"
+#include "platform/time/Routine.h"
+
+namespace duel {
+
+class PopupView;
+class PrefsStore;
+class Scene;
+class TargetGroup;
+class UiText;
+class VirtualCamera;
+struct Upgrade;
+
+class GameManager : public Component {
+public:
+    // The stored preference keys (integers, default 0).
+    static constexpr const char* kEnvironmentIndexKey = "environmentIndex";
+    static constexpr const char* kFactionIndexKey = "factionIndex";
+    static constexpr const char* kBonusStageBackdropIndexKey = "bonusStageBackdropIndex";
+    // The slow motion of a headshot or an explosive hit, seconds.
+    static constexpr float kHitSlowMotionDuration = 4.75f;
+
+    GameManager();
+    ~GameManager() override;
+
+    // ---- Fields, in the game's order ("editor": set by data) ----------------------------
+    Ref<GameManagerShooter> playerShooter;
+    Ref<GameManagerShooter> enemyShooter;
+    std::vector<Ref<GameManagerShooter>> otherEnemyShooters;  // a new empty list on the first frame
+    TemplateRef enemyCharacterTemplate;
+    Ref<Transform> playerSpawn;
+    Ref<Transform> enemySpawn;
+    SharedRef<int> currentLevel{1};
+    int levelIndex = 0;
+    int environmentIndex = 0;
+    int backdropIndex = 0;
+    std::vector<int> visitedBackdropIndexes;  // a new empty list on the first frame
+    int factionIndex = 0;
+    float defaultTimeScale = 1.0f;
+    float currentTimeScale = 1.0f;
+    float slowMotionTimeScale = 0.055f;
+    Ref<VirtualCamera> defaultVirtualCamera;
+    Ref<VirtualCamera> bulletVirtualCamera;
+    Ref<VirtualCamera> transitionVirtualCamera;
+    Ref<VirtualCamera> enemyVirtialCamera;
+    Ref<VirtualCamera> enemyFollowVirtualCamera;
+    Ref<TargetGroup> defaultVirtualCameraTargetGroup;
+    Ref<GameObject> defaultCameraTarget;  // found by tag on the first frame
+    Ref<GameObject> cameraTarget;         // found by tag on the first frame
+    std::vector<const EnvironmentData*> dummyLevels;
+    std::vector<const EnvironmentData*> defaultLevels;
+    std::vector<SharedRef<SceneRecord>> bonusStageBackdrops;
+    int bonusStageBackdropIndex = 0;
+    std::vector<const FactionData*> factionData;
+    const LevelRules* levelRules = nullptr;
+    SharedRef<LevelStages> levelStages;
+    const StageType* bonusStageType = nullptr;
+    const StageType* bossEnemyStageType = nullptr;
+    const StageType* regularEnemyStageType = nullptr;
+    SharedRef<int> currentStage{0};
+    bool wonLast = true;
+    bool isLevelBossBattle = false;
+    int enemySkinIndex = 0;
+    const WeaponUpgradeData* weaponUpgradeData = nullptr;
+    SharedRef<int> currentPowerLevel{1};
+    SharedRef<RewardData> endOfLevelReward;
+    Ref<GameObject> bonusLevelRewardView;
+    SharedRef<CharacterData> currentEnemy;
+    std::vector<OtherCurrentEnemyData> otherCurrentEnemyData;
+    SharedRef<int> enemyCountInStage{0};
+    const Upgrade* healthUpgrade = nullptr;
+    const Upgrade* powerUpgrade = nullptr;
+    SharedRef<const WeaponAsset*> currentWeapon{nullptr};
+    SharedRef<const WeaponAsset*> nextWeapon{nullptr};
+    SharedRef<SceneRecord> testScene;  // "set": holding a shared value or naming a scene
+    bool testNoEnemyShooter = false;
+    bool testCountdown = false;
+    bool testPlayerPowerup = false;
+    Ref<Scene> currentBackdropScene;
+    SharedRef<bool> canBeRevived{true};
+    bool endSlowMotion = false;
+    bool isFirstLoad = true;
+    Ref<GameManagerEncounters> encounterController;  // found in each backdrop scene; may be empty
+    SharedRef<bool> isTutorialRunning{false};
+    StyledUiTextComponent playPromptText;
+    Ref<UiText> helpMenuText;
+    bool encounterOver = false;
+    SharedRef<bool> isOnAdsOnboarding{false};
+    Ref<GameManagerCountdown> countdown;  // unset: the one on the same object
+    SharedRef<bool> showPowerUpOffer{false};
+    Ref<PopupView> encounterStartPopup;
+    Ref<PopupView> powerupSpinWheelPopup;
+    Ref<PopupView> powerupSelectPopup;
+    bool showPowerupSelect = false;
+    int linearProgressionMaxLevel = 0;
+    bool playerMoved = false;
+    bool preventOpponentNextMovement = false;
+
+    // The other subsystems' entry points (see GameManagerHooks).
+    GameManagerHooks hooks;
+    // Where the indexes are stored; null: a store of the controller's own, in memory.
+    // Must outlive the component.
+    void SetPrefsStore(PrefsStore* store) { prefs_ = store; }
+    PrefsStore& Prefs();
+
+    // ---- Properties ---------------------------------------------------------------------
+    int CurrentLevel() const { return currentLevel.Value(); }
+    void SetCurrentLevel(int level) { currentLevel.SetValue(level); }
+    int CurrentStage() const { return currentStage.Value(); }
+    void SetCurrentStage(int stage) { currentStage.SetValue(stage); }
+    // dummyLevels while the current level is a dummy level, else defaultLevels.
+    const std::vector<const EnvironmentData*>& environmentDataListToUse() const;
+    const std::vector<const FactionData*>& factionToUse() const { return factionData; }
+    const LevelStages& CurrentLevelStages() const { return levelStages.Value(); }
+    void SetCurrentLevelStages(LevelStages stages) { levelStages.SetValue(std::move(stages)); }
+    const Upgrade* PowerUpgrade() const { return powerUpgrade; }
+    void SetPowerUpgrade(const Upgrade* upgrade) { powerUpgrade = upgrade; }
+    bool CanBeRevived() const { return canBeRevived.Value(); }
+    void SetCanBeRevived(bool value) { canBeRevived.SetValue(value); }
+
+    // ---- Events (GameManagerEvents.cpp) -------------------------------------------------
+    void OnMessage(const EventMessage& message);
+    // Sends `eventName` with this object as source after `delay` seconds of game time.
+    // Several may run at once; none is cancelled (they stop with this object).
+    void SendDelayedEvent(std::string eventName, float delay);
+    // For user-interface bindings: logs a line and sends `eventName` with this object as source.
+    void SendEvent(const std::string& eventName);
+    // Slow motion of `duration` seconds centred on `target` (through hooks.slowMotion).
+    void SetSlowMotion(GameObject* target, float duration);
+    bool TestRunTutorial() const;
+
+    // ---- Stages (GameManagerStages.cpp) -------------------------------------------------
+    void DetermineLevelStages();
+    // Whether stages[CurrentStage] is of that kind; false outside the list.
+    bool IsRegularEnemyStage() const;
+    bool IsBossEnemyStage() const;
+    bool IsBonusStage() const;
+    bool IsLastLevelStage() const;
+    bool IsMultipleEnemyStage() const;
+    // A negative `level` means the current level.
+    bool IsDummyLevel(int level = -1) const;
+    // The Transition switch on, not a dummy level, not a bonus stage, and an encounter controller.
+    bool OnEncounterPath() const;
+    void NextStage();
+    void NextLevel();
+    // Reads and writes the stored indexes (reading resets those beyond their lists to 0).
+    void ReadPlayerData();
+    void WritePlayerData();
+
+    // ---- Backdrops (GameManagerBackdrops.cpp) -------------------------------------------
+    void ComputeLinearProgression();
+    void SetRandomEnvironmentBackdropScene(bool changeBackdrop);
+    void OnBackdropSceneLoaded(Scene& scene, LoadSceneMode mode);
+    void OnBackdropSceneUnloaded(Scene& scene);
+
+    // ---- Enemies (GameManagerEnemies.cpp) -----------------------------------------------
+    void SetEnemyStats(GameManagerShooter* shooter);
+    void SetRandomEnemyWeapon(GameManagerShooter* shooter);
+    void SetRandomEnemyShooterSkin(GameManagerShooter* shooter);
+    void SetRandomEnemyShooterSkin(GameManagerShooter* shooter, SharedRef<CharacterData>& character);
+    void InitializeEnemyShooter(GameManagerShooter* shooter);
+    // Setting up the current encounter (the encounters' own rules, through hooks).
+    void InitializeEncounter();
+    void DetermineCameraTargets();
+
+    // ---- Revive (GameManagerRevive.cpp) -------------------------------------------------
+    void DoRevivePlayer();
+
+    // ---- Queries and control (GameManagerQueries.cpp) -----------------------------------
+    std::vector<GameManagerShooter*> GetActiveEnemyShooters() const;
+    std::vector<GameManagerShooter*> GetActiveAndAliveEnemyShooters() const;
+    bool IsEnemyShooterEnabled() const;
+    bool AreAllEnemiesDefeated() const;
+    bool IsPlayerDefeated() const;
+    GameManagerShooter* GetLeader() const;
+    void ActivatePlayers(bool shootOnActivate);
+    void EnableEnemyShooter(GameManagerShooter* shooter, bool enable);
+    void UnsetPowerups();
+    void SetPlayerWeapon();
+    // The weapon of the weapon progression for a power level (null without weapons).
+    const WeaponAsset* GetWeaponForPowerLevel(int powerLevel) const;
+    void ShowEncounterStartPopup(bool show);
+    void ShowPowerupSpinWheelPopup(bool show);
+    void ShowPowerupSelectPopup(bool show);
+
+    // ---- Engine hooks (GameManagerLifecycle.cpp) ----------------------------------------
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    // GameManagerEvents.cpp
+    void OnLoadGame();
+    void OnGameLoaded();
+    void OnPlayGame();
+    void OnEndOfFight();
+    void OnMoveToNextEncounter();
+    void OnShooterFleeing();
+    void OnLevelEnd(bool failed);
+    void LevelEndContinuation(bool failed);
+    void RequestInterstitial(std::function<void()> onComplete);
+    Routine DelayedEvent(std::string eventName, float delay);
+    Routine DelayedPowerupSelect();
+    Routine FleeingCameras();
+    // GameManagerQueries.cpp
+    void ShowPopup(Ref<PopupView>& remembered, const char* name, bool show);
+    // GameManagerStages.cpp
+    std::vector<StageKind> StageKinds() const;
+    const StageType* StageTypeOf(StageKind kind) const;
+    // GameManagerBackdrops.cpp
+    void LoadBackdrop(const SceneRecord& record);
+    // GameManagerLifecycle.cpp
+    void WatchAdsOnboardingForBanner();
+
+    Connection messageConnection_;
+    Connection sceneLoadedConnection_;
+    Connection sceneUnloadedConnection_;
+    Connection onboardingConnection_;
+    PrefsStore* prefs_ = nullptr;
+    std::unique_ptr<PrefsStore> ownPrefs_;
+    // The fresh weapon copies the enemies carry, one per enemy object.
+    std::vector<std::pair<ObjectId, std::unique_ptr<WeaponAsset>>> enemyWeaponCopies_;
+};
+
+}  // namespace duel

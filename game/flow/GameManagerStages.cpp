@@ -1,0 +1,120 @@
+// GameManager: the stage list of a level, the queries over it, the advance to the
+// next stage or level, and the stored indexes.
+
+#include <algorithm>
+
+#include "game/flow/ABTestManager.h"
+#include "game/flow/BackdropChoice.h"
+#include "game/flow/GameManager.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace duel {
+
+const std::vector<const EnvironmentData*>& GameManager::environmentDataListToUse() const {
+    return IsDummyLevel(CurrentLevel()) ? dummyLevels : defaultLevels;
+}
+
+const StageType* GameManager::StageTypeOf(StageKind kind) const {
+    switch (kind) {
+        case StageKind::Regular: return regularEnemyStageType;
+        case StageKind::Boss: return bossEnemyStageType;
+        case StageKind::Bonus: return bonusStageType;
+    }
+    return nullptr;
+}
+
+std::vector<StageKind> GameManager::StageKinds() const {
+    // Kinds are told apart by the identity of their assets; a stage whose asset is
+    // none of the three (or is missing) matches no kind.
+    std::vector<StageKind> kinds;
+    for (const StageType* type : CurrentLevelStages().stages) {
+        if (type != nullptr && type == regularEnemyStageType) kinds.push_back(StageKind::Regular);
+        else if (type != nullptr && type == bossEnemyStageType) kinds.push_back(StageKind::Boss);
+        else if (type != nullptr && type == bonusStageType) kinds.push_back(StageKind::Bonus);
+        else kinds.push_back(static_cast<StageKind>(-1));
+    }
+    return kinds;
+}
+
+void GameManager::DetermineLevelStages() {
+    std::optional<int> encounters;
+    if (encounterController) encounters = encounterController->OpponentEncounterCount();
+    LevelStages stages;
+    for (StageKind kind : duel::DetermineLevelStages(IsDummyLevel(CurrentLevel()), encounters, ABTestManager::BonusStages())) {
+        stages.stages.push_back(StageTypeOf(kind));
+    }
+    SetCurrentLevelStages(std::move(stages));
+}
+
+bool GameManager::IsRegularEnemyStage() const { return duel::IsRegularEnemyStage(StageKinds(), CurrentStage()); }
+bool GameManager::IsBossEnemyStage() const { return duel::IsBossEnemyStage(StageKinds(), CurrentStage()); }
+bool GameManager::IsBonusStage() const { return duel::IsBonusStage(StageKinds(), CurrentStage()); }
+
+bool GameManager::IsLastLevelStage() const {
+    return duel::IsLastLevelStage(StageKinds(), CurrentStage());
+}
+
+bool GameManager::IsMultipleEnemyStage() const {
+    return duel::IsMultipleEnemyStage(ABTestManager::MultipleEnemiesPerStage, CurrentLevel(),
+                                      levelRules ? levelRules->multipleEnemyLevelBarrier : 0);
+}
+
+bool GameManager::IsDummyLevel(int level) const {
+    static const std::vector<int> kNone;
+    return duel::IsDummyLevel(level, CurrentLevel(), levelRules ? levelRules->dummyLevels : kNone);
+}
+
+bool GameManager::OnEncounterPath() const {
+    return ABTestManager::Transition && !IsDummyLevel(CurrentLevel()) && !IsBonusStage() && encounterController;
+}
+
+void GameManager::NextStage() {
+    SetCurrentStage(CurrentStage() + 1);
+    if ((IsBossEnemyStage() || IsRegularEnemyStage()) && encounterController) {
+        encounterController->NextEncounter();
+        if (transitionVirtualCamera && playerShooter) {
+            transitionVirtualCamera->lookAt = &playerShooter->transform();
+            transitionVirtualCamera->follow = &playerShooter->transform();
+        }
+        if (transitionVirtualCamera) transitionVirtualCamera->gameObject().SetActive(true);
+    }
+}
+
+void GameManager::NextLevel() {
+    // The dummy test is for the level just finished, before the number moves on.
+    const bool wasDummy = IsDummyLevel(CurrentLevel());
+    const auto& environments = environmentDataListToUse();
+    if (!ABTestManager::NextEnvAfterVisitingAllBackdrops) {
+        const bool atLast = environmentIndex >= static_cast<int>(environments.size()) - 1;
+        environmentIndex = atLast ? 0 : environmentIndex + 1;
+        visitedBackdropIndexes.clear();
+    }
+    const bool lastFaction = factionIndex >= static_cast<int>(factionData.size()) - 1;
+    factionIndex = (wasDummy || lastFaction) ? 0 : factionIndex + 1;
+    SetCurrentLevel(CurrentLevel() + 1);
+    levelIndex = CurrentLevel() - 1;
+    SetCurrentStage(0);
+}
+
+void GameManager::ReadPlayerData() {
+    PrefsStore& prefs = Prefs();
+    levelIndex = CurrentLevel() - 1;
+    environmentIndex = StoredIndexOrZero(prefs.GetInt(kEnvironmentIndexKey, 0), environmentDataListToUse().size());
+    factionIndex = StoredIndexOrZero(prefs.GetInt(kFactionIndexKey, 0), factionData.size());
+    if (ABTestManager::NextEnvAfterVisitingAllBackdrops) {
+        bonusStageBackdropIndex =
+            StoredIndexOrZero(prefs.GetInt(kBonusStageBackdropIndexKey, 0), bonusStageBackdrops.size());
+    }
+}
+
+void GameManager::WritePlayerData() {
+    PrefsStore& prefs = Prefs();
+    prefs.SetInt(kEnvironmentIndexKey, environmentIndex);
+    prefs.SetInt(kFactionIndexKey, factionIndex);
+    if (ABTestManager::NextEnvAfterVisitingAllBackdrops) prefs.SetInt(kBonusStageBackdropIndexKey, bonusStageBackdropIndex);
+    prefs.Flush();
+}
+
+}  // namespace duel
