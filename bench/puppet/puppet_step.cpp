@@ -11,14 +11,13 @@
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/catalog/EngineTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/puppet/CharacterPuppet.h"
-#include "platform/puppet/RegisterPuppetTypes.h"
 #include "platform/rigidbody/BoxCollider.h"
 #include "platform/rigidbody/CapsuleCollider.h"
 #include "platform/rigidbody/PhysicsService.h"
-#include "platform/rigidbody/RegisterPhysicsTypes.h"
 #include "platform/rigidbody/Rigidbody.h"
 
 #include <benchmark/benchmark.h>
@@ -54,19 +53,17 @@ fs::path TemplatesOnlyRoot() {
 
 struct DuelFrame {
     World world;
-    AnimationLibrary animations;
     std::vector<Rigidbody*> bullets;
     std::vector<glm::vec3> bulletPositions;
 
     explicit DuelFrame(int bodies) {
+        auto animations = std::make_shared<AnimationLibrary>();
+        std::vector<std::string> errors;
+        animations->LoadFolder(AssetsRoot() / "animations", errors);
         auto registry = std::make_shared<TypeRegistry>();
-        RegisterPhysicsTypes(*registry);
-        RegisterPuppetTypes(*registry);
-        if (!registry->Find("Animator")) registry->Component<Animator>("Animator");
+        RegisterEngineTypes(*registry, animations);
         AssetDatabase& db = world.Get<AssetDatabase>();
         if (!db.Load({TemplatesOnlyRoot(), registry}).ok()) std::abort();
-        std::vector<std::string> errors;
-        animations.LoadFolder(AssetsRoot() / "animations", errors);
         world.Get<PhysicsService>();
         GameObject* ground = world.CreateGameObject("Ground");
         ground->SetLayer(world.layers().NameToLayer("Ground"));
@@ -76,8 +73,7 @@ struct DuelFrame {
         for (int b = 0; b < bodies; ++b) {
             const glm::vec3 at(2.5f * static_cast<float>(b / 2), 0.0f, b % 2 == 0 ? -3.0f : 3.0f);
             const glm::quat facing = glm::angleAxis(b % 2 == 0 ? 0.0f : glm::pi<float>(), glm::vec3(0, 1, 0));
-            GameObject* go = db.Instantiate("bodies/humanoid", at, facing);
-            go->GetComponent<CharacterPuppet>()->Animator()->controller = animations.FindController("humanoid");
+            db.Instantiate("bodies/humanoid", at, facing);
         }
         const float width = 2.5f * static_cast<float>((bodies + 1) / 2);
         for (int i = 0; i < kBullets; ++i) {

@@ -68,6 +68,7 @@ TEST(HumanoidBody, CharacterPuppetHoldsTheShootersParts) {
     CharacterPuppet& body = scene.SpawnBody();
     ASSERT_NE(body.PuppetRig(), nullptr);
     ASSERT_NE(body.Animator(), nullptr);
+    EXPECT_NE(body.Animator()->controller, nullptr) << "the body plays the humanoid controller";
     auto names = [](const std::vector<Ref<PuppetMuscle>>& joints) {
         std::vector<std::string> out;
         for (const auto& j : joints) out.push_back(j ? j->gameObject().name() : "(none)");

@@ -1,22 +1,21 @@
 #pragma once
-// The puppet tests' scene: a World with ground, the game's body and prop templates loaded
-// from the shipped assets (only those: other data does not get in the way), and the
-// humanoid controller on the body's animator. Everything runs in real physics.
+// The puppet tests' scene: a World with ground and the game's body and prop templates
+// loaded from the shipped assets (only those: other data does not get in the way) with the
+// engine's types. Everything runs in real physics.
 
 #include <gtest/gtest.h>
 
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/catalog/EngineTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/puppet/CharacterPuppet.h"
 #include "platform/puppet/Puppet.h"
 #include "platform/puppet/PuppetMuscle.h"
-#include "platform/puppet/RegisterPuppetTypes.h"
 #include "platform/rigidbody/BoxCollider.h"
 #include "platform/rigidbody/PhysicsService.h"
-#include "platform/rigidbody/RegisterPhysicsTypes.h"
 #include "platform/rigidbody/Rigidbody.h"
 #include "tests/support/TempDir.h"
 
@@ -32,12 +31,14 @@ inline std::filesystem::path AssetsRoot() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
 }
 
+// The engine's types, with the shipped animations for the body's animator.
 inline std::shared_ptr<TypeRegistry> PuppetRegistry() {
+    auto animations = std::make_shared<AnimationLibrary>();
+    std::vector<std::string> errors;
+    animations->LoadFolder(AssetsRoot() / "animations", errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
     auto registry = std::make_shared<TypeRegistry>();
-    RegisterPhysicsTypes(*registry);
-    RegisterPuppetTypes(*registry);
-    // The animator's own registration may not be there yet: the body only needs its name.
-    if (!registry->Find("Animator")) registry->Component<Animator>("Animator");
+    RegisterEngineTypes(*registry, animations);
     return registry;
 }
 
@@ -53,9 +54,6 @@ public:
         }
         const LoadReport report = world.Get<AssetDatabase>().Load({root_.path(), PuppetRegistry()});
         EXPECT_TRUE(report.ok()) << report.Summary(root_.path().string());
-        std::vector<std::string> errors;
-        animations_.LoadFolder(AssetsRoot() / "animations", errors);
-        for (const std::string& e : errors) ADD_FAILURE() << e;
         physics = &world.Get<PhysicsService>();
         GameObject* ground = world.CreateGameObject("Ground");
         ground->SetLayer(world.layers().NameToLayer("Ground"));
@@ -63,15 +61,15 @@ public:
         ground->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
     }
 
-    // A humanoid body standing at `position` (facing `rotation`), playing the idle clip
-    // unless told to stand still at rest.
+    // A humanoid body standing at `position` (facing `rotation`), playing its controller
+    // (the idle clip) unless told to stand still at rest.
     CharacterPuppet& SpawnBody(glm::vec3 position = glm::vec3(0.0f), glm::quat rotation = glm::quat(1, 0, 0, 0),
                                bool animate = true) {
         GameObject* go = world.Get<AssetDatabase>().Instantiate("bodies/humanoid", position, rotation);
         EXPECT_NE(go, nullptr);
         auto* body = go->GetComponent<CharacterPuppet>();
         EXPECT_NE(body, nullptr);
-        if (animate) body->Animator()->controller = animations_.FindController("humanoid");
+        if (!animate) body->Animator()->controller = nullptr;
         return *body;
     }
 
@@ -100,7 +98,6 @@ public:
 
 private:
     TempDir root_;
-    AnimationLibrary animations_;
 };
 
 }  // namespace duel::test
