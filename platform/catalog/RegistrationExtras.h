@@ -2,11 +2,11 @@
 // What the catalog adds to a registered type beyond TypeRegistration's Field and
 // Method. Internal to the catalog.
 //
-//   AddDecodedField(reg, "controller", &Animator::controller, decode)
-//       a field decoded by `decode` instead of its type's FieldCodec: for values
-//       that need more than their C++ type to be read (an animation name looked up
-//       in the library the catalog was given). `decode` has the shape of a codec's
-//       Decode: (const nlohmann::json&, DecodeContext&) -> std::optional<Binder<M>>.
+//   AddDecodedField(reg, "library", &Holder::library, decode)
+//       a field decoded by `decode` instead of its type's FieldCodec: a closure the
+//       registry owns, so it can carry what one registry was given (the animation
+//       library, AnimationCodecs.cpp). `decode` has the shape of a codec's Decode:
+//       (const nlohmann::json&, DecodeContext&) -> std::optional<Binder<M>>.
 //   AddCall(reg, "Play", [](ParticleSystem& p) { p.Play(); })
 //   AddCall<float>(reg, "Fade", [](Thing& t, float to) { t.Fade(to, 1.0f); })
 //       a wired-event method that is not one member function taking at most one
