@@ -272,6 +272,10 @@ class ShooterController : public Component, public IDamageable {
     // `replacementShader` empty: the materials are left alone.
     void SetWeapon(const WeaponAsset* newWeapon, std::optional<ShaderKind> replacementShader = std::nullopt,
                    Color toonyColor = Color::White(), bool flash = false);
+    // SetWeapon with a copy of `weapon` that the shooter keeps for as long as it lives
+    // (the callers that hand "a fresh copy of the weapon" use this).
+    void SetWeaponCopy(const WeaponAsset& weapon, std::optional<ShaderKind> replacementShader = std::nullopt,
+                       Color toonyColor = Color::White(), bool flash = false);
     void SetHeadwear(const HeadwearAsset* newHeadwear, bool matchMaterial);
     void ResetHeadWear();
     // Null: nothing happens.
@@ -297,20 +301,18 @@ class ShooterController : public Component, public IDamageable {
     void BlendAim(float rate, bool setPositionWeight);
     void RelaxArm();
     Transform* AimTarget() const;
+    void StartRandomAimShot(float realDelay);
     // Firing.
     Routine Cooldown(float seconds);
     Routine DelayedShot(float delay);
     void ScheduleShot(float minDelay, float maxDelay);
     void CancelPendingShot();
     void OpenFireAsEnemy();
-    void StartRandomAimShot(float realDelay);
     glm::vec3 MuzzlePosition() const;
-    ShooterController* OwnerOfMuscle(const Rigidbody* body, PuppetMuscle** muscle, bool requireOneHealth) const;
+    ShooterController* OwnerOfMuscle(const Rigidbody* body, PuppetMuscle** muscle) const;
     // Lifecycle.
     Routine DanceSequence(float delay);
     void TurnToFace(const glm::vec3& point, float duration, bool withCallbacks, bool setActive, bool shoot);
-    void SetPuppetMode(int mode) const;
-    void RestartPuppet() const;
     // Equipment.
     void MountWeaponCopy();
     void DestroyWeaponPropObject();
@@ -318,7 +320,6 @@ class ShooterController : public Component, public IDamageable {
 
     Connection endReachedConnection_;
     RoutineHandle cooldownRoutine_;
-    Tween turnTween_;
     Tween randomAimCall_;
     // Fresh copies of weapon assets made to re-mount the carried weapon on a new body.
     std::vector<std::unique_ptr<WeaponAsset>> weaponCopies_;
