@@ -1,0 +1,119 @@
+#include "game/economy/EconomyTypes.h"
+
+#include "game/economy/CurrencyAccountView.h"
+#include "game/economy/CurrencyAccountViewAdder.h"
+#include "game/economy/CurrencyWithdrawalTest.h"
+#include "game/economy/DepositCurrency.h"
+#include "game/economy/IncrementalValue.h"
+#include "game/economy/RewardData.h"
+#include "game/economy/Upgrade.h"
+#include "game/economy/UpgradeCell.h"
+#include "game/economy/WithdrawCurrency.h"
+#include "platform/assets/AssetDatabase.h"
+
+namespace duel {
+namespace {
+
+void RegisterRecords(TypeRegistry& r) {
+    r.Record<Currency>("Currency")
+        .Field("currencyName", &Currency::currencyName)
+        .Field("currencyIcon", &Currency::currencyIcon)
+        .Field("valueWeight", &Currency::valueWeight);
+    r.Record<CurrencyAccount>("CurrencyAccount")
+        .Field("currencyType", &CurrencyAccount::currencyType)
+        .Field("balance", &CurrencyAccount::balance);
+    r.Record<RewardData>("RewardData")
+        .Field("currencyType", &RewardData::currencyType)
+        .Field("amount", &RewardData::amount);
+    r.Record<IncrementalValue>("IncrementalValue")
+        .Field("baseValue", &IncrementalValue::baseValue)
+        .Field("maxValue", &IncrementalValue::maxValue)
+        .Field("valueIncrementCurve", &IncrementalValue::valueIncrementCurve);
+    r.Record<Upgrade>("Upgrade")
+        .Field("upgradeName", &Upgrade::upgradeName)
+        .Field("description", &Upgrade::description)
+        .Field("icon", &Upgrade::icon)
+        .Field("maxLevel", &Upgrade::maxLevel)
+        .Field("baseValue", &Upgrade::baseValue)
+        .Field("maxValue", &Upgrade::maxValue)
+        .Field("valueIncrementCurve", &Upgrade::valueIncrementCurve)
+        .Field("basePrice", &Upgrade::basePrice)
+        .Field("maxPrice", &Upgrade::maxPrice)
+        .Field("priceIncrementCurve", &Upgrade::priceIncrementCurve)
+        .Field("currentUpgradeLevel", &Upgrade::currentUpgradeLevel)
+        .Field("currentUpgradeValue", &Upgrade::currentUpgradeValue)
+        .Field("currentUpgradePrice", &Upgrade::currentUpgradePrice);
+}
+
+void RegisterAccountComponents(TypeRegistry& r) {
+    r.Component<CurrencyAccountView>("CurrencyAccountView")
+        .Field("currencyAccount", &CurrencyAccountView::currencyAccount)
+        .Field("iconTransform", &CurrencyAccountView::iconTransform);
+    r.Component<CurrencyAccountViewAdder>("CurrencyAccountViewAdder")
+        .Field("runtimeCollection", &CurrencyAccountViewAdder::runtimeCollection)
+        .Field("currencyAccountView", &CurrencyAccountViewAdder::currencyAccountView);
+    r.Component<CurrencyWithdrawalTest>("CurrencyWithdrawalTest")
+        .Field("currency", &CurrencyWithdrawalTest::currency)
+        .Field("withdrawalAmount", &CurrencyWithdrawalTest::withdrawalAmount)
+        .Field("onCheckPassed", &CurrencyWithdrawalTest::onCheckPassed)
+        .Field("onCheckFailed", &CurrencyWithdrawalTest::onCheckFailed)
+        .Method("DoCheck", &CurrencyWithdrawalTest::DoCheck);
+    r.Component<DepositCurrency>("DepositCurrency")
+        .Field("currency", &DepositCurrency::currency)
+        .Field("amount", &DepositCurrency::amount)
+        .Field("useAnimation", &DepositCurrency::useAnimation)
+        .Field("animationStart", &DepositCurrency::animationStart)
+        .Field("onDeposited", &DepositCurrency::onDeposited)
+        .Method("DepositAmount", static_cast<void (DepositCurrency::*)()>(&DepositCurrency::DepositAmount))
+        .Method("FinishAnimatedDeposit", &DepositCurrency::FinishAnimatedDeposit);
+    r.Component<WithdrawCurrency>("WithdrawCurrency")
+        .Field("currency", &WithdrawCurrency::currency)
+        .Field("withdrawalAmount", &WithdrawCurrency::withdrawalAmount)
+        .Field("withdrawalFailed", &WithdrawCurrency::withdrawalFailed)
+        .Field("withdrawalSuccess", &WithdrawCurrency::withdrawalSuccess)
+        .Method("AttemptWithdrawal", &WithdrawCurrency::AttemptWithdrawal);
+}
+
+void RegisterUpgradeComponents(TypeRegistry& r) {
+    r.Component<UpgradeCell>("UpgradeCell")
+        .Field("isAdAvailable", &UpgradeCell::isAdAvailable)
+        .Field("runtimeUpgradeCells", &UpgradeCell::runtimeUpgradeCells)
+        .Field("currencyAccount", &UpgradeCell::currencyAccount)
+        .Field("upgrade", &UpgradeCell::upgrade)
+        .Field("priceLabel", &UpgradeCell::priceLabel)
+        .Field("currentLevelLabel", &UpgradeCell::currentLevelLabel)
+        .Field("upgradeNameLabel", &UpgradeCell::upgradeNameLabel)
+        .Field("descriptionLabel", &UpgradeCell::descriptionLabel)
+        .Field("iconContainer", &UpgradeCell::iconContainer)
+        .Field("setFree", &UpgradeCell::setFree)
+        .Field("setPriced", &UpgradeCell::setPriced)
+        .Field("setAvailable", &UpgradeCell::setAvailable)
+        .Field("setUnavailable", &UpgradeCell::setUnavailable)
+        .Field("isFree", &UpgradeCell::isFree)
+        .Field("isAvailable", &UpgradeCell::isAvailable)
+        .Method("Refresh", &UpgradeCell::Refresh)
+        .Method("OnClicked", &UpgradeCell::OnClicked)
+        .Method("DoUpgrade", &UpgradeCell::DoUpgrade)
+        .Method("SetFree", &UpgradeCell::SetFree)
+        .Method("SetAvailable", &UpgradeCell::SetAvailable)
+        .Method("OnBalanceChanged", &UpgradeCell::OnBalanceChanged)
+        .Method("AdAvailabilityChanged", &UpgradeCell::AdAvailabilityChanged);
+    r.Component<UiProgressBarTarget>("UiProgressBarTarget")
+        .Field("bar", &UiProgressBarTarget::bar)
+        .Field("animate", &UiProgressBarTarget::animate)
+        .Method("SetProgress", &UiProgressBarTarget::SetProgress);
+}
+
+}  // namespace
+
+void RegisterEconomyTypes(TypeRegistry& registry) {
+    RegisterRecords(registry);
+    RegisterAccountComponents(registry);
+    RegisterUpgradeComponents(registry);
+}
+
+void EnableUpgrades(const AssetDatabase& assets) {
+    for (const Upgrade* upgrade : assets.GetAll<Upgrade>()) upgrade->OnEnable();
+}
+
+}  // namespace duel

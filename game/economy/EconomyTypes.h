@@ -1,0 +1,66 @@
+#pragma once
+// The economy's types as data can name them, registered with a TypeRegistry before
+// the assets load:
+//
+//   records     Currency, CurrencyAccount, RewardData, IncrementalValue, Upgrade
+//               (data assets, and values inside other records and shared vars)
+//   components  CurrencyAccountView, CurrencyAccountViewAdder, CurrencyWithdrawalTest,
+//               DepositCurrency, WithdrawCurrency, UpgradeCell, and the UI adapter
+//               UiProgressBarTarget ("bar", "animate")
+//
+// Fields go by their member names. A balance or an upgrade's level, value and price
+// is a SharedRef: a constant or "var:Name" (a persistent var keeps it across runs);
+// "runtimeCollection" and "runtimeUpgradeCells" are run-time lists, "list:Name",
+// made on first mention; text, image and progress targets may name UiText, UiImage
+// and UiProgressBar elements (ReactiveTypeCodecs.h).
+//
+// Methods that wired events can call:
+//   CurrencyWithdrawalTest   DoCheck()
+//   DepositCurrency          DepositAmount(), FinishAnimatedDeposit()
+//   WithdrawCurrency         AttemptWithdrawal()
+//   UpgradeCell              Refresh(), OnClicked(), DoUpgrade(), SetFree(bool),
+//                            SetAvailable(bool), OnBalanceChanged(), AdAvailabilityChanged()
+//   UiProgressBarTarget      SetProgress(float)
+//   WeaponCell               Refresh()
+//
+// The weapon cell is a template over the game's weapon records, which live above
+// this module: the module that defines them registers it with
+// RegisterWeaponCellType<WeaponAsset, WeaponUpgradeData>(registry) (the records
+// registered too). Data using these types needs the reactive and UI types
+// (RegisterReactiveTypes, RegisterUiTypes) as well.
+//
+// After the assets load, EnableUpgrades(assets) must run once, before anything reads
+// an upgrade: it gives every Upgrade asset its OnEnable (value and price computed
+// from the loaded level). Registering twice throws std::logic_error.
+
+#include <string>
+
+#include "game/economy/UiProgressBarTarget.h"
+#include "game/economy/WeaponCell.h"
+#include "game/reactive/ReactiveTypes.h"
+#include "platform/assets/TypeRegistry.h"
+
+namespace duel {
+
+class AssetDatabase;
+
+void RegisterEconomyTypes(TypeRegistry& registry);
+
+// Calls OnEnable on every Upgrade asset of `assets` (none before a load).
+void EnableUpgrades(const AssetDatabase& assets);
+
+template <class WeaponAssetT, class WeaponUpgradeDataT>
+TypeRegistration<WeaponCell<WeaponAssetT, WeaponUpgradeDataT>> RegisterWeaponCellType(
+    TypeRegistry& registry, std::string name = "WeaponCell") {
+    using Cell = WeaponCell<WeaponAssetT, WeaponUpgradeDataT>;
+    return registry.Component<Cell>(std::move(name))
+        .Field("nextWeapon", &Cell::nextWeapon)
+        .Field("weaponUpgradeData", &Cell::weaponUpgradeData)
+        .Field("currentPowerLevel", &Cell::currentPowerLevel)
+        .Field("iconContainer", &Cell::iconContainer)
+        .Field("progressor", &Cell::progressor)
+        .Field("weaponChangeHoldSeconds", &Cell::weaponChangeHoldSeconds)
+        .Method("Refresh", &Cell::Refresh);
+}
+
+}  // namespace duel
