@@ -30,10 +30,15 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     session->world_ = std::make_unique<World>(WorldSettings{options.seed});
     World& world = *session->world_;
 
+    std::vector<std::string> animationErrors;
+    auto animations = LoadAnimations(options.assetsDir, animationErrors);
+    for (const std::string& e : animationErrors) report.Add(LoadError{"animations", "", e});
+    if (!report.ok()) return nullptr;
+
     session->assets_ = &world.Get<AssetDatabase>();
     AssetLoadOptions load;
     load.root = options.assetsDir;
-    load.types = MakeGameTypeRegistry();
+    load.types = MakeGameTypeRegistry(std::move(animations));
     load.prefs = session->prefs_.get();
     report.Append(session->assets_->Load(load));
     if (!report.ok()) return nullptr;

@@ -1,6 +1,14 @@
 #include "game/session/GameTypes.h"
 
+#include "game/combat/CombatTypes.h"
+#include "game/combat/ShooterTypes.h"
+#include "game/economy/EconomyTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/flow/GameManagerTypes.h"
+#include "game/powerups/PowerupTypes.h"
+#include "game/reactive/ReactiveTypes.h"
+#include "platform/animation/AnimationLibrary.h"
+#include "platform/catalog/EngineTypes.h"
 #include "platform/sdk/TesselSettings.h"
 
 namespace duel {
@@ -20,13 +28,27 @@ void RegisterPublisherTypes(TypeRegistry& r) {
         .Field("rewardedVideoSeconds", &TesselSettings::rewardedVideoSeconds)
         .Field("gdprApplicable", &TesselSettings::gdprApplicable);
 }
-
 }  // namespace
 
-std::shared_ptr<TypeRegistry> MakeGameTypeRegistry() {
+std::shared_ptr<AnimationLibrary> LoadAnimations(const std::filesystem::path& assetsDir,
+                                                 std::vector<std::string>& errors) {
+    auto library = std::make_shared<AnimationLibrary>();
+    const std::filesystem::path folder = assetsDir / "animations";
+    if (std::filesystem::is_directory(folder)) library->LoadFolder(folder, errors);
+    return library;
+}
+
+std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(std::shared_ptr<const AnimationLibrary> animations) {
     auto registry = std::make_shared<TypeRegistry>();
+    RegisterEngineTypes(*registry, std::move(animations));
     RegisterPublisherTypes(*registry);
+    RegisterReactiveTypes(*registry);
+    RegisterEconomyTypes(*registry);
     RegisterFlowTypes(*registry);
+    RegisterPowerupTypes(*registry);
+    RegisterCombatProjectileTypes(*registry);
+    RegisterShooterTypes(*registry);
+    RegisterGameManagerTypes(*registry);
     return registry;
 }
 
