@@ -42,6 +42,8 @@ void GameManager::SetRandomEnvironmentBackdropScene(bool changeBackdrop) {
         world().scenes().UnloadSceneAsync(*loaded);
         return;
     }
+    // levelIndex follows the level number, also when that was written from outside.
+    levelIndex = CurrentLevel() - 1;
     const auto& environments = environmentDataListToUse();
     const std::vector<std::vector<int>> barriers = Barriers(environments);
     const SceneRecord test = testScene.Value();

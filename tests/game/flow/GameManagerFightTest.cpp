@@ -1,0 +1,250 @@
+// The level controller deciding a fight: the leader, the reward, the delays of the
+// level-end events in game time, the level-end bookkeeping and the revive.
+
+#include "tests/game/flow/GameManagerFixture.h"
+
+namespace duel::testing {
+namespace {
+
+TEST_F(GameManagerTest, TheLeaderIsThePlayerOnlyWhenEveryEnemyIsDefeated) {
+    MakeController();
+    struct Case {
+        const char* name;
+        float enemy, extraA, extraB;
+        bool extraBActive;
+        int leader;  // 0 player, 1 enemy, 2 extra A, 3 extra B
+    };
+    const std::vector<Case> cases = {
+        {"all defeated", 0, 0, -5, true, 0},
+        {"main at 0, extra alive", 0, 10, 0, true, 2},
+        {"tie keeps the main enemy", 40, 40, 10, true, 1},
+        {"strictly greater wins", 40, 41, 60, true, 3},
+        {"inactive extras do not lead", 40, 10, 90, false, 1},
+        {"inactive alive extra does not stop a win", 0, 0, 50, false, 0},
+    };
+    StandInShooter* a = AddExtraEnemy(0);
+    StandInShooter* b = AddExtraEnemy(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enemy->health = c.enemy;
+        a->health = c.extraA;
+        b->health = c.extraB;
+        b->gameObject().SetActive(c.extraBActive);
+        GameManagerShooter* expected[] = {player, enemy, a, b};
+        EXPECT_EQ(gm->GetLeader(), expected[c.leader]);
+    }
+    // Shooters at exactly 0 still count as alive; below 0 they do not.
+    b->gameObject().SetActive(true);
+    enemy->health = 0;
+    a->health = 0;
+    b->health = -1;
+    EXPECT_EQ(gm->GetActiveAndAliveEnemyShooters(), (std::vector<GameManagerShooter*>{enemy, a}));
+    EXPECT_EQ(gm->GetActiveEnemyShooters().size(), 3u);
+}
+
+TEST_F(GameManagerTest, AWonFightPaysTheBountyOncePerActiveEnemy) {
+    MakeController();
+    LoadLevel();
+    StandInShooter* a = AddExtraEnemy(0);
+    StandInShooter* b = AddExtraEnemy(0);
+    StandInShooter* hidden = AddExtraEnemy(0);
+    hidden->gameObject().SetActive(false);
+    Currency gold;
+    currentEnemyVar.Update([&](CharacterData& c) { c.bounty.currencyType = &gold; });
+    rewardVar.Update([](RewardData& r) { r.amount.SetValue(0.0f); });
+    Send("PlayGame");
+    enemy->health = 0;
+    (void)a;
+    (void)b;
+    Send("ShooterDefeated");
+    EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 3 * 15.0f);
+    EXPECT_EQ(rewardVar.Value().currencyType, &gold);
+    EXPECT_FLOAT_EQ(player->danceDelay, 2.0f / 3.0f);
+
+    // A lost fight pays nothing, and the living enemies dance.
+    rewardVar.Update([](RewardData& r) { r.amount.SetValue(0.0f); });
+    gm->encounterOver = false;
+    enemy->health = 30;
+    player->health = 0;
+    Send("ShooterDefeated");
+    EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 0.0f);
+    EXPECT_FLOAT_EQ(enemy->danceDelay, 2.0f / 3.0f);
+}
+
+TEST_F(GameManagerTest, LevelEndEventsWaitInGameTimeWhileThePowerupPopupWaitsInRealTime) {
+    MakeController();
+    PopupView* select = AddPopup("PowerupSelectPopup");
+    LoadLevel();
+    Send("PlayGame");
+    gm->currentTimeScale = 0.055f;  // the slow motion's time scale
+    Step();
+    events.clear();
+    const float realStart = world.time().unscaledTime();
+    const float gameStart = world.time().time();
+    enemy->health = 0;
+    Send("ShooterDefeated");
+    Send("PickPowerUp");
+
+    RunFor(0.75f + 2 * kFrame);
+    EXPECT_TRUE(select->isShown()) << "0.75 s of real time, whatever the time scale";
+    EXPECT_EQ(Find("LevelCompleted"), nullptr);
+
+    const RecordedEvent* completed = RunUntil("LevelCompleted", 40.0f);
+    ASSERT_NE(completed, nullptr);
+    EXPECT_NEAR(completed->gameTime - gameStart, 2.0f, 0.055f * kFrame + 1e-3f);
+    EXPECT_NEAR(completed->realTime - realStart, 2.0f / 0.055f, 2 * kFrame);
+    // The fixed step follows the time scale.
+    EXPECT_FLOAT_EQ(world.time().fixedDeltaTime(), 0.055f * 0.02f);
+}
+
+TEST_F(GameManagerTest, LevelCompletedComesTwoSecondsAfterTheVictoryAndBossDefeatedJustAfter) {
+    encounterCount = 1;  // one encounter: a boss stage, then the bonus stage
+    environment = encounterEnvironment;
+    MakeController();
+    LoadLevel();
+    ASSERT_TRUE(gm->encounterController);
+    ASSERT_TRUE(gm->IsBossEnemyStage());
+    EXPECT_TRUE(gm->isLevelBossBattle);
+    Send("PlayGame");
+    events.clear();
+    enemy->health = 0;
+    Send("ShooterDefeated");
+    const RecordedEvent* victory = Find("FinalVictoryScreen");  // the last encounter
+    ASSERT_NE(victory, nullptr);
+    EXPECT_EQ(Find("TransitionVictoryScreen"), nullptr);
+    const RecordedEvent* completed = RunUntil("LevelCompleted", 3.0f);
+    ASSERT_NE(completed, nullptr);
+    EXPECT_NEAR(completed->gameTime - victory->gameTime, 2.0f, kFrame + 1e-4f);
+    const RecordedEvent* bossDefeated = RunUntil("BossDefeated", 1.0f);
+    ASSERT_NE(bossDefeated, nullptr);
+    EXPECT_NEAR(bossDefeated->gameTime - victory->gameTime, 2.05f, kFrame + 1e-4f);
+    // The won boss stage moves on to the bonus stage of the same level.
+    EXPECT_EQ(stageVar.Value(), 1);
+    EXPECT_TRUE(gm->IsBonusStage());
+    EXPECT_EQ(levelVar.Value(), 1);
+}
+
+TEST_F(GameManagerTest, AnUndecidedDefeatChangesNothingButStopsTheCountdown) {
+    MakeController();
+    LoadLevel();
+    AddExtraEnemy(50);
+    Send("PlayGame");
+    countdown->SetEnabled(true);
+    events.clear();
+    enemy->health = 0;
+    Send("ShooterDefeated");
+    EXPECT_FALSE(gm->encounterOver);
+    EXPECT_FALSE(countdown->enabled());
+    RunFor(3.5f);
+    EXPECT_EQ(Find("LevelCompleted"), nullptr);
+    EXPECT_EQ(Find("LevelFailed"), nullptr);
+    EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 0.0f);
+}
+
+TEST_F(GameManagerTest, TheBonusStageEndsAtTheFirstDefeatWithTheFinalScreenAndThreeSeconds) {
+    ABTestManager::BonusStagesWithCountdown = true;
+    encounterCount = 1;
+    environment = encounterEnvironment;
+    MakeController();
+    LoadLevel();
+    ASSERT_EQ(stagesVar.Value().stages.size(), 2u);  // the boss stage, then the bonus stage
+    // A won boss stage: on to the bonus stage, whose backdrop is the environment's.
+    Send("PlayGame");
+    enemy->health = 0;
+    Send("ShooterDefeated");
+    ASSERT_NE(RunUntil("LevelCompleted", 3.0f), nullptr);
+    ASSERT_TRUE(gm->IsBonusStage());
+    LoadLevel();
+    EXPECT_EQ(BackdropName(), "Bonus");
+    EXPECT_FALSE(enemy->gameObject().activeSelf()) << "no enemy in a bonus stage";
+
+    events.clear();
+    Send("PlayGame");
+    EXPECT_FLOAT_EQ(countdown->from, 30.0f);
+    EXPECT_TRUE(countdown->enabled());
+    Send("CountdownEnded");
+    const RecordedEvent* victory = Find("FinalVictoryScreen");
+    ASSERT_NE(victory, nullptr);
+    EXPECT_FALSE(countdown->enabled());
+    const RecordedEvent* completed = RunUntil("LevelCompleted", 4.0f);
+    ASSERT_NE(completed, nullptr);
+    EXPECT_NEAR(completed->gameTime - victory->gameTime, 3.0f, kFrame + 1e-4f);
+    // The bonus stage was the last: the next level, from its first stage.
+    EXPECT_EQ(levelVar.Value(), 2);
+    EXPECT_EQ(stageVar.Value(), 0);
+    EXPECT_TRUE(gm->wonLast);
+}
+
+TEST_F(GameManagerTest, NextLevelWalksTheEnvironmentsAndFactions) {
+    MakeController();
+    gm->environmentIndex = 1;  // the last of two
+    gm->factionIndex = 0;
+    gm->visitedBackdropIndexes = {0, 1};
+    gm->NextLevel();
+    EXPECT_EQ(gm->environmentIndex, 0);
+    EXPECT_TRUE(gm->visitedBackdropIndexes.empty());
+    EXPECT_EQ(gm->factionIndex, 1);
+    EXPECT_EQ(levelVar.Value(), 2);
+    EXPECT_EQ(gm->levelIndex, 1);
+    gm->NextLevel();
+    EXPECT_EQ(gm->environmentIndex, 1);
+    EXPECT_EQ(gm->factionIndex, 0);  // after the last faction
+
+    // Leaving a dummy level resets the faction.
+    rules.dummyLevels = {3};
+    gm->factionIndex = 0;
+    gm->NextLevel();
+    EXPECT_EQ(levelVar.Value(), 4);
+    EXPECT_EQ(gm->factionIndex, 0);
+}
+
+TEST_F(GameManagerTest, TheReviveLetsTheLostFightGoOnInPlaceOnce) {
+    MakeController();
+    LoadLevel();
+    Send("PlayGame");
+    player->health = 0;
+    Send("ShooterDefeated");
+    ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
+    EXPECT_FALSE(player->active);
+    ASSERT_TRUE(gm->CanBeRevived());
+    gm->DoRevivePlayer();
+    EXPECT_EQ(player->revives, 1);
+    EXPECT_EQ(player->CurrentHealth(), 1);
+    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(enemy->active);
+    EXPECT_FALSE(gm->CanBeRevived());
+    EXPECT_FALSE(gm->encounterOver);
+    EXPECT_EQ(stageVar.Value(), 0);
+    EXPECT_EQ(levelVar.Value(), 1);
+    // The next level start allows a revive again.
+    LoadLevel();
+    EXPECT_TRUE(gm->CanBeRevived());
+}
+
+TEST_F(GameManagerTest, MovingToTheNextEncounterStartsTheWalkAfterTheInterstitial) {
+    environment = encounterEnvironment;
+    encounterCount = 3;
+    MakeController();
+    LoadLevel();
+    auto* encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
+    ASSERT_NE(encounters, nullptr);
+    ASSERT_EQ(stagesVar.Value().stages.size(), 4u);  // regular, regular, boss, bonus
+    EXPECT_EQ(gm->enemyCountInStage.Value(), 1);
+    Send("PlayGame");
+    enemy->health = 0;
+    Send("ShooterDefeated");
+    EXPECT_NE(Find("TransitionVictoryScreen"), nullptr);
+    ASSERT_NE(RunUntil("LevelCompleted", 3.0f), nullptr);
+    EXPECT_EQ(stageVar.Value(), 1);
+    EXPECT_EQ(encounters->index, 1);
+    EXPECT_TRUE(gm->encounterOver);
+
+    Send("MoveToNextEncounter");
+    RunFor(0.2f);  // the interstitial plays and completes
+    EXPECT_EQ(encounters->moves, 1);
+    EXPECT_FALSE(gm->encounterOver);
+    EXPECT_TRUE(player->active);
+}
+
+}  // namespace
+}  // namespace duel::testing
