@@ -8,7 +8,8 @@
 //               DepositCurrency, WithdrawCurrency, UpgradeCell, and the UI adapter
 //               UiProgressBarTarget ("bar", "animate")
 //
-// Fields go by their member names. A balance or an upgrade's level, value and price
+// Fields go by their member names; an upgrade's name and description are
+// localised terms, {"term": "upgrade_health"}. A balance or an upgrade's level, value and price
 // is a SharedRef: a constant or "var:Name" (a persistent var keeps it across runs);
 // "runtimeCollection" and "runtimeUpgradeCells" are run-time lists, "list:Name",
 // made on first mention; text, image and progress targets may name UiText, UiImage

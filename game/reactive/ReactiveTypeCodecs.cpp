@@ -21,16 +21,6 @@ std::vector<std::string> Words(const std::string& text) {
 
 }  // namespace
 
-std::optional<LocalizedString> FieldCodec<LocalizedString>::Read(const nlohmann::json& value,
-                                                                 DecodeContext& ctx) {
-    if (value.is_null()) return LocalizedString{};
-    if (!value.is_string()) {
-        ctx.Error("expected a localisation term (a string) or null, got " + JsonText(value));
-        return std::nullopt;
-    }
-    return LocalizedString{value.get<std::string>()};
-}
-
 std::optional<UTimeSpan> FieldCodec<UTimeSpan>::Read(const nlohmann::json& value, DecodeContext& ctx) {
     if (value.is_string()) {
         UTimeSpan span;

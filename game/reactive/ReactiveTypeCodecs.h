@@ -8,7 +8,6 @@
 //                          with a UI adapter (UiTargetAdapter.h) also the UI element
 //                          itself: a UiText gives the object's UiTextTarget, added
 //                          to it when it has none. null for none
-//   LocalizedString        the term, "upgrade_health"; "" or null for no text
 //   UTimeSpan              its stored text, "[-][d.]hh:mm:ss[.fffffff]" ("00:01:05",
 //                          "1.00:00:01"; TimeSpanText.h); a text that does not
 //                          parse is a fault
@@ -24,7 +23,6 @@
 
 #include <string>
 
-#include "game/reactive/LocalizedString.h"
 #include "game/reactive/UTimeSpan.h"
 #include "game/reactive/UiImageTarget.h"
 #include "game/reactive/UiTargetAdapter.h"
@@ -102,11 +100,6 @@ struct FieldCodec<ViewRef<I>> {
             target = ViewRef<I>::Of(reactive_detail::ViewTargetOn<I>(bc.Resolve(path)));
         };
     }
-};
-
-template <>
-struct FieldCodec<LocalizedString> : ValueCodec<LocalizedString, FieldCodec<LocalizedString>> {
-    static std::optional<LocalizedString> Read(const nlohmann::json& value, DecodeContext& ctx);
 };
 
 template <>

@@ -1,5 +1,6 @@
 #include "game/reactive/ReactiveTypes.h"
 
+#include "game/reactive/LocalizedString.h"
 #include "game/reactive/StyledTextComponent.h"
 #include "game/reactive/StyledUiTextComponent.h"
 #include "game/reactive/TextComponent.h"
@@ -22,6 +23,11 @@ namespace {
 using types_detail::AddCall;
 
 void RegisterTextWrappers(TypeRegistry& r) {
+    // Other modules hold localised texts too and register the record when they come
+    // first: one registration, whoever makes it.
+    if (!r.Find<LocalizedString>()) {
+        r.Record<LocalizedString>("LocalizedString").Field("term", &LocalizedString::term);
+    }
     r.Record<TextComponent>("TextComponent").Field("textComponent", &TextComponent::textComponent);
     r.Record<TextMeshComponent>("TextMeshComponent")
         .Field("textMeshComponent", &TextMeshComponent::textMeshComponent);

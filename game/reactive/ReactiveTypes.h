@@ -2,8 +2,10 @@
 // The reactive module's types as data can name them, registered with a
 // TypeRegistry before the assets load:
 //
-//   records     TextComponent, TextMeshComponent, StyledTextComponent,
-//               StyledUiTextComponent (each its one text-element field)
+//   records     LocalizedString ({"term": "upgrade_health"}; registered here unless
+//               another module did first), TextComponent, TextMeshComponent,
+//               StyledTextComponent, StyledUiTextComponent (each its one
+//               text-element field)
 //   components  TextFormatterBase (the fields every formatter shares),
 //               TextFormatterInt, TextFormatterIntSecondsToMinutes,
 //               TextFormatterIntTimeSpan, TextFormatterString, TextFormatterUTmeSpan,
@@ -12,8 +14,9 @@
 //
 // Fields go by their member names ("Format", "UiTextComponent", "AddToValue",
 // "value", ...); the field types that need codecs of their own (text, image and
-// progress targets, localised terms, time spans, run-time lists, any shared var)
-// are written as ReactiveTypeCodecs.h says. A formatter's text target may name a
+// progress targets, time spans, run-time lists, any shared var) are written as
+// ReactiveTypeCodecs.h says: include this header wherever such a field is
+// registered, or the asset layer takes the type for a record. A formatter's text target may name a
 // UiText directly: "UiTextComponent": "@Popup/Price".
 //
 // Methods that wired events can call:

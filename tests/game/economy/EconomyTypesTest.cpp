@@ -226,8 +226,8 @@ TEST(EconomyTypesErrors, BadReferencesAreReportedAtTheirPath) {
         {"templates/bad.json",
          R"({"components": [{"type": "UiText"}, {"type": "WeaponCell", "progressor": "@"}]})",
          "/components/1/progressor", "has no progress element (a UiProgressBar"},
-        {"data/bad.json", R"({"type": "Upgrade", "upgradeName": ["Health"]})", "/upgradeName",
-         "expected a localisation term"},
+        {"data/bad.json", R"({"type": "Upgrade", "upgradeName": "Health"})", "/upgradeName",
+         "expected an object (a LocalizedString)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

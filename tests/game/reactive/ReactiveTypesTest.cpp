@@ -134,8 +134,8 @@ TEST(ReactiveTypesErrors, BadFieldsAreReportedAtTheirPath) {
     const Case cases[] = {
         {R"({"type": "TextFormatterInt", "UiTextComponent": "@"})", "/components/0/UiTextComponent",
          "has no text element (a UiText"},
-        {R"({"type": "TextFormatterInt", "localizedPrefix": 3})", "/components/0/localizedPrefix",
-         "expected a localisation term"},
+        {R"({"type": "TextFormatterInt", "localizedPrefix": {"text": "x"}})",
+         "/components/0/localizedPrefix/text", "unknown field \"text\" of LocalizedString"},
         {R"({"type": "TextFormatterUTmeSpan", "value": "25:00:00"})", "/components/0/value",
          "expected a time span"},
         {R"({"type": "VariableObserver", "source": "var:Gone"})", "/components/0/source",
