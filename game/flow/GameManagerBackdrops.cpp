@@ -124,8 +124,12 @@ void GameManager::OnBackdropSceneLoaded(Scene& scene, LoadSceneMode mode) {
             playerSpawn = root->Find("PlayerSpawn");
             enemySpawn = root->Find("EnemySpawn");
             if ((IsBonusStage() || testNoEnemyShooter) && enemyShooter) enemyShooter->gameObject().SetActive(false);
-        } else if (hooks.wireEncounters) {
-            hooks.wireEncounters(*root);
+        } else {
+            // The encounters' own wiring (the walk's paths, the pool of extra enemies,
+            // the first encounter) is the encounters' part; the main enemy fights again
+            // after a bonus stage switched it off.
+            if (enemyShooter) enemyShooter->gameObject().SetActive(true);
+            if (hooks.wireEncounters) hooks.wireEncounters(*root);
         }
     } else {
         encounterController.Reset();
