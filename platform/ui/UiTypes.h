@@ -23,10 +23,11 @@
 //   PopupView          Show(), Hide(), SetShown(bool)
 //   ViewBinding        ShowTarget(), HideTarget()
 //
-// A PopupView's `fadeEase` is an Ease, which the tween module's types register
-// (RegisterTweenTypes, platform/catalog): register those too before loading a
-// popup that names one. Registering twice throws std::logic_error, as every
-// double registration does.
+// The engine's catalog (RegisterEngineTypes, platform/catalog) calls this with the
+// other engine modules. A PopupView's `fadeEase` is an Ease, which the catalog's
+// RegisterTweenTypes registers: a registry made without the catalog needs it too
+// before loading a popup that names one. Registering twice throws
+// std::logic_error, as every double registration does.
 
 #include <string>
 #include <type_traits>
