@@ -65,8 +65,8 @@ class BulletController : public Component, public IDamaging, public IPoolable {
     BulletImpactCallbacks onImpact;                 // (bullet, position) when it ends
     // Called when it ends. Its wired calls are the template's and stay for every flight.
     EditorEvent onHit;
-    bool spawnedBulletImpact = false;               // the impact was spawned for this flight
-    bool attached = false;                          // the attachables were placed for this flight
+    bool spawnedBulletImpact = false;  // the impact was spawned for this flight
+    bool attached = false;             // the attachables were placed for this flight
 
     // Prepares a freshly spawned bullet whose velocity is already set.
     virtual void Init();
@@ -85,7 +85,9 @@ class BulletController : public Component, public IDamaging, public IPoolable {
     ShooterController* Shooter() const override;
     void SetShooter(ShooterController* newShooter) override;
     const std::vector<Ref<ShooterController>>& Opponents() const override { return opponents; }
-    void SetOpponents(std::vector<Ref<ShooterController>> newOpponents) override { opponents = std::move(newOpponents); }
+    void SetOpponents(std::vector<Ref<ShooterController>> newOpponents) override {
+        opponents = std::move(newOpponents);
+    }
     float DamageMultiplier() const override { return damageMultiplier; }
     void SetDamageMultiplier(float multiplier) override { damageMultiplier = multiplier; }
 

@@ -25,7 +25,8 @@ void BulletImpactCallbacks::Clear() {
 }
 
 std::size_t BulletImpactCallbacks::size() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.id != 0; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.id != 0; }));
 }
 
 void BulletImpactCallbacks::Invoke(BulletController& bullet, const glm::vec3& position) {

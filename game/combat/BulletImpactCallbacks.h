@@ -40,7 +40,8 @@ class BulletImpactCallbacks {
     };
     void Compact();
 
-    std::deque<Entry> entries_;  // a deque: an add during Invoke must not move the callback that runs
+    std::deque<Entry>
+        entries_;  // a deque: an add during Invoke must not move the callback that runs
     Id nextId_ = 0;
     int invoking_ = 0;
 };

@@ -51,6 +51,8 @@ void despawnMe::ReturnToPool() {
     }
 }
 
-bool despawnMe::IsPlaying() const { return gameObject().activeInHierarchy() && timer < deathtimer; }
+bool despawnMe::IsPlaying() const {
+    return gameObject().activeInHierarchy() && timer < deathtimer;
+}
 
 }  // namespace duel

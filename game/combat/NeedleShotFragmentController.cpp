@@ -8,7 +8,9 @@
 
 namespace duel {
 
-void NeedleShotFragmentController::Start() { spawner = gameObject().GetComponent<NeedleShotFragmentSpawner>(); }
+void NeedleShotFragmentController::Start() {
+    spawner = gameObject().GetComponent<NeedleShotFragmentSpawner>();
+}
 
 void NeedleShotFragmentController::Update() {
     Transform* parent = transform().parent();

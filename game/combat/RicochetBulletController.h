@@ -18,8 +18,8 @@ struct Collision;
 
 class RicochetBulletController : public BulletController {
   public:
-    int maxRicochets = 4;      // bounces allowed
-    int ricochetDone = 0;      // bounces so far
+    int maxRicochets = 4;       // bounces allowed
+    int ricochetDone = 0;       // bounces so far
     bool collidedOnce = false;  // a bounce was counted this frame
 
     void Init() override;

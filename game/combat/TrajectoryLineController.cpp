@@ -33,12 +33,14 @@ void TrajectoryLineController::Start() {
 }
 
 void TrajectoryLineController::OnEnable() {
-    if (LineRenderer* line = Line()) originalColor = line->material().GetColor(Material::kTintColor);
+    if (LineRenderer* line = Line())
+        originalColor = line->material().GetColor(Material::kTintColor);
     if (turnedOn) Show();
 }
 
 void TrajectoryLineController::OnDisable() {
-    if (LineRenderer* line = lineRenderer.Get()) line->material().SetColor(Material::kTintColor, originalColor);
+    if (LineRenderer* line = lineRenderer.Get())
+        line->material().SetColor(Material::kTintColor, originalColor);
 }
 
 void TrajectoryLineController::Show() {
@@ -85,7 +87,8 @@ void TrajectoryLineController::LateUpdate() {
     const glm::vec3 direction = Lerp(origin.forward(), aim, 0.25f);
     // The cast goes along the aim itself; the blended direction only draws.
     float length = kMaxLength;
-    if (auto hit = world().Get<PhysicsService>().SphereCast(start, lineWidth / 2.0f, aim, kMaxLength)) {
+    if (auto hit =
+            world().Get<PhysicsService>().SphereCast(start, lineWidth / 2.0f, aim, kMaxLength)) {
         length = hit->distance;
     }
     line->SetPositionCount(2);

@@ -37,15 +37,15 @@ class TrajectoryLineController : public Component {
     static constexpr float kMaxLength = 10.0f;    // units
     static constexpr float kShownAlpha = 0.005f;  // the opacity a line shows up with
 
-    Ref<LineRenderer> lineRenderer;   // the renderer on this object when unset
-    Ref<Transform> originTransform;   // the muzzle; this object's transform when unset
-    float lineWidth = 0.067f;         // units, both ends
-    float alpha = 1.0f;               // current opacity
-    glm::vec3 aim{0.0f};              // the shot direction, written every frame by the shooter
-    Color color = Color::White();     // the line's colour; its alpha follows `alpha`
+    Ref<LineRenderer> lineRenderer;        // the renderer on this object when unset
+    Ref<Transform> originTransform;        // the muzzle; this object's transform when unset
+    float lineWidth = 0.067f;              // units, both ends
+    float alpha = 1.0f;                    // current opacity
+    glm::vec3 aim{0.0f};                   // the shot direction, written every frame by the shooter
+    Color color = Color::White();          // the line's colour; its alpha follows `alpha`
     Color originalColor = Color::White();  // the material colour when enabled
-    RoutineHandle showRoutine;        // the pending show
-    bool turnedOn = false;            // the line should be visible
+    RoutineHandle showRoutine;             // the pending show
+    bool turnedOn = false;                 // the line should be visible
 
     void Show();
     void Hide();

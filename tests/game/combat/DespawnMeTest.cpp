@@ -16,12 +16,15 @@ class DespawnMeTest : public BulletTestScene {
     void SetUp() override {
         Write("templates/effects/flash.json",
               R"({"name": "Flash", "components": [{"type": "despawnMe", "deathtimer": 0.25}]})");
-        Write("templates/effects/fade.json",
-              R"({"name": "Fade", "components": [{"type": "despawnMe", "deathtimer": 0.1, "despawnTimer": 0.5}]})");
+        Write(
+            "templates/effects/fade.json",
+            R"({"name": "Fade", "components": [{"type": "despawnMe", "deathtimer": 0.1, "despawnTimer": 0.5}]})");
         Load();
     }
 
-    GameObject* Spawn(const char* id) { return pool.Spawn(Template(id), {1, 2, 3}, IdentityRotation()); }
+    GameObject* Spawn(const char* id) {
+        return pool.Spawn(Template(id), {1, 2, 3}, IdentityRotation());
+    }
 
     // Frames of 1/60 s until the effect's clock, stepped as the game steps it, reaches `seconds`.
     static int FramesToReach(float seconds) {

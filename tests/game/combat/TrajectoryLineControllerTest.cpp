@@ -16,14 +16,6 @@ namespace {
 
 constexpr float kNear = 1e-4f;
 
-#define EXPECT_VEC_NEAR(a, b, eps)            \
-    do {                                      \
-        const glm::vec3 va = (a), vb = (b);   \
-        EXPECT_NEAR(va.x, vb.x, eps) << #a;   \
-        EXPECT_NEAR(va.y, vb.y, eps) << #a;   \
-        EXPECT_NEAR(va.z, vb.z, eps) << #a;   \
-    } while (0)
-
 class TrajectoryLine : public BulletTestScene {
   protected:
     void SetUp() override {
@@ -96,7 +88,8 @@ TEST_F(TrajectoryLine, ALineTurnedOnWhileSwitchedOffShowsWhenSwitchedOnAgain) {
     LogCapture log;
     trajectory->Show();
     EXPECT_TRUE(trajectory->turnedOn);
-    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Routine")) << "no show is started on an inactive object";
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Routine"))
+        << "no show is started on an inactive object";
     Frames(10);
     EXPECT_TRUE(trajectory->IsHidden());
 
@@ -129,9 +122,9 @@ TEST_F(TrajectoryLine, ReachesAlongTheAimAndIsDrawnAlongTheBlendedDirection) {
     const glm::vec3 drawn = glm::vec3(0, 0, 1) * 0.75f + aim * 0.25f;
 
     Frames(1);
-    EXPECT_VEC_NEAR(line->GetPosition(0), origin, kNear);
+    EXPECT_TRUE(VecNear(line->GetPosition(0), origin, kNear));
     // Nothing in the way: 10 units.
-    EXPECT_VEC_NEAR(line->GetPosition(1), origin + drawn * 10.0f, kNear);
+    EXPECT_TRUE(VecNear(line->GetPosition(1), origin + drawn * 10.0f, kNear));
 
     // A wall whose face is 3 units in front of the muzzle.
     GameObject* wall = world.CreateGameObject("Wall");
@@ -140,7 +133,7 @@ TEST_F(TrajectoryLine, ReachesAlongTheAimAndIsDrawnAlongTheBlendedDirection) {
     Frames(2);
     const float radius = 0.067f / 2.0f;
     const float reach = (3.0f - radius) / aim.z;  // where the cast sphere touches the face
-    EXPECT_VEC_NEAR(line->GetPosition(1), origin + drawn * reach, 1e-3f);
+    EXPECT_TRUE(VecNear(line->GetPosition(1), origin + drawn * reach, 1e-3f));
 }
 
 struct FadeCase {
@@ -161,11 +154,12 @@ TEST_P(TrajectoryFade, StepsTheOpacityOncePerFrame) {
     EXPECT_NEAR(trajectory->alpha, c.afterThat, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, TrajectoryFade,
-                         ::testing::Values(FadeCase{0.98f, 0.98f * 1.3f, 1.0f},  // above 1 for one frame
-                                           FadeCase{0.995f, 1.0f, 1.0f},
-                                           FadeCase{0.0f, 0.0015f, 0.003f},  // a blink fades in from 0.005's pace
-                                           FadeCase{0.1f, 0.13f, 0.169f}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TrajectoryFade,
+    ::testing::Values(FadeCase{0.98f, 0.98f * 1.3f, 1.0f},  // above 1 for one frame
+                      FadeCase{0.995f, 1.0f, 1.0f},
+                      FadeCase{0.0f, 0.0015f, 0.003f},  // a blink fades in from 0.005's pace
+                      FadeCase{0.1f, 0.13f, 0.169f}));
 
 TEST_F(TrajectoryLine, ABlinkDropsToTransparentAndFadesBackIn) {
     Frames(1);

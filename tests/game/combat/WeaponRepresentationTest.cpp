@@ -26,8 +26,11 @@ TEST_F(Representations, FlashRunsTheWiredHandlerAndNothingWithoutOne) {
         "components": [{"type": "WeaponRepresentation",
                         "flashHandler": [{"target": "@Glint", "component": "FlashProbe", "method": "Flashed"}]}],
         "children": [{"name": "Glint", "components": [{"type": "FlashProbe"}]}]})");
-    Write("templates/weapons/plain.json", R"({"name": "Plain", "components": [{"type": "WeaponRepresentation"}]})");
-    Load([](TypeRegistry& r) { r.Component<FlashProbe>("FlashProbe").Method("Flashed", &FlashProbe::Flashed); });
+    Write("templates/weapons/plain.json",
+          R"({"name": "Plain", "components": [{"type": "WeaponRepresentation"}]})");
+    Load([](TypeRegistry& r) {
+        r.Component<FlashProbe>("FlashProbe").Method("Flashed", &FlashProbe::Flashed);
+    });
 
     GameObject* revolver = pool.Spawn(Template("weapons/revolver"), {}, IdentityRotation());
     auto* probe = revolver->transform().Find("Glint")->gameObject().GetComponent<FlashProbe>();
