@@ -16,6 +16,7 @@
 // WeaponUpgradeDataT an integer `upgradesBetweenWeaponChange`. The game uses
 // WeaponCell<WeaponAsset, WeaponUpgradeData>.
 
+#include "platform/graphics/Sprite.h"
 #include <cstdint>
 #include <optional>
 
@@ -30,6 +31,11 @@
 #include "platform/time/RoutineWaits.h"
 
 namespace duel {
+
+// A weapon's icon as the picture an image target shows: a picture id as it is, or a
+// sprite asset by its name.
+inline const Picture& PictureOf(const Picture& picture) { return picture; }
+inline Picture PictureOf(const Sprite* sprite) { return sprite ? sprite->name : Picture(); }
 
 template <class WeaponAssetT, class WeaponUpgradeDataT>
 class WeaponCell : public Component {
@@ -78,7 +84,7 @@ class WeaponCell : public Component {
     void ShowNextWeapon() {
         const WeaponAssetT* weapon = nextWeapon.Value();
         IImageTarget* image = iconContainer.Get();
-        if (weapon && image) image->SetImage(weapon->weaponIcon);
+        if (weapon && image) image->SetImage(PictureOf(weapon->weaponIcon));
     }
 
     RoutineHandle sequence_;

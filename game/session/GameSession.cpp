@@ -3,7 +3,10 @@
 #include <system_error>
 
 #include "game/flow/ABTestManager.h"
+#include "game/economy/EconomyTypes.h"
+#include "game/reactive/LocalizationService.h"
 #include "game/session/GameTypes.h"
+#include "platform/ui/UiService.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"
@@ -42,6 +45,16 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     load.prefs = session->prefs_.get();
     report.Append(session->assets_->Load(load));
     if (!report.ok()) return nullptr;
+    EnableUpgrades(*session->assets_);
+
+    // Screens show terms in the player's language.
+    auto& localization = world.Get<LocalizationService>().localization;
+    const std::filesystem::path terms = options.assetsDir / "localization";
+    if (std::filesystem::is_directory(terms)) {
+        for (const std::string& e : localization.LoadFolder(terms)) report.Add(LoadError{"localization", "", e});
+    }
+    if (!report.ok()) return nullptr;
+    world.Get<UiService>().SetLocalization(&localization);
 
     TesselSettings settings;
     if (const auto* fromData = session->assets_->Get<TesselSettings>(kSdkSettingsId)) settings = *fromData;

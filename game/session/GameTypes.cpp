@@ -5,6 +5,7 @@
 #include "game/economy/EconomyTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/GameManagerTypes.h"
+#include "game/flow/WeaponAsset.h"
 #include "game/powerups/PowerupTypes.h"
 #include "game/reactive/ReactiveTypes.h"
 #include "platform/animation/AnimationLibrary.h"
@@ -45,6 +46,7 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(std::shared_ptr<const Animati
     RegisterReactiveTypes(*registry);
     RegisterEconomyTypes(*registry);
     RegisterFlowTypes(*registry);
+    RegisterWeaponCellType<WeaponAsset, WeaponUpgradeData>(*registry);
     RegisterPowerupTypes(*registry);
     RegisterCombatProjectileTypes(*registry);
     RegisterShooterTypes(*registry);
