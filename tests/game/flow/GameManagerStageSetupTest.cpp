@@ -259,3 +259,66 @@ TEST_F(GameManagerTest, ThePlayersWeaponFollowsThePowerLevel) {
 
 }  // namespace
 }  // namespace duel::testing
+
+namespace duel::testing {
+namespace {
+
+TEST_F(GameManagerTest, AFleeingBossHandsTheCamerasOverAfterOneAndAHalfSeconds) {
+    MakeController();
+    Scene& main = *world.scenes().GetSceneByName("Main");
+    auto* follow = world.CreateGameObject("FollowCam", main)->AddComponent<VirtualCamera>();
+    auto* transition = world.CreateGameObject("TransitionCam", main)->AddComponent<VirtualCamera>();
+    follow->gameObject().SetActive(false);
+    transition->gameObject().SetActive(false);
+    gm->enemyFollowVirtualCamera = follow;
+    gm->transitionVirtualCamera = transition;
+    player->active = true;
+    const float start = world.time().time();
+    Send("ShooterFleeing");
+    EXPECT_FALSE(player->active);
+    EXPECT_TRUE(follow->gameObject().activeSelf());
+    while (!transition->gameObject().activeSelf() && world.time().time() - start < 3.0f) Step();
+    EXPECT_NEAR(world.time().time() - start, 1.5f, kFrame + 1e-4f);
+    EXPECT_FALSE(follow->gameObject().activeSelf());
+}
+
+TEST_F(GameManagerTest, OnlyTheBackdropsOwnUnloadLoadsTheNextOne) {
+    MakeController();
+    LoadLevel();
+    const Ref<Scene> backdrop = gm->currentBackdropScene;
+    Scene& other = world.scenes().CreateScene("Menu");
+    world.scenes().UnloadSceneAsync(other);
+    RunFor(0.5f);
+    EXPECT_EQ(gm->currentBackdropScene.Get(), backdrop.Get());
+    EXPECT_EQ(sceneLoadedAt.size(), 1u) << "no second backdrop";
+}
+
+TEST_F(GameManagerTest, ADisabledControllerHearsNoEvents) {
+    MakeController();
+    gm->SetEnabled(false);
+    Send("LoadGame");
+    EXPECT_TRUE(gm->isFirstLoad);
+    gm->SetEnabled(true);
+    Send("LoadGame");
+    EXPECT_FALSE(gm->isFirstLoad);
+}
+
+TEST_F(GameManagerTest, DuringTheAdsOnboardingTheNextEncounterStartsAtOnce) {
+    environment = encounterEnvironment;
+    encounterCount = 3;
+    MakeController();
+    LoadLevel();
+    gm->isOnAdsOnboarding.SetValue(true);
+    auto* encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
+    ASSERT_NE(encounters, nullptr);
+    const int shown = sdk->interstitialsShown();
+    player->health = 3;
+    Send("MoveToNextEncounter");
+    EXPECT_EQ(encounters->moves, 1);
+    EXPECT_EQ(player->CurrentHealth(), 100) << "the player starts the next encounter at full health";
+    RunFor(0.1f);
+    EXPECT_EQ(sdk->interstitialsShown(), shown);
+}
+
+}  // namespace
+}  // namespace duel::testing
