@@ -1,6 +1,7 @@
 // The level controller deciding a fight: the leader, the reward, the delays of the
 // level-end events in game time, the level-end bookkeeping and the revive.
 
+#include "game/economy/Upgrade.h"
 #include "tests/game/flow/GameManagerFixture.h"
 
 namespace duel::testing {
@@ -244,6 +245,52 @@ TEST_F(GameManagerTest, MovingToTheNextEncounterStartsTheWalkAfterTheInterstitia
     EXPECT_EQ(encounters->moves, 1);
     EXPECT_FALSE(gm->encounterOver);
     EXPECT_TRUE(player->active);
+}
+
+}  // namespace
+}  // namespace duel::testing
+
+namespace duel::testing {
+namespace {
+
+TEST_F(GameManagerTest, EnemyStatsComeFromTheLevelTheSwitchesAndThePlayersUpgradeCurves) {
+    Upgrade health, power;
+    for (Upgrade* u : {&health, &power}) {
+        u->maxLevel = 100;
+        u->valueIncrementCurve = AnimationCurve::Linear(0, 0, 1, 1);
+        u->priceIncrementCurve = AnimationCurve::Linear(0, 0, 1, 1);
+        u->basePrice = u->maxPrice = 20.0f;
+    }
+    health.baseValue = 100.0f;
+    health.maxValue = 1090.0f;
+    power.baseValue = 10.0f;
+    power.maxValue = 109.0f;
+    rules.dummyLevels = {1};
+    MakeController();
+    gm->healthUpgrade = &health;
+    gm->powerUpgrade = &power;
+    struct Case {
+        const char* name;
+        bool improvedBosses, boss;
+        float maxHealth, damage;
+    };
+    // Level 1 is a dummy level: the budget is 0, so level 1 of each upgrade; the
+    // growth at the first balancing level truncates to nothing.
+    for (const Case& c : {Case{"regular", true, false, 100, 10}, Case{"boss, improved", true, true, 175, 17},
+                          Case{"boss", false, true, 110, 11}}) {
+        SCOPED_TRACE(c.name);
+        ABTestManager::AdjustedBalancingV2 = true;
+        ABTestManager::ImprovedBosses = c.improvedBosses;
+        gm->isLevelBossBattle = c.boss;
+        gm->SetEnemyStats(enemy);
+        EXPECT_FLOAT_EQ(enemy->maxHealth, c.maxHealth);
+        EXPECT_FLOAT_EQ(enemy->damage, c.damage);
+    }
+    // An enemy whose object is off is left alone.
+    enemy->gameObject().SetActive(false);
+    enemy->maxHealth = -1;
+    gm->SetEnemyStats(enemy);
+    EXPECT_FLOAT_EQ(enemy->maxHealth, -1);
 }
 
 }  // namespace
