@@ -9,10 +9,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
 #include "game/session/GameSession.h"
+#ifdef DUEL_FRONT_END
+#include "app/PlayCommand.h"
+#include "app/ScreenshotCommand.h"
+#endif
 
 namespace {
 
@@ -64,7 +69,22 @@ int main(int argc, char** argv) {
     CLI::App* balance = app.add_subcommand("balance", "Print the enemy balancing report");
     CLI::App* screenshot = app.add_subcommand("screenshot", "Play a few frames and save one as PNG");
     CLI::App* check = app.add_subcommand("check", "Load and check every asset; print every fault");
-    for (CLI::App* sub : {play, autoplay, balance, screenshot}) sub->allow_extras();
+    for (CLI::App* sub : {autoplay, balance}) sub->allow_extras();
+
+#ifdef DUEL_FRONT_END
+    PlayOptions playOptions;
+    play->add_option("--size", playOptions.size, "The window's size, WxH")->capture_default_str();
+    play->add_option("--frames", playOptions.frames, "Quit after this many frames (default: play until closed)");
+    ScreenshotOptions shotOptions;
+    std::optional<int> level;
+    screenshot->add_option("--level", level, "The level to show (through the game's CurrentLevel var)");
+    screenshot->add_option("--frames", shotOptions.frames, "Frames played before the one saved")
+        ->capture_default_str();
+    screenshot->add_option("--out", shotOptions.out, "The PNG file to write")->required();
+    screenshot->add_option("--size", shotOptions.size, "The picture's size, WxH")->capture_default_str();
+#else
+    for (CLI::App* sub : {play, screenshot}) sub->allow_extras();
+#endif
 
     CLI11_PARSE(app, argc, argv);
 
@@ -76,6 +96,13 @@ int main(int argc, char** argv) {
             std::printf("%s: every asset loaded and checked\n", common.assetsDir.string().c_str());
             return 0;
         }
+#ifdef DUEL_FRONT_END
+        if (play->parsed()) return RunPlay(*session, playOptions);
+        if (screenshot->parsed()) {
+            shotOptions.level = level;
+            return RunScreenshot(*session, shotOptions);
+        }
+#endif
     }
     for (CLI::App* sub : {play, autoplay, balance, screenshot}) {
         if (sub->parsed()) return NotYetAvailable(sub->get_name());

@@ -1,0 +1,24 @@
+#pragma once
+// `duel play`: the game in a window, the mouse as the touch, stepped by the real
+// clock until the player closes the window or presses Escape.
+
+#include <string>
+
+namespace duel {
+class GameSession;
+}
+
+namespace duel::app {
+
+struct PlayOptions {
+    std::string size = "540x960";  // the window, "WxH" in screen coordinates
+    // Quit after this many frames (negative: play until closed); the frame times
+    // are printed either way.
+    int frames = -1;
+};
+
+// Runs the game of an opened session. Exit code: 0 when the player quit, 1 when
+// the window or the first scene could not be made (the reason on stderr).
+int RunPlay(GameSession& session, const PlayOptions& options);
+
+}  // namespace duel::app

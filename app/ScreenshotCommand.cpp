@@ -1,0 +1,98 @@
+#include "app/ScreenshotCommand.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "app/FrontEndLoop.h"
+#include "app/FrontEndReport.h"
+#include "game/session/GameSession.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/render/Window.h"
+
+namespace duel::app {
+
+namespace {
+
+constexpr const char* kLevelVar = "CurrentLevel";
+
+// Until the game's bot plays here: a short tap in the middle of the screen once a second.
+void TapEverySecond(std::int64_t frame, WindowEvents& events, glm::vec2 centre) {
+    const std::int64_t inSecond = frame % kScreenshotFps;
+    if (inSecond == kScreenshotFps / 2) events.pointer.push_back({PointerEvent::Kind::Down, centre});
+    if (inSecond == kScreenshotFps / 2 + 3) events.pointer.push_back({PointerEvent::Kind::Up, centre});
+}
+
+}  // namespace
+
+std::string CheckScreenshotOut(const std::filesystem::path& out) {
+    if (out.empty()) return "--out names no file";
+    std::filesystem::path folder = out.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return "cannot write '" + out.string() + "': the folder '" + folder.string() + "' does not exist";
+    }
+    if (std::filesystem::is_directory(out, ec)) return "cannot write '" + out.string() + "': it is a folder";
+    return {};
+}
+
+int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
+    if (const std::string bad = CheckScreenshotOut(options.out); !bad.empty()) {
+        std::fprintf(stderr, "duel screenshot: %s\n", bad.c_str());
+        return 1;
+    }
+    const auto size = ParseWindowSize(options.size);
+    if (!size) {
+        std::fprintf(stderr, "duel screenshot: --size '%s' is not a size like 540x960\n", options.size.c_str());
+        return 1;
+    }
+    if (options.frames < 1) {
+        std::fprintf(stderr, "duel screenshot: --frames must be at least 1 (got %d)\n", options.frames);
+        return 1;
+    }
+
+    std::string levelNote;
+    if (options.level) {
+        if (auto* var = session.assets().vars().Find<std::int32_t>(kLevelVar)) {
+            var->SetValue(*options.level);
+            levelNote = fmt::format("level {}", *options.level);
+        } else {
+            levelNote = fmt::format("level {} noted only: the game's data has no int var '{}'", *options.level, kLevelVar);
+        }
+    }
+
+    FrontEndSettings settings;
+    settings.size = *size;
+    settings.video = options.video;
+    settings.hidden = true;  // a screenshot opens no window on the desktop
+    settings.vsync = false;
+    settings.drawToTarget = true;
+    settings.sound = false;
+    settings.fixedFrameSeconds = 1.0f / static_cast<float>(kScreenshotFps);
+    std::string error;
+    auto loop = FrontEndLoop::Create(session, settings, &error);
+    if (!loop || !loop->LoadFirstScene(&error)) {
+        std::fprintf(stderr, "duel screenshot: %s\n", error.c_str());
+        return 1;
+    }
+    const glm::vec2 centre = glm::vec2(*size) * 0.5f;
+    loop->SetScript([centre](std::int64_t frame, WindowEvents& events) { TapEverySecond(frame, events, centre); });
+    const int frames = loop->Run(options.frames);
+    if (frames != options.frames) {
+        std::fprintf(stderr, "duel screenshot: the run stopped after %d of %d frames\n", frames, options.frames);
+        return 1;
+    }
+    if (!loop->LastFrame().SavePng(options.out, &error)) {
+        std::fprintf(stderr, "duel screenshot: %s\n", error.c_str());
+        return 1;
+    }
+    const auto& scenes = session.world().scenes().buildList();
+    std::printf("duel screenshot: wrote %s (%dx%d), scene '%s' after %d frames (%s driver)%s%s\n",
+                options.out.string().c_str(), size->x, size->y, scenes.empty() ? "" : scenes.front().c_str(), frames,
+                loop->window().videoDriver().c_str(), levelNote.empty() ? "" : "; ", levelNote.c_str());
+    return 0;
+}
+
+}  // namespace duel::app
