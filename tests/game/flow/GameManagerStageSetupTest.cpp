@@ -295,6 +295,7 @@ TEST_F(GameManagerTest, OnlyTheBackdropsOwnUnloadLoadsTheNextOne) {
 
 TEST_F(GameManagerTest, ADisabledControllerHearsNoEvents) {
     MakeController();
+    EXPECT_EQ(world.time().targetFrameRate(), 60) << "asked for on creation";
     gm->SetEnabled(false);
     Send("LoadGame");
     EXPECT_TRUE(gm->isFirstLoad);
