@@ -237,10 +237,14 @@ void GameManager::OnMoveToNextEncounter() {
         for (const Ref<GameManagerShooter>& other : otherEnemyShooters) InitializeEnemyShooter(other.Get());
     }
     enemyCountInStage.SetValue(static_cast<int>(GetActiveEnemyShooters().size()));
-    auto moveOn = [this] {
-        ActivatePlayers(false);
-        if (encounterController) encounterController->MoveToEncounter();
-        encounterOver = false;
+    // The ad's completion may come after this controller is gone (its scene unloaded
+    // while the ad played): it then does nothing.
+    auto moveOn = [self = Ref<GameManager>(this)] {
+        GameManager* gm = self.Get();
+        if (!gm) return;
+        gm->ActivatePlayers(false);
+        if (gm->encounterController) gm->encounterController->MoveToEncounter();
+        gm->encounterOver = false;
     };
     if (isOnAdsOnboarding.Value()) moveOn();
     else RequestInterstitial(moveOn);
@@ -275,7 +279,9 @@ void GameManager::OnLevelEnd(bool failed) {
     } else if (isOnAdsOnboarding.Value()) {
         LevelEndContinuation(failed);
     } else {
-        RequestInterstitial([this, failed] { LevelEndContinuation(failed); });
+        RequestInterstitial([self = Ref<GameManager>(this), failed] {
+            if (GameManager* gm = self.Get()) gm->LevelEndContinuation(failed);
+        });
     }
 }
 

@@ -196,6 +196,14 @@ TEST_F(GameManagerTest, WithTheAdBeforeTheWinScreenTheBookkeepingWaitsForTheInte
     RunFor(1.1f);
     EXPECT_FALSE(player->active);
     EXPECT_EQ(levelVar.Value(), 2) << "the one-stage level was won";
+
+    // A controller gone while the ad plays: its completion does nothing.
+    player->active = true;
+    gm->OnMessage({"LevelCompleted", {}, {}});
+    world.DestroyImmediate(&gm->gameObject());
+    RunFor(1.1f);
+    EXPECT_TRUE(player->active);
+    EXPECT_EQ(levelVar.Value(), 2);
 }
 
 TEST_F(GameManagerTest, EnemyCharactersDoNotRepeatAndWeaponsAreFreshCopies) {
