@@ -9,6 +9,7 @@
 #include "app/FrontEndReport.h"
 #include "game/session/GameSession.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/shared/SharedVar.h"
 #include "platform/render/Window.h"
 
 namespace duel::app {
@@ -54,8 +55,12 @@ int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
     }
 
     std::string levelNote;
+    SharedVar<std::int32_t>* levelVar = nullptr;
+    std::int32_t savedLevel = 0;
     if (options.level) {
         if (auto* var = session.assets().vars().Find<std::int32_t>(kLevelVar)) {
+            levelVar = var;
+            savedLevel = var->Value();
             var->SetValue(*options.level);
             levelNote = fmt::format("level {}", *options.level);
         } else {
@@ -80,6 +85,8 @@ int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
     const glm::vec2 centre = glm::vec2(*size) * 0.5f;
     loop->SetScript([centre](std::int64_t frame, WindowEvents& events) { TapEverySecond(frame, events, centre); });
     const int frames = loop->Run(options.frames);
+    // A screenshot is no play: the player's saved level stays what it was.
+    if (levelVar) levelVar->SetValue(savedLevel);
     if (frames != options.frames) {
         std::fprintf(stderr, "duel screenshot: the run stopped after %d of %d frames\n", frames, options.frames);
         return 1;
