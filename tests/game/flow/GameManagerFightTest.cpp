@@ -295,3 +295,53 @@ TEST_F(GameManagerTest, EnemyStatsComeFromTheLevelTheSwitchesAndThePlayersUpgrad
 
 }  // namespace
 }  // namespace duel::testing
+
+namespace duel::testing {
+namespace {
+
+TEST_F(GameManagerTest, InADummyLevelTheFirstDefeatDecidesTheFight) {
+    rules.dummyLevels = {1};
+    gm = nullptr;
+    MakeController();
+    gm->dummyLevels = {&environment};
+    LoadLevel();
+    AddExtraEnemy(50);  // alive, yet the dummy level's fight is over
+    Send("PlayGame");
+    enemy->health = 0;
+    Send("ShooterDefeated");
+    EXPECT_TRUE(gm->encounterOver);
+    // Decided, though not won: the living extra enemy leads.
+    ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
+    EXPECT_EQ(Find("LevelCompleted"), nullptr);
+}
+
+TEST_F(GameManagerTest, ALostEncounterReplaysTheLevelFromItsFirstEncounter) {
+    environment = encounterEnvironment;
+    encounterCount = 3;
+    MakeController();
+    LoadLevel();
+    auto* encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
+    ASSERT_NE(encounters, nullptr);
+    Send("PlayGame");
+    enemy->health = 0;
+    Send("ShooterDefeated");
+    ASSERT_NE(RunUntil("LevelCompleted", 3.0f), nullptr);
+    ASSERT_EQ(stageVar.Value(), 1);
+    Send("MoveToNextEncounter");
+    RunFor(0.2f);
+    enemy->health = 80;
+    player->health = 0;
+    Send("ShooterDefeated");
+    ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
+    EXPECT_EQ(stageVar.Value(), 1) << "a loss advances nothing";
+    LoadLevel();
+    encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
+    ASSERT_NE(encounters, nullptr);
+    EXPECT_EQ(stageVar.Value(), 0);
+    EXPECT_EQ(encounters->index, 0);
+    EXPECT_EQ(levelVar.Value(), 1);
+    EXPECT_EQ(stagesVar.Value().stages.size(), 4u);
+}
+
+}  // namespace
+}  // namespace duel::testing
