@@ -1,0 +1,226 @@
+// The slow motion of a decisive shot, run through the level controller's
+// "Headshot" event with the SlowMotionController plugged in: the cameras, the time
+// scale, the real-time checks and the shooters around it.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/flow/SlowMotionController.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/core/Transform.h"
+#include "tests/game/flow/GameManagerFixture.h"
+
+namespace duel::testing {
+namespace {
+
+// A stand-in that also remembers whether its last activation shoots, and whether
+// it walks or stumbles (what the combat module answers through the hooks).
+class FightingShooter : public StandInShooter {
+public:
+    bool shootOnActivate = false;
+    bool walking = false;
+    bool stumbling = false;
+    void SetActive(bool value, bool shoot) override {
+        StandInShooter::SetActive(value, shoot);
+        shootOnActivate = shoot;
+    }
+};
+
+class SlowMotionTest : public GameManagerTest {
+protected:
+    static constexpr float kDuration = GameManager::kHitSlowMotionDuration;
+    static constexpr float kCheck = kDuration / 14.0f;
+
+    void SetUp() override {
+        MakeController();
+        Scene& main = *world.scenes().GetSceneByName("Main");
+        fighter = world.CreateGameObject("Fighter", main)->AddComponent<FightingShooter>();
+        mainEnemy = world.CreateGameObject("MainEnemy", main)->AddComponent<FightingShooter>();
+        gm->playerShooter = fighter;
+        gm->enemyShooter = mainEnemy;
+        defaultCam = Camera("Default", true);
+        bulletCam = Camera("Bullet", false);
+        enemyCam = Camera("Enemy", false);
+        gm->defaultVirtualCamera = defaultCam;
+        gm->bulletVirtualCamera = bulletCam;
+        gm->enemyVirtialCamera = enemyCam;
+        home = world.CreateGameObject("DefaultCameraTarget", main);
+        home->transform().SetPosition({1, 2, 3});
+        follow = world.CreateGameObject("CameraTarget", main);
+        follow->transform().SetPosition({9, 9, 9});
+        gm->defaultCameraTarget = home;
+        gm->cameraTarget = follow;
+        bullet = world.CreateGameObject("Bullet", main);
+
+        slowMotion = gm->gameObject().AddComponent<SlowMotionController>();
+        slowMotion->shooterHooks.firstOpponentOf = [this](GameObject& target) -> GameObject* {
+            auto it = aimedAt.find(&target);
+            return it == aimedAt.end() ? nullptr : it->second;
+        };
+        slowMotion->shooterHooks.isWalking = [](const GameManagerShooter& s) {
+            return static_cast<const FightingShooter&>(s).walking;
+        };
+        slowMotion->shooterHooks.isStumbling = [](const GameManagerShooter& s) {
+            return static_cast<const FightingShooter&>(s).stumbling;
+        };
+        fighter->active = true;
+        mainEnemy->active = true;
+    }
+
+    VirtualCamera* Camera(const std::string& name, bool on) {
+        GameObject* go = world.CreateGameObject(name, *world.scenes().GetSceneByName("Main"));
+        auto* camera = go->AddComponent<VirtualCamera>();
+        go->SetActive(on);
+        return camera;
+    }
+    static bool On(const VirtualCamera* camera) { return camera->gameObject().activeSelf(); }
+
+    void Headshot() { bus().Send("Headshot", bullet); }
+    // Real seconds between the slow motion's start and end events.
+    float RealLength() const { return Find("SlowMotionEnd")->realTime - Find("SlowMotionStart")->realTime; }
+
+    FightingShooter* fighter = nullptr;
+    FightingShooter* mainEnemy = nullptr;
+    VirtualCamera* defaultCam = nullptr;
+    VirtualCamera* bulletCam = nullptr;
+    VirtualCamera* enemyCam = nullptr;
+    GameObject* home = nullptr;
+    GameObject* follow = nullptr;
+    GameObject* bullet = nullptr;
+    SlowMotionController* slowMotion = nullptr;
+    std::map<GameObject*, GameObject*> aimedAt;
+};
+
+TEST_F(SlowMotionTest, AHeadshotSlowsTheFightForItsDurationInRealTime) {
+    Headshot();
+    // At once: the bullet camera follows the shot and the fight stops.
+    EXPECT_EQ(Count("SlowMotionStart"), 1);
+    EXPECT_TRUE(On(bulletCam));
+    EXPECT_FALSE(On(defaultCam));
+    EXPECT_EQ(bulletCam->lookAt.Get(), &bullet->transform());
+    EXPECT_FALSE(fighter->active);
+    EXPECT_FALSE(mainEnemy->active);
+
+    // The drop takes 4.75 x 0.005 s of game time, which itself slows down: a few frames.
+    Step();
+    EXPECT_LT(gm->currentTimeScale, 1.0f);
+    EXPECT_GT(gm->currentTimeScale, 0.055f);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(gm->currentTimeScale, 0.055f);
+    Step();
+    EXPECT_FLOAT_EQ(world.time().timeScale(), 0.055f);
+
+    ASSERT_NE(RunUntil("SlowMotionEnd", 6.0f), nullptr);
+    // Fourteen checks of real time, however slow the game clock runs.
+    // (each wait ends on a frame, so each check may come up to a frame late).
+    EXPECT_GE(RealLength(), kDuration - 1e-3f);
+    EXPECT_LE(RealLength(), 14 * (kCheck + kFrame));
+    const float gameLength = Find("SlowMotionEnd")->gameTime - Find("SlowMotionStart")->gameTime;
+    EXPECT_LT(gameLength, 0.5f);
+
+    EXPECT_TRUE(On(defaultCam));
+    EXPECT_FALSE(On(bulletCam));
+    EXPECT_FALSE(On(enemyCam));
+    EXPECT_TRUE(fighter->active);
+    EXPECT_FALSE(fighter->shootOnActivate);
+    EXPECT_TRUE(mainEnemy->active);
+    EXPECT_TRUE(mainEnemy->shootOnActivate) << "enemies resume shooting";
+    EXPECT_EQ(follow->transform().position(), home->transform().position());
+    EXPECT_FALSE(gm->endSlowMotion);
+
+    // The time scale climbs back over 4.75 x 0.1 s of game time.
+    RunFor(3.0f);
+    EXPECT_FLOAT_EQ(gm->currentTimeScale, 1.0f);
+    EXPECT_EQ(Count("SlowMotionStart"), 1);
+    EXPECT_EQ(Count("SlowMotionEnd"), 1);
+}
+
+TEST_F(SlowMotionTest, EndSlowMotionEndsItAtTheNextCheck) {
+    Headshot();
+    RunFor(1.0f);  // within the third check interval (checks every 0.339 s)
+    Send("EndSlowMotion");
+    EXPECT_EQ(Count("SlowMotionEnd"), 0) << "not at once";
+    ASSERT_NE(RunUntil("SlowMotionEnd", 1.0f), nullptr);
+    EXPECT_GE(RealLength(), 3 * kCheck - 1e-3f);
+    EXPECT_LE(RealLength(), 3 * (kCheck + kFrame));
+    EXPECT_TRUE(On(defaultCam));
+    EXPECT_FALSE(gm->endSlowMotion);
+    EXPECT_EQ(Count("SlowMotionEnd"), 1);
+}
+
+TEST_F(SlowMotionTest, AVanishedBulletShowsTheEnemyOnlyWhenItFlewAtTheMainEnemy) {
+    struct Case {
+        const char* name;
+        bool aimedAtMainEnemy;
+        bool vanishes;
+        bool enemyCamera;
+    };
+    const Case cases[] = {
+        {"despawned in the main enemy", true, true, true},
+        {"still flying at the main enemy", true, false, false},
+        {"despawned, aimed at another enemy", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* other = world.CreateGameObject("Other", *world.scenes().GetSceneByName("Main"));
+        aimedAt[bullet] = c.aimedAtMainEnemy ? &mainEnemy->gameObject() : other;
+        bullet->SetActive(true);
+        events.clear();
+        Headshot();
+        if (c.vanishes) bullet->SetActive(false);
+        RunFor(2 * kCheck);
+        EXPECT_EQ(On(enemyCam), c.enemyCamera);
+        EXPECT_EQ(On(bulletCam), !c.enemyCamera);
+        ASSERT_NE(RunUntil("SlowMotionEnd", 6.0f), nullptr);
+        EXPECT_FALSE(On(enemyCam));
+        EXPECT_FALSE(On(bulletCam));
+        EXPECT_TRUE(On(defaultCam));
+    }
+}
+
+TEST_F(SlowMotionTest, WalkingOrStumblingShootersStayOutOfTheFight) {
+    auto* extra = world.CreateGameObject("Extra", *world.scenes().GetSceneByName("Main"))->AddComponent<FightingShooter>();
+    auto* stumbler = world.CreateGameObject("Stumbler", *world.scenes().GetSceneByName("Main"))->AddComponent<FightingShooter>();
+    gm->otherEnemyShooters = {extra, stumbler};
+    Headshot();
+    fighter->walking = true;
+    mainEnemy->walking = true;
+    stumbler->stumbling = true;
+    ASSERT_NE(RunUntil("SlowMotionEnd", 6.0f), nullptr);
+    EXPECT_FALSE(fighter->active);
+    EXPECT_FALSE(mainEnemy->active);
+    EXPECT_FALSE(stumbler->active);
+    EXPECT_TRUE(extra->active);
+    EXPECT_TRUE(extra->shootOnActivate);
+}
+
+TEST_F(SlowMotionTest, TwoOverlappingSlowMotionsEachRunTheirOwnSequence) {
+    Headshot();
+    RunFor(1.0f);
+    Send("ExplosiveHit");
+    EXPECT_EQ(Count("SlowMotionStart"), 2);
+    ASSERT_NE(RunUntil("SlowMotionEnd", 6.0f), nullptr);
+    // The first one's end brings the default camera back while the second runs on.
+    EXPECT_EQ(Count("SlowMotionEnd"), 1);
+    EXPECT_TRUE(On(defaultCam));
+    RunFor(1.5f);
+    EXPECT_EQ(Count("SlowMotionEnd"), 2);
+    float secondEnd = 0.0f;
+    for (const RecordedEvent& e : events) {
+        if (e.name == "SlowMotionEnd") secondEnd = e.realTime;
+    }
+    EXPECT_GE(secondEnd - Find("SlowMotionStart")->realTime, 1.0f + kDuration - 1e-3f);
+}
+
+TEST_F(SlowMotionTest, WithoutTheControllerEnabledAHeadshotDoesNothing) {
+    slowMotion->SetEnabled(false);
+    Headshot();
+    RunFor(0.5f);
+    EXPECT_EQ(Count("SlowMotionStart"), 0);
+    EXPECT_TRUE(On(defaultCam));
+    EXPECT_FLOAT_EQ(gm->currentTimeScale, 1.0f);
+}
+
+}  // namespace
+}  // namespace duel::testing
