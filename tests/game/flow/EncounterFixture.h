@@ -280,6 +280,13 @@ protected:
         for (int i = 1; i <= bossStopsAhead; ++i) stops.distances.push_back(bossWalkInStop + kBossStopSpacing * i);
         bossPath->triggerGroups.push_back(stops);
         controller->opponentEncounters = {{first, {}}, {second, {}}};
+        for (std::size_t e = 0; e < extraPoints.size() && e < controller->opponentEncounters.size(); ++e) {
+            for (int k = 0; k < extraPoints[e]; ++k) {
+                GameObject* p = world.CreateGameObject("ExtraPoint", &root->transform());
+                p->transform().SetPosition({-2.0f - static_cast<float>(k), 0, 6.0f + 12.0f * static_cast<float>(e)});
+                controller->opponentEncounters[e].otherEnemyPoints.emplace_back(p);
+            }
+        }
     }
 
     PrefsStore prefs;
@@ -296,6 +303,7 @@ protected:
     bool firstEnemyWalksIn = true;
     int bossStopsAhead = 1;
     float bossWalkInStop = 3.0f;
+    std::vector<int> extraPoints = {0, 0};  // extra enemies' spawn points per encounter
 
     World world;
     GameManager* gm = nullptr;

@@ -1,0 +1,81 @@
+// Encounters with extra enemies: the pool sized for the largest encounter, the spawn
+// points given by pool position, the surplus left inactive, and the shared pace.
+
+#include "tests/game/flow/EncounterFixture.h"
+
+namespace duel::testing {
+namespace {
+
+class EncounterExtraEnemiesTest : public EncounterTest {
+protected:
+    EncounterExtraEnemiesTest() {
+        ABTestManager::MultipleEnemiesPerStage = true;
+        rules.multipleEnemyLevelBarrier = 0;  // level 1 has extra enemies
+        extraPoints = {2, 1};
+    }
+    // The pool holds `n` extra enemies before the backdrop loads.
+    void AddExtras(int n) {
+        Scene& main = *world.scenes().GetSceneByName("Main");
+        for (int i = 0; i < n; ++i) {
+            WalkingShooter* extra = MakeShooter("Extra" + std::to_string(i), main);
+            extras.push_back(extra);
+            gm->otherEnemyShooters.emplace_back(extra);
+        }
+    }
+    std::vector<Ref<WalkingShooter>> extras;
+};
+
+TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
+    MakeLevel();
+    AddExtras(3);
+    LoadLevel();
+    if (HasFatalFailure()) return;
+    // The largest encounter needs two extra enemies: the third is gone.
+    ASSERT_EQ(gm->otherEnemyShooters.size(), 2u);
+    EXPECT_FALSE(extras[2]) << "the surplus pooled enemy is destroyed";
+
+    const Encounter& first = ec->Encounters()[0];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(extras[i]->gameObject().activeSelf());
+        EXPECT_EQ(extras[i]->CachedSpawnPoint(), &first.otherEnemyPoints[static_cast<std::size_t>(i)]->transform());
+        EXPECT_EQ(extras[i]->opponent.Get(), player);
+        EXPECT_FLOAT_EQ(extras[i]->waitMultiplier, 3.0f);
+        EXPECT_FLOAT_EQ(extras[i]->damageMultiplier, 1.0f / 3.0f);
+    }
+    EXPECT_FLOAT_EQ(enemy->waitMultiplier, 3.0f);
+    EXPECT_EQ(player->others.size(), 2u);
+    EXPECT_EQ(gm->enemyCountInStage.Value(), 3);
+
+    // The next encounter has one extra point: the second extra enemy sits it out.
+    WalkToNextEncounter();
+    Step();
+    EXPECT_TRUE(extras[0]->gameObject().activeSelf());
+    EXPECT_FALSE(extras[1]->gameObject().activeSelf());
+    EXPECT_EQ(extras[0]->CachedSpawnPoint(), &ec->Encounters()[1].otherEnemyPoints[0]->transform());
+    EXPECT_FLOAT_EQ(extras[0]->waitMultiplier, 2.0f);
+    EXPECT_FLOAT_EQ(extras[0]->damageMultiplier, 0.5f);
+    EXPECT_EQ(player->others.size(), 1u);
+    EXPECT_EQ(gm->enemyCountInStage.Value(), 2);
+
+    const std::size_t benchedLooks = extras[1]->looks.size();
+    RunUntil([&] { return !player->moving && player->distance() > 0; }, 6.0f);
+    EXPECT_EQ(extras[0]->looks.back(), (WalkingShooter::Look{true, true, true}));
+    EXPECT_TRUE(extras[0]->firing);
+    EXPECT_EQ(extras[1]->looks.size(), benchedLooks) << "an enemy left out of the encounter is not sent to fight";
+    EXPECT_FALSE(extras[1]->firing);
+}
+
+TEST_F(EncounterExtraEnemiesTest, OutsideMultiEnemyLevelsExtraEnemiesAreLeftAlone) {
+    rules.multipleEnemyLevelBarrier = 5;
+    MakeLevel();
+    AddExtras(3);
+    LoadLevel();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(gm->otherEnemyShooters.size(), 3u);
+    EXPECT_TRUE(player->others.empty());
+    for (const Ref<WalkingShooter>& extra : extras) EXPECT_EQ(extra->CachedSpawnPoint(), nullptr);
+}
+
+}  // namespace
+}  // namespace duel::testing
