@@ -150,25 +150,28 @@ TEST_F(SlowMotionTest, EndSlowMotionEndsItAtTheNextCheck) {
 }
 
 TEST_F(SlowMotionTest, AVanishedBulletShowsTheEnemyOnlyWhenItFlewAtTheMainEnemy) {
+    enum class Fate { Flies, Despawned, Destroyed };
     struct Case {
         const char* name;
         bool aimedAtMainEnemy;
-        bool vanishes;
+        Fate fate;
         bool enemyCamera;
     };
     const Case cases[] = {
-        {"despawned in the main enemy", true, true, true},
-        {"still flying at the main enemy", true, false, false},
-        {"despawned, aimed at another enemy", false, true, false},
+        {"despawned in the main enemy", true, Fate::Despawned, true},
+        {"destroyed in the main enemy", true, Fate::Destroyed, true},
+        {"still flying at the main enemy", true, Fate::Flies, false},
+        {"despawned, aimed at another enemy", false, Fate::Despawned, false},
     };
+    Scene& main = *world.scenes().GetSceneByName("Main");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameObject* other = world.CreateGameObject("Other", *world.scenes().GetSceneByName("Main"));
-        aimedAt[bullet] = c.aimedAtMainEnemy ? &mainEnemy->gameObject() : other;
-        bullet->SetActive(true);
+        bullet = world.CreateGameObject("Bullet", main);
+        aimedAt[bullet] = c.aimedAtMainEnemy ? &mainEnemy->gameObject() : world.CreateGameObject("Other", main);
         events.clear();
         Headshot();
-        if (c.vanishes) bullet->SetActive(false);
+        if (c.fate == Fate::Despawned) bullet->SetActive(false);
+        if (c.fate == Fate::Destroyed) world.Destroy(bullet);
         RunFor(2 * kCheck);
         EXPECT_EQ(On(enemyCam), c.enemyCamera);
         EXPECT_EQ(On(bulletCam), !c.enemyCamera);
