@@ -1,6 +1,11 @@
 // Encounters with extra enemies: the pool sized for the largest encounter, the spawn
 // points given by pool position, the surplus left inactive, and the shared pace.
 
+#include <filesystem>
+#include <memory>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/TypeRegistry.h"
 #include "tests/game/flow/EncounterFixture.h"
 
 namespace duel::testing {
@@ -75,6 +80,38 @@ TEST_F(EncounterExtraEnemiesTest, OutsideMultiEnemyLevelsExtraEnemiesAreLeftAlon
     EXPECT_EQ(gm->otherEnemyShooters.size(), 3u);
     EXPECT_TRUE(player->others.empty());
     for (const Ref<WalkingShooter>& extra : extras) EXPECT_EQ(extra->CachedSpawnPoint(), nullptr);
+}
+
+TEST_F(EncounterExtraEnemiesTest, PoolGrowsFromTheEnemyTemplateWithTheHealthValuesOfItsPositions) {
+    auto types = std::make_shared<TypeRegistry>();
+    types->Component<PathFollower>("PathFollower");
+    types->Component<WalkingShooter>("WalkingShooter");
+    AssetLoadOptions options{std::filesystem::path(__FILE__).parent_path() / "EncounterPoolData", types};
+    options.prefs = &prefs;
+    options.installSceneSource = false;
+    AssetDatabase& db = world.Get<AssetDatabase>();
+    ASSERT_TRUE(db.Load(options).ok());
+
+    extraPoints = {1, 2};
+    MakeLevel();
+    gm->enemyCharacterTemplate = db.FindTemplate("extra");
+    ASSERT_TRUE(gm->enemyCharacterTemplate);
+    gm->otherCurrentEnemyData.resize(2);
+    gm->otherCurrentEnemyData[0].currentHealth = SharedRef<float>(extraHealthVars[0]);
+    gm->otherCurrentEnemyData[1].currentHealth = SharedRef<float>(extraHealthVars[1]);
+    LoadLevel();
+    if (HasFatalFailure()) return;
+
+    ASSERT_EQ(gm->otherEnemyShooters.size(), 2u);
+    auto* first = dynamic_cast<WalkingShooter*>(gm->otherEnemyShooters[0].Get());
+    auto* second = dynamic_cast<WalkingShooter*>(gm->otherEnemyShooters[1].Get());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->gameObject().name(), "ExtraEnemy");
+    EXPECT_FLOAT_EQ(first->shownHealth.Value(), 30.0f);
+    EXPECT_FLOAT_EQ(second->shownHealth.Value(), 40.0f);
+    // The first encounter has one extra point: the second made enemy waits for the next.
+    EXPECT_TRUE(first->gameObject().activeSelf());
+    EXPECT_FALSE(second->gameObject().activeSelf());
 }
 
 }  // namespace

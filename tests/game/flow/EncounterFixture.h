@@ -58,6 +58,7 @@ public:
     Ref<Transform> cached;
     Ref<GameManagerShooter> opponent;
     std::vector<Ref<GameManagerShooter>> others;
+    SharedRef<float> shownHealth{-1.0f};  // the health value given for the user interface
 
     void OnEnable() override {
         if (PathFollower* f = Follower()) endReached_ = f->onEndReached.Connect([this](glm::vec3) { SetMoving(false); });
@@ -123,7 +124,9 @@ public:
     PathFollower* Follower() const override { return gameObject().GetComponent<PathFollower>(); }
     void SetShotWaitTimeMultiplier(float v) override { waitMultiplier = v; }
     void SetDamageMultiplier(float v) override { damageMultiplier = v; }
-    void SetSOHealthVariables(SharedRef<float>, SharedRef<float>, SharedRef<float>) override {}
+    void SetSOHealthVariables(SharedRef<float> current, SharedRef<float>, SharedRef<float>) override {
+        shownHealth = std::move(current);
+    }
 
     float distance() const { return Follower()->distance(); }
 
@@ -294,6 +297,7 @@ protected:
     SharedVar<int> stageVar{"CurrentStage", 0};
     SharedVar<LevelStages> stagesVar{"LevelStages", {}};
     SharedVar<RewardData> rewardVar{"EndOfLevelReward", {}};
+    SharedVar<float> extraHealthVars[2] = {{"Extra0Health", 30.0f}, {"Extra1Health", 40.0f}};
     EnvironmentData environment;
     FactionData faction;
     LevelRules rules;
