@@ -1,0 +1,225 @@
+// The game's main scene from the real assets: it builds, the level controller is
+// wired to the scene's cameras, shared values and flow data, the launcher sends
+// "LoadGame", and the screens follow the game's events to the controls a player
+// presses (win screens, the revive offer, the level-end screen).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/flow/ABTestManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelRules.h"
+#include "game/flow/LevelStages.h"
+#include "game/session/GameSession.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/TargetGroup.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/events/EventBus.h"
+#include "platform/ui/PopupView.h"
+#include "platform/ui/UiService.h"
+#include "platform/ui/UiText.h"
+
+namespace duel {
+namespace {
+
+std::filesystem::path AssetsDir() {
+    if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
+    // tests/game/flow/MainScene/ -> the source tree's assets.
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+           "assets";
+}
+
+class MainScene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LoadReport report;
+        SessionOptions options;
+        options.assetsDir = AssetsDir();
+        session_ = GameSession::Open(options, report);
+        ASSERT_TRUE(session_) << report.Summary(options.assetsDir.string());
+        listener_ = world().Get<EventBus>().Subscribe([this](const EventMessage& m) { events_.push_back(m.name); });
+        ASSERT_FALSE(session_->assets().buildList().empty());
+        ASSERT_EQ(session_->assets().buildList().front(), "main");
+        world().scenes().LoadSceneAsync(0, LoadSceneMode::Single);
+        Run(0.5f);
+        gm_ = world().FindObjectOfType<GameManager>();
+        ASSERT_NE(gm_, nullptr);
+    }
+    void TearDown() override {
+        listener_.Disconnect();
+        session_.reset();
+        ABTestManager::ResetSwitches();
+    }
+
+    World& world() { return session_->world(); }
+    UiService& ui() { return world().Get<UiService>(); }
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) world().Step(1.0f / 60.0f);
+    }
+    void Send(const std::string& name) {
+        events_.clear();
+        world().Get<EventBus>().Send(name);
+        Run(0.5f);  // the screens' fades run in real time
+    }
+    bool Shown(const char* popup) {
+        PopupView* view = ui().FindPopup(popup);
+        EXPECT_NE(view, nullptr) << "no popup named " << popup;
+        return view && view->isShown();
+    }
+    bool Sent(const std::string& name) const {
+        for (const auto& e : events_) {
+            if (e == name) return true;
+        }
+        return false;
+    }
+    template <class T>
+    SharedVar<T>& Var(const char* name) {
+        SharedVar<T>* var = session_->assets().vars().Find<T>(name);
+        EXPECT_NE(var, nullptr) << name;
+        return *var;
+    }
+
+    std::unique_ptr<GameSession> session_;
+    GameManager* gm_ = nullptr;
+    std::vector<std::string> events_;
+    Connection listener_;
+};
+
+TEST_F(MainScene, BuildsWithTheLevelControllerWiredAndSendsLoadGameAtLaunch) {
+    Scene* scene = world().scenes().GetSceneByBuildIndex(0);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_GT(scene->rootCount(), 0);
+    EXPECT_NE(scene->GetRoot(0)->GetComponent<ABTestManager>(), nullptr) << "the switches come first";
+    EXPECT_TRUE(Sent("LoadGame"));
+
+    EXPECT_EQ(&gm_->gameObject(), world().FindWithTag("GameManager"));
+    GameObject* mainCamera = world().FindWithTag("MainCamera");
+    ASSERT_NE(mainCamera, nullptr);
+    EXPECT_NE(mainCamera->GetComponent<Camera>(), nullptr);
+    EXPECT_NE(mainCamera->GetComponent<CameraBrain>(), nullptr);
+    EXPECT_EQ(gm_->defaultCameraTarget.Get(), world().FindWithTag("DefaultCameraTarget"));
+    EXPECT_EQ(gm_->cameraTarget.Get(), world().FindWithTag("CameraTarget"));
+    ASSERT_TRUE(gm_->defaultCameraTarget);
+    ASSERT_TRUE(gm_->cameraTarget);
+
+    // Five different cameras; only the fight's default camera starts live.
+    const std::vector<VirtualCamera*> cameras{gm_->defaultVirtualCamera.Get(), gm_->bulletVirtualCamera.Get(),
+                                              gm_->transitionVirtualCamera.Get(), gm_->enemyVirtialCamera.Get(),
+                                              gm_->enemyFollowVirtualCamera.Get()};
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        ASSERT_NE(cameras[i], nullptr) << "camera " << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(cameras[i], cameras[j]);
+        EXPECT_EQ(cameras[i]->isLive(), i == 0) << cameras[i]->gameObject().name();
+    }
+    EXPECT_NE(gm_->defaultVirtualCameraTargetGroup.Get(), nullptr);
+
+    // Flow data: three distinct stage kinds, the rules and the weapon progression.
+    ASSERT_NE(gm_->levelRules, nullptr);
+    ASSERT_NE(gm_->weaponUpgradeData, nullptr);
+    EXPECT_GT(gm_->weaponUpgradeData->upgradesBetweenWeaponChange, 0);
+    ASSERT_NE(gm_->regularEnemyStageType, nullptr);
+    EXPECT_NE(gm_->regularEnemyStageType, gm_->bossEnemyStageType);
+    EXPECT_NE(gm_->regularEnemyStageType, gm_->bonusStageType);
+    EXPECT_NE(gm_->bossEnemyStageType, gm_->bonusStageType);
+    ASSERT_NE(gm_->bossEnemyStageType, nullptr);
+    ASSERT_NE(gm_->bonusStageType, nullptr);
+    ASSERT_NE(gm_->helpMenuText.Get(), nullptr);
+
+    // The controller reads and writes the shared values the screens show.
+    Var<int>("CurrentLevel").SetValue(7);
+    EXPECT_EQ(gm_->CurrentLevel(), 7);
+    gm_->SetCurrentStage(2);
+    EXPECT_EQ(Var<int>("CurrentStage").Value(), 2);
+    gm_->SetCanBeRevived(false);
+    EXPECT_FALSE(Var<bool>("CanBeRevived").Value());
+    Var<int>("CurrentPowerLevel").SetValue(4);
+    EXPECT_EQ(gm_->currentPowerLevel.Value(), 4);
+}
+
+TEST_F(MainScene, HudShowsTheLevelNumberAndTheCoinBalance) {
+    Var<int>("CurrentLevel").SetValue(12);
+    Var<float>("CoinBalance").SetValue(250.0f);
+    Run(0.1f);
+    GameObject* level = world().Find("LevelLabel");
+    GameObject* coins = world().Find("CoinsLabel");
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_NE(level->GetComponent<UiText>()->DisplayText().find("12"), std::string::npos)
+        << level->GetComponent<UiText>()->DisplayText();
+    EXPECT_NE(coins->GetComponent<UiText>()->DisplayText().find("250"), std::string::npos)
+        << coins->GetComponent<UiText>()->DisplayText();
+}
+
+TEST_F(MainScene, MidLevelWinContinuesToTheNextEncounterOnceTheLevelEndIsDone) {
+    Send("TransitionVictoryScreen");
+    EXPECT_TRUE(Shown("TransitionVictoryScreen"));
+    EXPECT_FALSE(ui().Press("TransitionVictoryScreen/ContinueButton")) << "not before the level-end bookkeeping";
+    Send("LevelCompleted");
+    events_.clear();
+    const PressResult pressed = ui().Press("TransitionVictoryScreen/ContinueButton");
+    ASSERT_TRUE(pressed) << pressed.reason;
+    Run(0.5f);
+    EXPECT_TRUE(Sent("MoveToNextEncounter"));
+    EXPECT_FALSE(Shown("TransitionVictoryScreen"));
+}
+
+TEST_F(MainScene, FinalWinLeadsThroughTheLevelEndScreenToTheNextLoad) {
+    Send("FinalVictoryScreen");
+    EXPECT_TRUE(Shown("FinalVictoryScreen"));
+    Send("LevelCompleted");
+    const PressResult toLevelEnd = ui().Press("FinalVictoryScreen/ContinueButton");
+    ASSERT_TRUE(toLevelEnd) << toLevelEnd.reason;
+    Run(0.5f);
+    EXPECT_FALSE(Shown("FinalVictoryScreen"));
+    EXPECT_TRUE(Shown("LevelEndScreen"));
+    events_.clear();
+    const PressResult claimed = ui().Press("ClaimButton");
+    ASSERT_TRUE(claimed) << claimed.reason;
+    Run(0.5f);
+    EXPECT_TRUE(Sent("LoadGame"));
+    EXPECT_FALSE(Shown("LevelEndScreen"));
+}
+
+TEST_F(MainScene, ReviveIsOfferedOnlyWhileTheLevelAllowsIt) {
+    Send("LevelFailed");
+    ASSERT_TRUE(Shown("ReviveOffer"));
+    EXPECT_TRUE(gm_->CanBeRevived());
+    const PressResult revived = ui().Press("ReviveButton");
+    ASSERT_TRUE(revived) << revived.reason;
+    Run(0.5f);
+    EXPECT_FALSE(gm_->CanBeRevived()) << "the level controller's revive ran";
+    EXPECT_FALSE(Shown("ReviveOffer"));
+
+    // A second loss in the same level: only the way on to the level-end screen.
+    Send("LevelFailed");
+    ASSERT_TRUE(Shown("ReviveOffer"));
+    EXPECT_FALSE(ui().Press("ReviveButton"));
+    const PressResult declined = ui().Press("NoThanksButton");
+    ASSERT_TRUE(declined) << declined.reason;
+    Run(0.5f);
+    EXPECT_FALSE(Shown("ReviveOffer"));
+    EXPECT_TRUE(Shown("LevelEndScreen"));
+}
+
+TEST_F(MainScene, PlayPromptStartsTheFightAndTheHelpFollowsIt) {
+    Send("GameLoaded");
+    Send("ShowHelp");
+    EXPECT_TRUE(Shown("PlayPrompt"));
+    EXPECT_TRUE(Shown("HelpPrompt"));
+    events_.clear();
+    const PressResult played = ui().Press("PlayButton");
+    ASSERT_TRUE(played) << played.reason;
+    Run(0.5f);
+    EXPECT_TRUE(Sent("PlayGame"));
+    EXPECT_FALSE(Shown("PlayPrompt"));
+    EXPECT_FALSE(Shown("HelpPrompt"));
+}
+
+}  // namespace
+}  // namespace duel
