@@ -14,10 +14,8 @@
 
 #include "app/Options.h"
 #include "game/session/GameSession.h"
-#ifdef DUEL_FRONT_END
 #include "app/PlayCommand.h"
 #include "app/ScreenshotCommand.h"
-#endif
 
 namespace {
 
@@ -71,7 +69,7 @@ int main(int argc, char** argv) {
     CLI::App* check = app.add_subcommand("check", "Load and check every asset; print every fault");
     for (CLI::App* sub : {autoplay, balance}) sub->allow_extras();
 
-#ifdef DUEL_FRONT_END
+    // Parsed in every build; run only in builds with the desktop front end.
     PlayOptions playOptions;
     play->add_option("--size", playOptions.size, "The window's size, WxH")->capture_default_str();
     play->add_option("--frames", playOptions.frames, "Quit after this many frames (default: play until closed)");
@@ -82,9 +80,6 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     screenshot->add_option("--out", shotOptions.out, "The PNG file to write")->required();
     screenshot->add_option("--size", shotOptions.size, "The picture's size, WxH")->capture_default_str();
-#else
-    for (CLI::App* sub : {play, screenshot}) sub->allow_extras();
-#endif
 
     CLI11_PARSE(app, argc, argv);
 
