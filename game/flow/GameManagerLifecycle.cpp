@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/events/EventBus.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/SavedPrefs.h"
 #include "platform/sdk/TesselKit.h"
 
 namespace duel {
@@ -22,6 +23,7 @@ GameManager::~GameManager() = default;
 
 PrefsStore& GameManager::Prefs() {
     if (prefs_) return *prefs_;
+    if (const SavedPrefs* saved = world().TryGet<SavedPrefs>(); saved && saved->store) return *saved->store;
     if (!ownPrefs_) ownPrefs_ = std::make_unique<PrefsStore>();
     return *ownPrefs_;
 }

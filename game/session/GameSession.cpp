@@ -6,6 +6,7 @@
 #include "game/economy/EconomyTypes.h"
 #include "game/reactive/LocalizationService.h"
 #include "game/session/GameTypes.h"
+#include "platform/prefs/SavedPrefs.h"
 #include "platform/ui/UiService.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/TesselKit.h"
@@ -32,6 +33,7 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     ABTestManager::ResetSwitches();
     session->world_ = std::make_unique<World>(WorldSettings{options.seed});
     World& world = *session->world_;
+    world.Get<SavedPrefs>().store = session->prefs_.get();
 
     std::vector<std::string> animationErrors;
     auto animations = LoadAnimations(options.assetsDir, animationErrors);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/session/GameSession.h"
+#include "platform/prefs/SavedPrefs.h"
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"
 #include "tests/support/TempDir.h"
@@ -19,6 +20,8 @@ TEST(GameSession, OpensWithTheSdkConfiguredFromData) {
     EXPECT_EQ(TesselKit::GetAbTests(), std::vector<std::string>{"Onboarding"});
     EXPECT_EQ(TesselKit::GetPlayerCohort(), "TouchPointAim");
     EXPECT_TRUE(std::filesystem::exists(saves / "tesselkit.json"));
+    // Components that keep their own saved entries reach the session's store.
+    EXPECT_EQ(session->world().Get<SavedPrefs>().store, &session->prefs());
 }
 
 TEST(GameSession, RefusesBadDataWithEveryFaultNamed) {
