@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,7 @@ TEST_F(PlayLoop, LosingFocusPausesTheWorldAndDropsTouchesUntilFocusReturns) {
 // button ends it early (its completion runs once).
 TEST_F(PlayLoop, AdOverlayTakesTheTouchesAndItsCloseButtonEndsTheAd) {
     DUEL_OPEN_LOOP_OR_SKIP();
+    loop_->keepLastFrame = true;
     ASSERT_TRUE(loop_->RunFrame());
     TesselKitSimulation& sdk = session_->sdk();
     int completions = 0;
@@ -107,6 +109,11 @@ TEST_F(PlayLoop, AdOverlayTakesTheTouchesAndItsCloseButtonEndsTheAd) {
     app::FrontEndAdOverlay& overlay = loop_->adOverlay();
     ASSERT_TRUE(overlay.shown());
     EXPECT_NE(overlay.label().find("Advertisement"), std::string::npos) << overlay.label();
+    // Drawn over the game: the middle of the screen (sky or ground otherwise) is the dark cover.
+    const Image covered = loop_->LastFrame();
+    ASSERT_FALSE(covered.empty());
+    const Rgba8 middle = covered.At(covered.width() / 2, covered.height() * 3 / 4);
+    EXPECT_LT(std::max({middle.r, middle.g, middle.b}), 60) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
 
     std::optional<glm::vec2> close;
     for (const UiElement& e : session_->world().Get<UiService>().VisibleElements()) {
