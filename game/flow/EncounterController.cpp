@@ -59,7 +59,7 @@ void EncounterController::ReachStop(SplinePath* path) { onStop.Emit(path); }
 
 int EncounterController::GetMaxPotentialEnemiesForEncounter() const { return MaxPotentialEnemies(opponentEncounters); }
 
-void EncounterController::OnEnable() {
+void EncounterController::Awake() {
     GameObject* found = world().FindWithTag("GameManager");
     GameManager* gm = found ? found->GetComponent<GameManager>() : nullptr;
     if (!gm) return;
@@ -74,7 +74,7 @@ void EncounterController::OnEnable() {
     hooks.leaveInGameShop = CallHook{{self}, &EncounterLevelFlow::LeaveInGameShop};
 }
 
-void EncounterController::OnDisable() {
+void EncounterController::OnDestroy() {
     if (GameManager* gm = pluggedInto_.Get()) {
         GameManagerHooks& hooks = gm->hooks;
         const WireHook* mine = hooks.wireEncounters.target<WireHook>();

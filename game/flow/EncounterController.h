@@ -5,10 +5,10 @@
 // reaches an encounter, the in-game shop or a stop (ReachEncounter, ReachInGameShop,
 // ReachStop; called by the triggers placed along the paths in the scene's data).
 //
-// The level controller reacts to those milestones. When enabled, the controller finds
+// The level controller reacts to those milestones. When first active, the controller finds
 // the GameManager (tag "GameManager") and plugs the encounters' part of the level into
 // its hooks (wiring the scene, registering the four listeners, setting up an encounter,
-// an enemy's walk in, leaving the shop); see EncounterLevelFlow. When disabled (its
+// an enemy's walk in, leaving the shop); see EncounterLevelFlow. When destroyed (its
 // scene unloads) it takes them out again.
 //
 // Listener callbacks run on the main thread, inside the trigger's call; a listener may
@@ -84,8 +84,10 @@ public:
     // The level controller's side of this scene's encounters; null while not plugged in.
     EncounterLevelFlow* LevelFlow() const { return flow_.get(); }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    // Plugs into the GameManager when first active; unplugs when destroyed (its scene
+    // unloads). Deactivating it in between keeps the listeners, as the level expects.
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::unique_ptr<EncounterLevelFlow> flow_;

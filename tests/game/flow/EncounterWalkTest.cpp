@@ -30,6 +30,36 @@ TEST_F(EncounterTest, WiringPutsThePlayerOnItsPathAndTheEnemyOnItsWayIn) {
     EXPECT_EQ(stagesVar.Value().stages.size(), 3u);  // regular, boss, bonus
 }
 
+TEST_F(EncounterTest, EachBackdropPlugsItsEncountersInAndTakesThemOutWhenUnloaded) {
+    MakeLevel();
+    EXPECT_FALSE(gm->hooks.wireEncounters);
+    LoadLevel();
+    EXPECT_TRUE(gm->hooks.wireEncounters && gm->hooks.registerEncounterListeners && gm->hooks.initializeEncounter &&
+                gm->hooks.startEnemyWalk && gm->hooks.leaveInGameShop);
+    EncounterController* first = ec;
+    const Ref<EncounterController> firstRef(first);
+
+    // A deactivated controller keeps its listeners.
+    first->gameObject().SetActive(false);
+    first->gameObject().SetActive(true);
+    EXPECT_EQ(first->onEncounterStart.Size(), 1u);
+
+    world.scenes().UnloadSceneAsync(*gm->currentBackdropScene.Get());
+    Step();
+    EXPECT_FALSE(gm->hooks.wireEncounters) << "the unloaded scene's hooks are gone";
+    EXPECT_FALSE(gm->hooks.startEnemyWalk);
+    EXPECT_FALSE(firstRef);
+
+    // The level controller loads the next backdrop, whose controller plugs in anew.
+    events.clear();
+    for (int i = 0; i < 120 && !Sent("GameLoaded"); ++i) Step();
+    ASSERT_TRUE(Sent("GameLoaded"));
+    auto* second = dynamic_cast<EncounterController*>(gm->encounterController.Get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->onEncounterStart.Size(), 1u);
+    EXPECT_EQ(player->Follower()->path(), second->PlayerPath());
+}
+
 TEST_F(EncounterTest, WalkAtWalkingSpeedArrivesAndStartsTheFight) {
     MakeLevel();
     LoadLevel();
