@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <map>
+#include <span>
 #include <thread>
 
 #include <fmt/format.h>
@@ -167,6 +168,16 @@ bool FrontEndLoop::RunFrame() {
         }
         overlay_->Update();
     } else {
+        // Touches made while paused are dropped, but a finger lifted by the pause
+        // (the window lifts it when it loses focus) is lifted for the game too, at
+        // its next frame, and taps no button.
+        WindowEvents lifted = events;
+        std::erase_if(lifted.pointer, [](const PointerEvent& e) { return e.kind != PointerEvent::Kind::Up; });
+        if (!lifted.pointer.empty()) {
+            const PointerEvent nowhere{PointerEvent::Kind::Up, glm::vec2(-1.0e6f)};
+            parts_->router.Route(world.Get<UiService>(), std::span(&nowhere, 1));
+            parts_->input->Push(lifted);
+        }
         std::this_thread::sleep_for(kPausedWait);
     }
 

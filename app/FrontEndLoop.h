@@ -8,8 +8,9 @@
 //      touches, keys, focus changes)
 //   2. close request or Escape: quit (the saves are flushed, the frame ends)
 //   3. focus lost: pause (saves flushed, the World is not stepped, touches are
-//      dropped); focus gained: resume, the clock restarting so the pause is not
-//      one long frame
+//      dropped, but a finger lifted by the pause reaches the game on its next
+//      frame, tapping nothing); focus gained: resume, the clock restarting so the
+//      pause is not one long frame
 //   4. the ad overlay follows the SDK; touches go to the UI's buttons through the
 //      UiTapRouter, and to Input (not while an ad covers the screen)
 //   5. Input::BeginFrame, then World::Step with the frame's time (the real clock,

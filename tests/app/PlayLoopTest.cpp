@@ -74,22 +74,31 @@ TEST_F(PlayLoop, ScriptedClicksReachInputAndQuitFlushesTheSaves) {
 TEST_F(PlayLoop, LosingFocusPausesTheWorldAndDropsTouchesUntilFocusReturns) {
     DUEL_OPEN_LOOP_OR_SKIP();
     loop_->SetScript([](std::int64_t frame, WindowEvents& events) {
-        if (frame == 3) events.focusLost = true;
-        if (frame == 4) events.pointer.push_back({Kind::Down, {50.0f, 50.0f}});
+        if (frame == 1) events.pointer.push_back({Kind::Down, {50.0f, 50.0f}});
+        if (frame == 3) {
+            events.focusLost = true;
+            events.pointer.push_back({Kind::Up, {50.0f, 50.0f}});  // as the window lifts a held button
+        }
+        if (frame == 4) events.pointer.push_back({Kind::Down, {60.0f, 60.0f}});
         if (frame == 7) events.focusGained = true;
     });
     World& world = session_->world();
     const std::size_t flushesBefore = session_->prefs().FlushCount();
     std::vector<std::int64_t> worldFrames;
     std::vector<bool> paused;
+    std::vector<int> ups;
+    Input& input = world.Get<Input>();
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(loop_->RunFrame());
         worldFrames.push_back(world.time().frameCount());
         paused.push_back(loop_->paused());
+        if (input.GetPointerUp()) ups.push_back(i);
     }
     EXPECT_EQ(worldFrames, (std::vector<std::int64_t>{1, 2, 3, 3, 3, 3, 3, 4, 5}));
     EXPECT_EQ(paused, (std::vector<bool>{false, false, false, true, true, true, true, false, false}));
-    EXPECT_FALSE(world.Get<Input>().GetPointer()) << "a touch made while paused reached the game";
+    EXPECT_FALSE(input.GetPointer()) << "a touch made while paused reached the game, or the lifted one did not";
+    EXPECT_EQ(ups, std::vector<int>{7}) << "the finger lifted by the pause is lifted at the first frame after it";
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(50.0f, 50.0f));
     // The game time after the pause is the frames' time only, not the pause's.
     EXPECT_NEAR(world.time().unscaledTimeAsDouble(), 5.0 / 60.0, 1e-4);
     EXPECT_EQ(session_->prefs().FlushCount(), flushesBefore + 1) << "pausing flushes the saves, once";
