@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/FrontEndAdOverlay.h"
@@ -102,6 +104,22 @@ TEST_F(PlayLoop, LosingFocusPausesTheWorldAndDropsTouchesUntilFocusReturns) {
     // The game time after the pause is the frames' time only, not the pause's.
     EXPECT_NEAR(world.time().unscaledTimeAsDouble(), 5.0 / 60.0, 1e-4);
     EXPECT_EQ(session_->prefs().FlushCount(), flushesBefore + 1) << "pausing flushes the saves, once";
+}
+
+// Stepped by the real clock, a long frame is handed to the World as it was, and
+// the World's cap keeps the game's step short.
+TEST_F(PlayLoop, TheRealClockStepsTheWorldUnderItsOwnCap) {
+    DUEL_OPEN_LOOP_OR_SKIP(false, 0.0f);
+    loop_->SetScript([](std::int64_t frame, WindowEvents&) {
+        if (frame == 3) std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    });
+    const Time& time = session_->world().time();
+    ASSERT_EQ(loop_->Run(3), 3);
+    const double before = time.unscaledTimeAsDouble();
+    ASSERT_TRUE(loop_->RunFrame());
+    EXPECT_GE(time.unscaledDeltaTime(), 0.45f);
+    EXPECT_GE(time.unscaledTimeAsDouble() - before, 0.45);
+    EXPECT_FLOAT_EQ(time.deltaTime(), time.maximumDeltaTime() * time.timeScale());
 }
 
 // The ad covers the screen: touches do not reach the game, and a tap on the close

@@ -39,13 +39,13 @@ protected:
     }
 
     // The loop, or a skip when the machine has no GL at all.
-    bool OpenLoop(bool drawToTarget = false) {
+    bool OpenLoop(bool drawToTarget = false, float fixedFrameSeconds = 1.0f / 60.0f) {
         app::FrontEndSettings settings;
         settings.size = kSize;
         settings.video = WindowSettings::Video::Offscreen;
         settings.vsync = false;
         settings.sound = false;
-        settings.fixedFrameSeconds = 1.0f / 60.0f;
+        settings.fixedFrameSeconds = fixedFrameSeconds;
         settings.drawToTarget = drawToTarget;
         std::string error;
         loop_ = app::FrontEndLoop::Create(*session_, settings, &error);
