@@ -1,0 +1,184 @@
+// The shipped environments and their backdrop scenes, loaded from the repository's
+// assets as the game loads them: every scene record names a scene at its own build
+// index, and every backdrop gives the level controller what a fight needs.
+
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/flow/EnvironmentData.h"
+#include "game/flow/SceneRecord.h"
+#include "game/session/GameSession.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/rigidbody/PhysicsService.h"
+
+namespace duel {
+namespace {
+
+std::filesystem::path ShippedAssets() {
+    if (const char* root = std::getenv("DUEL_ASSETS"); root && *root) return root;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+           "assets";
+}
+
+// A backdrop is drawn by the software renderer at 60 frames a second next to the
+// shooters: a few dozen primitives at most.
+constexpr int kMaxMeshRenderers = 40;
+// The fighters' chests, where shots fly.
+constexpr float kChestHeight = 1.3f;
+
+class Backdrops : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        session = GameSession::Open({ShippedAssets(), {}, 1, ""}, report);
+        ASSERT_TRUE(session) << report.Summary(ShippedAssets().string());
+        environments = session->assets().GetAll<EnvironmentData>();
+    }
+
+    // Every scene record of every environment, with where it comes from.
+    std::vector<std::pair<std::string, SceneRecord>> Records() const {
+        std::vector<std::pair<std::string, SceneRecord>> out;
+        for (const EnvironmentData* e : environments) {
+            const std::string id(session->assets().IdOf(e));
+            for (std::size_t i = 0; i < e->regularBackdrops.size(); ++i) {
+                out.emplace_back(id + " regular " + std::to_string(i), e->regularBackdrops[i].backdropScene.Value());
+            }
+            const SceneRecord bonus = e->bonusBackdropScene.Value();
+            if (!bonus.sceneName.empty()) out.emplace_back(id + " bonus", bonus);
+        }
+        return out;
+    }
+
+    // Loads the scene at `buildIndex` additively, as the level controller does, and
+    // runs frames until it is in.
+    Scene* Load(int buildIndex) {
+        World& world = session->world();
+        world.scenes().LoadSceneAsync(buildIndex, LoadSceneMode::Additive);
+        for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
+        return world.scenes().GetSceneByBuildIndex(buildIndex);
+    }
+
+    LoadReport report;
+    std::unique_ptr<GameSession> session;
+    std::vector<const EnvironmentData*> environments;
+};
+
+TEST_F(Backdrops, EveryEnvironmentCanBeVisitedFromItsFirstLevel) {
+    // Three regular environments with a bonus backdrop each and the practice one.
+    ASSERT_GE(environments.size(), 4u);
+    int withBonus = 0;
+    for (const EnvironmentData* e : environments) {
+        SCOPED_TRACE(std::string(session->assets().IdOf(e)));
+        ASSERT_FALSE(e->regularBackdrops.empty());
+        // Level 1 must find a candidate: a backdrop may be used from level `levelBarrier`.
+        int lowest = e->regularBackdrops.front().levelBarrier;
+        for (const RegularBackdrops& b : e->regularBackdrops) lowest = std::min(lowest, b.levelBarrier);
+        EXPECT_LE(lowest, 1);
+        // Entries are told apart by barrier and scene: no two alike.
+        for (std::size_t i = 0; i < e->regularBackdrops.size(); ++i) {
+            for (std::size_t j = i + 1; j < e->regularBackdrops.size(); ++j) {
+                EXPECT_FALSE(e->regularBackdrops[i] == e->regularBackdrops[j]) << i << " and " << j;
+            }
+        }
+        if (!e->bonusBackdropScene.Value().sceneName.empty()) {
+            ++withBonus;
+            EXPECT_GT(e->bonusStageCountdownDuration, 0);
+        }
+    }
+    EXPECT_GE(withBonus, 3);
+}
+
+TEST_F(Backdrops, EverySceneRecordNamesItsSceneAtItsBuildIndex) {
+    const std::vector<std::string>& build = session->assets().buildList();
+    const auto records = Records();
+    ASSERT_FALSE(records.empty());
+    for (const auto& [where, record] : records) {
+        SCOPED_TRACE(where + ": " + record.sceneName);
+        EXPECT_TRUE(record.isSceneEnabled);
+        EXPECT_TRUE(session->assets().HasScene(record.sceneName));
+        ASSERT_GE(record.sceneIndex, 0);
+        ASSERT_LT(record.sceneIndex, static_cast<int>(build.size()));
+        EXPECT_EQ(build[static_cast<std::size_t>(record.sceneIndex)], record.sceneName);
+        // Loading by the index, as the level controller does, brings that very scene.
+        Scene* scene = Load(record.sceneIndex);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->name(), record.sceneName);
+        session->world().scenes().UnloadSceneAsync(*scene);
+        session->world().Step(1.0f / 60.0f);
+    }
+}
+
+TEST_F(Backdrops, EveryBackdropHoldsAFightTheLevelControllerCanWire) {
+    const auto records = Records();
+    std::map<int, std::string> scenes;  // each scene once, by build index
+    for (const auto& [where, record] : records) scenes.emplace(record.sceneIndex, record.sceneName);
+    ASSERT_FALSE(scenes.empty());
+    World& world = session->world();
+    PhysicsService& physics = world.Get<PhysicsService>();
+    const std::uint32_t ground = physics.layers().GetMask({"Ground"});
+    ASSERT_NE(ground, 0u);
+
+    for (const auto& [index, name] : scenes) {
+        SCOPED_TRACE(name);
+        Scene* scene = Load(index);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_GE(scene->rootCount(), 1);
+        // The level controller looks only under the first root object.
+        Transform& root = scene->GetRoot(0)->transform();
+        Transform* player = root.Find("PlayerSpawn");
+        Transform* enemy = root.Find("EnemySpawn");
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(enemy, nullptr);
+
+        // They face each other across open ground, a duel's distance apart.
+        const glm::vec3 p = player->position();
+        const glm::vec3 e = enemy->position();
+        glm::vec3 across = e - p;
+        across.y = 0.0f;
+        EXPECT_GT(glm::length(across), 5.0f);
+        EXPECT_LT(glm::length(across), 12.0f);
+        across = glm::normalize(across);
+        EXPECT_GT(glm::dot(player->forward(), across), 0.99f);
+        EXPECT_GT(glm::dot(enemy->forward(), -across), 0.99f);
+
+        // Each stands on the ground: the shooters' ground snap, a ray down from a metre
+        // above, finds ground at the spawn point's height.
+        for (const Transform* spawn : {player, enemy}) {
+            const glm::vec3 s = spawn->position();
+            const auto hit = physics.Raycast(s + glm::vec3(0, 1, 0), {0, -1, 0}, PhysicsService::kInfinity, ground);
+            ASSERT_TRUE(hit.has_value()) << spawn->gameObject().name();
+            EXPECT_NEAR(hit->point.y, s.y, 0.02f) << spawn->gameObject().name();
+        }
+
+        // Nothing stands between the fighters, and a shot that misses stops at a wall
+        // beyond either of them instead of flying on for ever.
+        const glm::vec3 pc = p + glm::vec3(0, kChestHeight, 0);
+        const glm::vec3 ec = e + glm::vec3(0, kChestHeight, 0);
+        EXPECT_FALSE(physics.Raycast(pc, ec - pc, glm::length(ec - pc)).has_value());
+        EXPECT_TRUE(physics.Raycast(ec, ec - pc, 30.0f, ground).has_value()) << "behind the enemy";
+        EXPECT_TRUE(physics.Raycast(pc, pc - ec, 30.0f, ground).has_value()) << "behind the player";
+
+        int renderers = 0;
+        for (GameObject* r : scene->GetRootGameObjects()) {
+            renderers += static_cast<int>(r->GetComponentsInChildren<MeshRenderer>().size());
+        }
+        EXPECT_GT(renderers, 5) << "a backdrop is a place, not a bare floor";
+        EXPECT_LE(renderers, kMaxMeshRenderers);
+
+        world.scenes().UnloadSceneAsync(*scene);
+        world.Step(1.0f / 60.0f);
+    }
+}
+
+}  // namespace
+}  // namespace duel
