@@ -142,6 +142,22 @@ TEST_F(MainScene, BuildsWithTheLevelControllerWiredAndSendsLoadGameAtLaunch) {
     EXPECT_EQ(gm_->currentPowerLevel.Value(), 4);
 }
 
+TEST_F(MainScene, LaunchLoadsTheFirstLevelsBackdropBesideTheMainScene) {
+    ASSERT_FALSE(gm_->defaultLevels.empty());
+    ASSERT_FALSE(gm_->dummyLevels.empty());
+    Run(1.5f);
+    Scene* backdrop = gm_->currentBackdropScene.Get();
+    ASSERT_NE(backdrop, nullptr) << "no backdrop loaded after LoadGame";
+    EXPECT_NE(backdrop, world().scenes().GetSceneByBuildIndex(0));
+    ASSERT_TRUE(Sent("GameLoaded"));
+    // Level 1 sets up its only stage, with the help prompt over the play prompt.
+    EXPECT_EQ(gm_->CurrentLevelStages().stages.size(), 1u);
+    EXPECT_TRUE(gm_->IsRegularEnemyStage());
+    EXPECT_TRUE(Sent("ShowHelp"));
+    EXPECT_TRUE(Shown("PlayPrompt"));
+    EXPECT_TRUE(Shown("HelpPrompt"));
+}
+
 TEST_F(MainScene, HudShowsTheLevelNumberAndTheCoinBalance) {
     Var<int>("CurrentLevel").SetValue(12);
     Var<float>("CoinBalance").SetValue(250.0f);
