@@ -237,5 +237,19 @@ TEST_F(MainScene, PlayPromptStartsTheFightAndTheHelpFollowsIt) {
     EXPECT_FALSE(Shown("HelpPrompt"));
 }
 
+TEST_F(MainScene, EncounterStartPopupIsTheLevelControllersAndItsFightButtonStartsTheFight) {
+    gm_->ShowEncounterStartPopup(true);
+    Run(0.5f);
+    ASSERT_TRUE(Shown("EncounterStartPopup"));
+    EXPECT_TRUE(Var<bool>("ShowPowerUpOffer").Value());
+    events_.clear();
+    const PressResult fight = ui().Press("FightButton");
+    ASSERT_TRUE(fight) << fight.reason;
+    Run(0.5f);
+    EXPECT_TRUE(Sent("PlayGame"));
+    EXPECT_FALSE(Shown("EncounterStartPopup")) << "the level controller hides it when the fight starts";
+    EXPECT_FALSE(Var<bool>("ShowPowerUpOffer").Value());
+}
+
 }  // namespace
 }  // namespace duel
