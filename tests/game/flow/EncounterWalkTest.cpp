@@ -126,6 +126,20 @@ TEST_F(EncounterTest, EnemyWalksInAlongItsOwnPathToItsFirstStop) {
     EXPECT_TRUE(TransitionCameraOn()) << "an unhurt enemy's stop leaves the walk's camera on";
 }
 
+TEST_F(EncounterTest, AnEnemyPointWithoutAPathLeavesTheEnemyStandingThroughTheWalk) {
+    firstEnemyWalksIn = false;
+    MakeLevel();
+    LoadLevel();
+    GameObject* point = ec->Encounters()[0].enemyPoint.Get();
+    EXPECT_FALSE(enemy->Follower()->hasPath());
+    EXPECT_NEAR(glm::length(enemy->transform().position() - point->transform().position()), 0.0f, 1e-4f);
+    enemy->SetActive(true, true);
+    ec->MoveToEncounter();
+    EXPECT_FALSE(enemy->moving);
+    EXPECT_FALSE(enemy->active) << "it leaves the fight for the walk all the same";
+    EXPECT_TRUE(player->moving);
+}
+
 TEST_F(EncounterTest, BossHealthStagesComeFromTheStopsAheadOnItsPath) {
     struct Case {
         bool multiStage;
