@@ -45,19 +45,29 @@ const Encounter* EncounterController::CurrentEncounter() const {
     return &opponentEncounters[static_cast<std::size_t>(encounterIndex)];
 }
 
-bool EncounterController::IsLastEncounter() const { return encounterIndex >= EncounterCount() - 1; }
+bool EncounterController::IsLastEncounter() const {
+    return encounterIndex >= EncounterCount() - 1;
+}
 
-void EncounterController::MoveToEncounter() { onMoveStart.Emit(); }
+void EncounterController::MoveToEncounter() {
+    onMoveStart.Emit();
+}
 
-void EncounterController::ReachEncounter() { onEncounterStart.Emit(); }
+void EncounterController::ReachEncounter() {
+    onEncounterStart.Emit();
+}
 
 void EncounterController::ReachInGameShop() {
     if (ABTestManager::InGameShop && !onShopOpen.Empty()) onShopOpen.Emit();
 }
 
-void EncounterController::ReachStop(SplinePath* path) { onStop.Emit(path); }
+void EncounterController::ReachStop(SplinePath* path) {
+    onStop.Emit(path);
+}
 
-int EncounterController::GetMaxPotentialEnemiesForEncounter() const { return MaxPotentialEnemies(opponentEncounters); }
+int EncounterController::GetMaxPotentialEnemiesForEncounter() const {
+    return MaxPotentialEnemies(opponentEncounters);
+}
 
 void EncounterController::Awake() {
     GameObject* found = world().FindWithTag("GameManager");

@@ -31,7 +31,7 @@ class GameManager;
 class SplinePath;
 
 class EncounterController : public GameManagerEncounters {
-public:
+  public:
     // Full-screen messages of the walk ("SHOOT!", "BOSS\nBATTLE!"): set once by the
     // program to the game's full-screen message; unset, the message is dropped.
     static inline std::function<void(const std::string& text)> ShowFullScreenMessage;
@@ -41,7 +41,7 @@ public:
 
     // ---- Fields ("editor": set by scene data) -------------------------------------------
     int encounterIndex = 0;
-    Ref<SplinePath> playerPath;                 // editor
+    Ref<SplinePath> playerPath;  // editor
     Signal<> onEncounterStart;
     Signal<> onMoveStart;
     Signal<> onShopOpen;
@@ -89,7 +89,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     std::unique_ptr<EncounterLevelFlow> flow_;
     Ref<GameManager> pluggedInto_;
 };

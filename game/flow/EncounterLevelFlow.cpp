@@ -56,11 +56,13 @@ std::vector<GameManagerShooter*> EncounterLevelFlow::ActiveExtras() const {
 }
 
 void EncounterLevelFlow::SetTransitionCamera(bool on) const {
-    if (gm_ && gm_->transitionVirtualCamera) gm_->transitionVirtualCamera->gameObject().SetActive(on);
+    if (gm_ && gm_->transitionVirtualCamera)
+        gm_->transitionVirtualCamera->gameObject().SetActive(on);
 }
 
 void EncounterLevelFlow::ShowMessage(const char* text) const {
-    if (EncounterController::ShowFullScreenMessage) EncounterController::ShowFullScreenMessage(text);
+    if (EncounterController::ShowFullScreenMessage)
+        EncounterController::ShowFullScreenMessage(text);
 }
 
 // ---- Wiring a loaded scene ----------------------------------------------------------------
@@ -72,7 +74,8 @@ void EncounterLevelFlow::WireScene(Transform& /*root*/) {
     if (GameManagerShooter* player = gm->playerShooter.Get()) {
         SplinePath* path = ec->PlayerPath();
         EncounterShooter* walker = AsEncounterShooter(player);
-        if (PathFollower* follower = walker ? walker->Follower() : nullptr) follower->AttachToPath(path, 0.0f, true);
+        if (PathFollower* follower = walker ? walker->Follower() : nullptr)
+            follower->AttachToPath(path, 0.0f, true);
         if (path) player->transform().SetPosition(path->GetPositionAtDistance(0.0f));
         gm->playerSpawn = &player->transform();
     }
@@ -98,8 +101,10 @@ void EncounterLevelFlow::RegisterListeners() {
     currentShop_.Reset();
     if (!ABTestManager::InGameShop) return;
     GameManager* gm = gm_.Get();
-    Scene* scene = gm && gm->currentBackdropScene ? gm->currentBackdropScene.Get() : ec->gameObject().scene();
-    if (scene && scene->rootCount() > 0) currentShop_ = scene->GetRoot(0)->GetComponentInChildren<EncounterShop>();
+    Scene* scene =
+        gm && gm->currentBackdropScene ? gm->currentBackdropScene.Get() : ec->gameObject().scene();
+    if (scene && scene->rootCount() > 0)
+        currentShop_ = scene->GetRoot(0)->GetComponentInChildren<EncounterShop>();
     if (currentShop_) shopOpen_ = ec->onShopOpen.Connect([this] { OnShopReached(); });
 }
 
@@ -163,11 +168,14 @@ void EncounterLevelFlow::PreloadOtherEnemyShooters() {
     GameManager* gm = gm_.Get();
     EncounterController* ec = encounters_.Get();
     if (!gm || !ec || !gm->IsMultipleEnemyStage()) return;
-    const std::size_t wanted = static_cast<std::size_t>(std::max(ec->GetMaxPotentialEnemiesForEncounter() - 1, 0));
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::max(ec->GetMaxPotentialEnemiesForEncounter() - 1, 0));
     std::vector<Ref<GameManagerShooter>>& pool = gm->otherEnemyShooters;
     AssetDatabase* assets = gm->world().TryGet<AssetDatabase>();
     while (pool.size() < wanted) {
-        GameObject* made = assets && gm->enemyCharacterTemplate ? assets->Instantiate(gm->enemyCharacterTemplate) : nullptr;
+        GameObject* made = assets && gm->enemyCharacterTemplate
+                               ? assets->Instantiate(gm->enemyCharacterTemplate)
+                               : nullptr;
         GameManagerShooter* shooter = made ? made->GetComponent<GameManagerShooter>() : nullptr;
         if (!shooter) {
             // No template (or one without a shooter): the pool stays as it is rather
@@ -176,9 +184,11 @@ void EncounterLevelFlow::PreloadOtherEnemyShooters() {
             break;
         }
         const std::size_t position = pool.size();
-        if (EncounterShooter* extra = AsEncounterShooter(shooter); extra && position < gm->otherCurrentEnemyData.size()) {
+        if (EncounterShooter* extra = AsEncounterShooter(shooter);
+            extra && position < gm->otherCurrentEnemyData.size()) {
             const OtherCurrentEnemyData& data = gm->otherCurrentEnemyData[position];
-            extra->SetSOHealthVariables(data.currentHealth, data.baseMaxHealth, data.currentHealthNormalized);
+            extra->SetSOHealthVariables(data.currentHealth, data.baseMaxHealth,
+                                        data.currentHealthNormalized);
         }
         pool.emplace_back(shooter);
     }
@@ -214,7 +224,8 @@ void EncounterLevelFlow::OnMoveStart() {
     }
     if (!gm->preventOpponentNextMovement) {
         std::vector<GameManagerShooter*> enemies = ActiveExtras();
-        if (GameManagerShooter* enemy = gm->enemyShooter.Get()) enemies.insert(enemies.begin(), enemy);
+        if (GameManagerShooter* enemy = gm->enemyShooter.Get())
+            enemies.insert(enemies.begin(), enemy);
         for (GameManagerShooter* e : enemies) {
             if (FollowerHasPath(AsEncounterShooter(e))) e->SetMoving(true);
             e->SetActive(false, false);
@@ -252,9 +263,11 @@ void EncounterLevelFlow::SetBossHealthStages() {
     EncounterShooter* enemy = MainEnemy();
     if (!gm || !enemy) return;
     PathFollower* follower = enemy->Follower();
-    if (ABTestManager::MultiStageBosses && gm->IsBossEnemyStage() && follower && follower->hasPath()) {
+    if (ABTestManager::MultiStageBosses && gm->IsBossEnemyStage() && follower &&
+        follower->hasPath()) {
         if (enemy->HealthStages() > 1) return;
-        enemy->SetHealthStages(BossHealthStages(follower->path()->CountTriggersBeyond(follower->distance())));
+        enemy->SetHealthStages(
+            BossHealthStages(follower->path()->CountTriggersBeyond(follower->distance())));
         return;
     }
     enemy->SetHealthStages(1);
@@ -266,17 +279,20 @@ void EncounterLevelFlow::OnStop(SplinePath* path) {
     EncounterShooter* player = Player();
     EncounterShooter* enemy = MainEnemy();
     PathFollower* walker = path ? path->firstFollower() : nullptr;
-    GameManagerShooter* arrived = walker ? walker->gameObject().GetComponent<GameManagerShooter>() : nullptr;
+    GameManagerShooter* arrived =
+        walker ? walker->gameObject().GetComponent<GameManagerShooter>() : nullptr;
     if (arrived) {
         arrived->SetMoving(false);
         arrived->LookAtOpponent(true, false, false);
-        if (arrived == gm->enemyShooter.Get() && player && !player->Moving()) player->LookAtOpponent(true, false, false);
+        if (arrived == gm->enemyShooter.Get() && player && !player->Moving())
+            player->LookAtOpponent(true, false, false);
         if (arrived == gm->playerShooter.Get()) {
             gm->playerMoved = true;
             if (enemy && !enemy->Moving()) enemy->LookAtOpponent(true, false, false);
         }
     }
-    if (enemy && static_cast<float>(enemy->CurrentHealth()) < enemy->BaseMaxHealth()) SetTransitionCamera(false);
+    if (enemy && static_cast<float>(enemy->CurrentHealth()) < enemy->BaseMaxHealth())
+        SetTransitionCamera(false);
     const bool playerStill = player && !player->Moving();
     const bool enemyStill = enemy && !enemy->Moving();
     if (playerStill && enemyStill && gm->playerMoved) {
@@ -294,7 +310,8 @@ void EncounterLevelFlow::OnShopReached() {
     if (!gm) return;
     EncounterShop* shop = currentShop_.Get();
     if (shop) shop->OpenShop();
-    if (EncounterShooter* player = Player()) player->LookAtShop(shop ? &shop->transform() : nullptr);
+    if (EncounterShooter* player = Player())
+        player->LookAtShop(shop ? &shop->transform() : nullptr);
     EncounterShooter* enemy = MainEnemy();
     PathFollower* follower = enemy ? enemy->Follower() : nullptr;
     if (follower && follower->hasPath() && follower->follow) {
@@ -312,7 +329,8 @@ void EncounterLevelFlow::LeaveInGameShop() {
     const bool enemyStays = gm->preventOpponentNextMovement;
     OnMoveStart();
     if (!enemyStays) {
-        if (GameManagerShooter* enemy = gm->enemyShooter.Get()) enemy->LookAtOpponent(false, false, true);
+        if (GameManagerShooter* enemy = gm->enemyShooter.Get())
+            enemy->LookAtOpponent(false, false, true);
     }
 }
 

@@ -26,7 +26,7 @@ class SplinePath;
 class Transform;
 
 class EncounterLevelFlow {
-public:
+  public:
     EncounterLevelFlow(GameManager& gameManager, EncounterController& encounters);
 
     // A loaded backdrop scene (`root` its first root object): the player is put on the
@@ -58,7 +58,7 @@ public:
     // The in-game shop of the scene (null without one or with the switch off).
     EncounterShop* CurrentShop() const { return currentShop_.Get(); }
 
-private:
+  private:
     EncounterShooter* Player() const;
     EncounterShooter* MainEnemy() const;
     // The extra enemies whose objects are active in the hierarchy.

@@ -4,11 +4,14 @@
 
 namespace duel {
 
-int BossHealthStages(int stopsAhead) { return std::min(std::max(stopsAhead, 0) + 1, kMaxBossHealthStages); }
+int BossHealthStages(int stopsAhead) {
+    return std::min(std::max(stopsAhead, 0) + 1, kMaxBossHealthStages);
+}
 
 int MaxPotentialEnemies(const std::vector<Encounter>& encounters) {
     int most = 0;
-    for (const Encounter& e : encounters) most = std::max(most, static_cast<int>(e.otherEnemyPoints.size()) + 1);
+    for (const Encounter& e : encounters)
+        most = std::max(most, static_cast<int>(e.otherEnemyPoints.size()) + 1);
     return most;
 }
 

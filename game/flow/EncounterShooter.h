@@ -16,7 +16,7 @@ namespace duel {
 class PathFollower;
 
 class EncounterShooter : public GameManagerShooter {
-public:
+  public:
     // Walking along a path (SetMoving(true) until stopped, LookAtShop).
     virtual bool Moving() const = 0;
     // Stops and faces `shop` over 0.5 s (null: only stops).
@@ -39,7 +39,8 @@ public:
     virtual void SetDamageMultiplier(float value) = 0;
     // The health values an extra enemy shows (its entry of the level controller's
     // otherCurrentEnemyData).
-    virtual void SetSOHealthVariables(SharedRef<float> currentHealth, SharedRef<float> baseMaxHealth,
+    virtual void SetSOHealthVariables(SharedRef<float> currentHealth,
+                                      SharedRef<float> baseMaxHealth,
                                       SharedRef<float> currentHealthNormalized) = 0;
 };
 

@@ -8,7 +8,7 @@
 namespace duel {
 
 class EncounterShop : public Component {
-public:
+  public:
     // The walk reached the stall: its offers are drawn and its camera switched on.
     virtual void OpenShop() = 0;
     // "LeaveInGameShop": the stall's camera goes off.

@@ -12,8 +12,9 @@ void RegisterEncounterTypes(TypeRegistry& r) {
         .Field("enemyPoint", &Encounter::enemyPoint)
         .Field("otherEnemyPoints", &Encounter::otherEnemyPoints);
 
-    r.Component<EncounterShop>("EncounterShop").Method("OpenShop", &EncounterShop::OpenShop).Method(
-        "LeaveShop", &EncounterShop::LeaveShop);
+    r.Component<EncounterShop>("EncounterShop")
+        .Method("OpenShop", &EncounterShop::OpenShop)
+        .Method("LeaveShop", &EncounterShop::LeaveShop);
 
     r.Component<EncounterController>("EncounterController")
         .Field("encounterIndex", &EncounterController::encounterIndex)

@@ -15,7 +15,7 @@ namespace duel {
 namespace {
 
 class EncounterControllerTest : public ::testing::Test {
-protected:
+  protected:
     EncounterControllerTest() {
         ABTestManager::ResetSwitches();
         Scene& scene = world.scenes().CreateScene("Backdrop");
@@ -47,8 +47,9 @@ TEST_F(EncounterControllerTest, IndexQueriesFollowTheEncounterList) {
         bool last, completed;
         int remaining;
     };
-    for (const Case c : {Case{0, false, false, 4}, Case{1, false, false, 3}, Case{2, true, false, 2},
-                         Case{3, true, true, 1}, Case{5, true, true, -1}}) {
+    for (const Case c :
+         {Case{0, false, false, 4}, Case{1, false, false, 3}, Case{2, true, false, 2},
+          Case{3, true, true, 1}, Case{5, true, true, -1}}) {
         ec->encounterIndex = c.index;
         SCOPED_TRACE(c.index);
         EXPECT_EQ(ec->IsLastEncounter(), c.last);

@@ -12,7 +12,7 @@ namespace duel::testing {
 namespace {
 
 class EncounterExtraEnemiesTest : public EncounterTest {
-protected:
+  protected:
     EncounterExtraEnemiesTest() {
         ABTestManager::MultipleEnemiesPerStage = true;
         rules.multipleEnemyLevelBarrier = 0;  // level 1 has extra enemies
@@ -43,7 +43,8 @@ TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(extras[i]->gameObject().activeSelf());
-        EXPECT_EQ(extras[i]->CachedSpawnPoint(), &first.otherEnemyPoints[static_cast<std::size_t>(i)]->transform());
+        EXPECT_EQ(extras[i]->CachedSpawnPoint(),
+                  &first.otherEnemyPoints[static_cast<std::size_t>(i)]->transform());
         EXPECT_EQ(extras[i]->opponent.Get(), player);
         EXPECT_FLOAT_EQ(extras[i]->waitMultiplier, 3.0f);
         EXPECT_FLOAT_EQ(extras[i]->damageMultiplier, 1.0f / 3.0f);
@@ -67,7 +68,8 @@ TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
     RunUntil([&] { return !player->moving && player->distance() > 0; }, 6.0f);
     EXPECT_EQ(extras[0]->looks.back(), (WalkingShooter::Look{true, true, true}));
     EXPECT_TRUE(extras[0]->firing);
-    EXPECT_EQ(extras[1]->looks.size(), benchedLooks) << "an enemy left out of the encounter is not sent to fight";
+    EXPECT_EQ(extras[1]->looks.size(), benchedLooks)
+        << "an enemy left out of the encounter is not sent to fight";
     EXPECT_FALSE(extras[1]->firing);
 }
 
@@ -86,7 +88,8 @@ TEST_F(EncounterExtraEnemiesTest, PoolGrowsFromTheEnemyTemplateWithTheHealthValu
     auto types = std::make_shared<TypeRegistry>();
     types->Component<PathFollower>("PathFollower");
     types->Component<WalkingShooter>("WalkingShooter");
-    AssetLoadOptions options{std::filesystem::path(__FILE__).parent_path() / "EncounterPoolData", types};
+    AssetLoadOptions options{std::filesystem::path(__FILE__).parent_path() / "EncounterPoolData",
+                             types};
     options.prefs = &prefs;
     options.installSceneSource = false;
     AssetDatabase& db = world.Get<AssetDatabase>();

@@ -36,7 +36,7 @@ inline constexpr float kWalkSpeed = 2.75f;
 // A shooter that walks and turns as the game's shooter does, without a body: turning
 // is instant, and it records what it was asked.
 class WalkingShooter : public EncounterShooter {
-public:
+  public:
     struct Look {
         bool look, shoot, setActive;
         bool operator==(const Look&) const = default;
@@ -61,7 +61,8 @@ public:
     SharedRef<float> shownHealth{-1.0f};  // the health value given for the user interface
 
     void OnEnable() override {
-        if (PathFollower* f = Follower()) endReached_ = f->onEndReached.Connect([this](glm::vec3) { SetMoving(false); });
+        if (PathFollower* f = Follower())
+            endReached_ = f->onEndReached.Connect([this](glm::vec3) { SetMoving(false); });
     }
     void OnDisable() override { endReached_.Disconnect(); }
 
@@ -124,20 +125,21 @@ public:
     PathFollower* Follower() const override { return gameObject().GetComponent<PathFollower>(); }
     void SetShotWaitTimeMultiplier(float v) override { waitMultiplier = v; }
     void SetDamageMultiplier(float v) override { damageMultiplier = v; }
-    void SetSOHealthVariables(SharedRef<float> current, SharedRef<float>, SharedRef<float>) override {
+    void SetSOHealthVariables(SharedRef<float> current, SharedRef<float>,
+                              SharedRef<float>) override {
         shownHealth = std::move(current);
     }
 
     float distance() const { return Follower()->distance(); }
 
-private:
+  private:
     // The player turns to its opponents without one being set on it.
     bool opponentOrPlayer() const { return isPlayer || opponent; }
     Connection endReached_;
 };
 
 class StandInShop : public EncounterShop {
-public:
+  public:
     int opened = 0;
     int left = 0;
     void OpenShop() override { ++opened; }
@@ -145,7 +147,7 @@ public:
 };
 
 class EncounterTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     // Along the player's path (units from its start).
     static constexpr float kShopAt = 5.0f;
@@ -156,7 +158,9 @@ protected:
 
     EncounterTest() {
         ABTestManager::ResetSwitches();
-        EncounterController::ShowFullScreenMessage = [this](const std::string& text) { messages.push_back(text); };
+        EncounterController::ShowFullScreenMessage = [this](const std::string& text) {
+            messages.push_back(text);
+        };
         TesselSettings settings;
         settings.interstitialSeconds = 0.01f;
         world.Get<TesselKitSimulation>().Configure(settings, "", {});
@@ -167,9 +171,11 @@ protected:
         });
         world.scenes().CreateScene("Main");
         environment.environmentName = "Walk";
-        environment.regularBackdrops = {{0, SharedRef<SceneRecord>(SceneRecord{"Encounters", 1, true})}};
+        environment.regularBackdrops = {
+            {0, SharedRef<SceneRecord>(SceneRecord{"Encounters", 1, true})}};
         rules.levelsBetweenBossBattles = 3;
-        recorder = world.Get<EventBus>().Subscribe([this](const EventMessage& m) { events.push_back(m.name); });
+        recorder = world.Get<EventBus>().Subscribe(
+            [this](const EventMessage& m) { events.push_back(m.name); });
     }
     ~EncounterTest() override {
         ABTestManager::ResetSwitches();
@@ -190,7 +196,8 @@ protected:
         player->gameObject().SetTag("Player");
         player->isPlayer = true;
         enemy = MakeShooter("Enemy", main);
-        transitionCamera = world.CreateGameObject("TransitionCamera", main)->AddComponent<VirtualCamera>();
+        transitionCamera =
+            world.CreateGameObject("TransitionCamera", main)->AddComponent<VirtualCamera>();
         transitionCamera->gameObject().SetActive(false);
         GameObject* gmObject = world.CreateGameObject("GameManager", main);
         gmObject->SetTag("GameManager");
@@ -218,7 +225,9 @@ protected:
         world.Get<EventBus>().Send("LoadGame");
         for (int i = 0; i < 240 && !Sent("GameLoaded"); ++i) Step();
         ASSERT_TRUE(Sent("GameLoaded"));
-        ec = gm->encounterController ? dynamic_cast<EncounterController*>(gm->encounterController.Get()) : nullptr;
+        ec = gm->encounterController
+                 ? dynamic_cast<EncounterController*>(gm->encounterController.Get())
+                 : nullptr;
         ASSERT_NE(ec, nullptr);
     }
 
@@ -232,7 +241,8 @@ protected:
     template <class Pred>
     float RunUntil(Pred done, float maxSeconds) {
         const float start = world.time().time();
-        for (int i = 0, n = static_cast<int>(std::ceil(maxSeconds / kFrame)); i < n && !done(); ++i) Step();
+        for (int i = 0, n = static_cast<int>(std::ceil(maxSeconds / kFrame)); i < n && !done(); ++i)
+            Step();
         return world.time().time() - start;
     }
     void Step() { world.Step(kFrame); }
@@ -252,9 +262,10 @@ protected:
         GameObject* pathObject = world.CreateGameObject("PlayerPath", &root->transform());
         auto* path = pathObject->AddComponent<SplinePath>();
         path->points = {{0, 0, 0}, {0, 0, 30}};
-        path->triggerGroups.push_back({"encounters", {kSecondEncounterAt}, [self](const PathTriggerEvent&) {
-                                           if (self) self->ReachEncounter();
-                                       }});
+        path->triggerGroups.push_back(
+            {"encounters", {kSecondEncounterAt}, [self](const PathTriggerEvent&) {
+                 if (self) self->ReachEncounter();
+             }});
         path->triggerGroups.push_back({"stops", {kPlayerStopAt}, [self](const PathTriggerEvent& e) {
                                            if (self) self->ReachStop(e.path);
                                        }});
@@ -280,13 +291,16 @@ protected:
         PathTriggerGroup stops{"stops", {bossWalkInStop}, [self](const PathTriggerEvent& e) {
                                    if (self) self->ReachStop(e.path);
                                }};
-        for (int i = 1; i <= bossStopsAhead; ++i) stops.distances.push_back(bossWalkInStop + kBossStopSpacing * i);
+        for (int i = 1; i <= bossStopsAhead; ++i)
+            stops.distances.push_back(bossWalkInStop + kBossStopSpacing * i);
         bossPath->triggerGroups.push_back(stops);
         controller->opponentEncounters = {{first, {}}, {second, {}}};
-        for (std::size_t e = 0; e < extraPoints.size() && e < controller->opponentEncounters.size(); ++e) {
+        for (std::size_t e = 0; e < extraPoints.size() && e < controller->opponentEncounters.size();
+             ++e) {
             for (int k = 0; k < extraPoints[e]; ++k) {
                 GameObject* p = world.CreateGameObject("ExtraPoint", &root->transform());
-                p->transform().SetPosition({-2.0f - static_cast<float>(k), 0, 6.0f + 12.0f * static_cast<float>(e)});
+                p->transform().SetPosition(
+                    {-2.0f - static_cast<float>(k), 0, 6.0f + 12.0f * static_cast<float>(e)});
                 controller->opponentEncounters[e].otherEnemyPoints.emplace_back(p);
             }
         }

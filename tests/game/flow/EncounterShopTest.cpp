@@ -8,7 +8,7 @@ namespace duel::testing {
 namespace {
 
 class EncounterShopTest : public EncounterTest {
-protected:
+  protected:
     EncounterShopTest() {
         ABTestManager::InGameShop = true;
         withShop = true;

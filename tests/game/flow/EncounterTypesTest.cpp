@@ -24,7 +24,9 @@
 namespace duel {
 namespace {
 
-std::filesystem::path FixtureRoot() { return std::filesystem::path(__FILE__).parent_path() / "EncounterData"; }
+std::filesystem::path FixtureRoot() {
+    return std::filesystem::path(__FILE__).parent_path() / "EncounterData";
+}
 
 std::shared_ptr<TypeRegistry> Registry() {
     auto r = std::make_shared<TypeRegistry>();
@@ -60,10 +62,12 @@ TEST(EncounterTypes, PathTriggersInDataReportTheWalksMilestones) {
     auto* ec = world.FindObjectOfType<EncounterController>();
     ASSERT_NE(ec, nullptr);
     ASSERT_EQ(ec->EncounterCount(), 2);
-    EXPECT_EQ(ec->Encounters()[0].enemyPoint.Get(), &ec->transform().Find("EnemyPoint0")->gameObject());
+    EXPECT_EQ(ec->Encounters()[0].enemyPoint.Get(),
+              &ec->transform().Find("EnemyPoint0")->gameObject());
     EXPECT_TRUE(ec->Encounters()[0].otherEnemyPoints.empty());
     ASSERT_EQ(ec->Encounters()[1].otherEnemyPoints.size(), 1u);
-    EXPECT_EQ(ec->Encounters()[1].otherEnemyPoints[0].Get(), &ec->transform().Find("ExtraPoint")->gameObject());
+    EXPECT_EQ(ec->Encounters()[1].otherEnemyPoints[0].Get(),
+              &ec->transform().Find("ExtraPoint")->gameObject());
     EXPECT_EQ(ec->GetMaxPotentialEnemiesForEncounter(), 2);
     ASSERT_NE(ec->PlayerPath(), nullptr);
     EXPECT_EQ(ec->PlayerPath()->gameObject().name(), "PlayerPath");
@@ -72,11 +76,14 @@ TEST(EncounterTypes, PathTriggersInDataReportTheWalksMilestones) {
     Connection a = ec->onEncounterStart.Connect([&] { milestones.push_back("encounter"); });
     Connection b = ec->onShopOpen.Connect([&] { milestones.push_back("shop"); });
     Connection c = ec->onStop.Connect([&](SplinePath* path) {
-        milestones.push_back(path == ec->PlayerPath() ? "stop on the player's path" : "stop elsewhere");
+        milestones.push_back(path == ec->PlayerPath() ? "stop on the player's path"
+                                                      : "stop elsewhere");
     });
-    ec->transform().Find("Walker")->gameObject().GetComponent<PathFollower>()->AttachToPath(ec->PlayerPath());
+    ec->transform().Find("Walker")->gameObject().GetComponent<PathFollower>()->AttachToPath(
+        ec->PlayerPath());
     for (int i = 0; i < 4 * 60; ++i) world.Step(1.0f / 60.0f);
-    EXPECT_EQ(milestones, (std::vector<std::string>{"encounter", "shop", "stop on the player's path"}));
+    EXPECT_EQ(milestones,
+              (std::vector<std::string>{"encounter", "shop", "stop on the player's path"}));
     ABTestManager::ResetSwitches();
 }
 

@@ -18,7 +18,9 @@ TEST_F(EncounterTest, WiringPutsThePlayerOnItsPathAndTheEnemyOnItsWayIn) {
     EXPECT_FLOAT_EQ(follower->distance(), 0.0f);
     EXPECT_TRUE(follower->triggersEnabled());
     EXPECT_EQ(gm->playerSpawn.Get(), &player->transform());
-    EXPECT_NEAR(glm::length(player->transform().position() - ec->PlayerPath()->GetPositionAtDistance(0)), 0.0f, 1e-4f);
+    EXPECT_NEAR(
+        glm::length(player->transform().position() - ec->PlayerPath()->GetPositionAtDistance(0)),
+        0.0f, 1e-4f);
 
     // The first encounter: its point is the enemy's spawn, and the path on it the enemy's walk in.
     GameObject* point = ec->Encounters()[0].enemyPoint.Get();
@@ -34,8 +36,9 @@ TEST_F(EncounterTest, EachBackdropPlugsItsEncountersInAndTakesThemOutWhenUnloade
     MakeLevel();
     EXPECT_FALSE(gm->hooks.wireEncounters);
     LoadLevel();
-    EXPECT_TRUE(gm->hooks.wireEncounters && gm->hooks.registerEncounterListeners && gm->hooks.initializeEncounter &&
-                gm->hooks.startEnemyWalk && gm->hooks.leaveInGameShop);
+    EXPECT_TRUE(gm->hooks.wireEncounters && gm->hooks.registerEncounterListeners &&
+                gm->hooks.initializeEncounter && gm->hooks.startEnemyWalk &&
+                gm->hooks.leaveInGameShop);
     EncounterController* first = ec;
     const Ref<EncounterController> firstRef(first);
 
@@ -77,7 +80,8 @@ TEST_F(EncounterTest, WalkAtWalkingSpeedArrivesAndStartsTheFight) {
 
     // Half-way: the distance walked is the walking speed times the time.
     RunUntil([&] { return world.time().time() - start >= 2.0f; }, 3.0f);
-    EXPECT_NEAR(player->distance(), kWalkSpeed * (world.time().time() - start), kWalkSpeed * kOneFrame * 1.01f);
+    EXPECT_NEAR(player->distance(), kWalkSpeed * (world.time().time() - start),
+                kWalkSpeed * kOneFrame * 1.01f);
     EXPECT_LT(arrivedAt, 0.0f);
 
     RunUntil([&] { return arrivedAt >= 0.0f; }, 6.0f);
@@ -132,7 +136,8 @@ TEST_F(EncounterTest, AnEnemyPointWithoutAPathLeavesTheEnemyStandingThroughTheWa
     LoadLevel();
     GameObject* point = ec->Encounters()[0].enemyPoint.Get();
     EXPECT_FALSE(enemy->Follower()->hasPath());
-    EXPECT_NEAR(glm::length(enemy->transform().position() - point->transform().position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(enemy->transform().position() - point->transform().position()), 0.0f,
+                1e-4f);
     enemy->SetActive(true, true);
     ec->MoveToEncounter();
     EXPECT_FALSE(enemy->moving);
@@ -147,7 +152,8 @@ TEST_F(EncounterTest, BossHealthStagesComeFromTheStopsAheadOnItsPath) {
         int stages;
     };
     for (const Case c : {Case{true, 1, 2}, Case{true, 5, 3}, Case{true, 0, 1}, Case{false, 5, 1}}) {
-        SCOPED_TRACE(::testing::Message() << "multi-stage " << c.multiStage << ", " << c.stopsAhead << " stops ahead");
+        SCOPED_TRACE(::testing::Message()
+                     << "multi-stage " << c.multiStage << ", " << c.stopsAhead << " stops ahead");
         ABTestManager::MultiStageBosses = c.multiStage;
         bossStopsAhead = c.stopsAhead;
         MakeLevel();
@@ -205,7 +211,11 @@ TEST_F(EncounterTest, FleeingBossAndFollowingPlayerResumeTheFightAtTheirStops) {
         enemy->looks.clear();
         messages.clear();
         const float fled = world.time().time();
-        RunUntil([&] { return !player->moving && player->distance() > kSecondEncounterAt && !enemy->moving; }, 20.0f);
+        RunUntil(
+            [&] {
+                return !player->moving && player->distance() > kSecondEncounterAt && !enemy->moving;
+            },
+            20.0f);
         EXPECT_GT(world.time().time() - fled, 1.5f) << "the player sets off 1.5 s after the flight";
         EXPECT_FLOAT_EQ(player->distance(), kPlayerStopAt);
         EXPECT_FLOAT_EQ(enemy->distance(), bossWalkInStop + kBossStopSpacing);
@@ -213,11 +223,18 @@ TEST_F(EncounterTest, FleeingBossAndFollowingPlayerResumeTheFightAtTheirStops) {
         // Each turned to face the other at its stop (a standing player turns to the boss
         // arriving at its stop), then both to the fight.
         using Look = WalkingShooter::Look;
-        const std::vector<Look> playerLooks =
-            bossFirst ? std::vector<Look>{{true, false, false}, {false, false, false}, {true, false, false}, {true, false, true}}
-                      : std::vector<Look>{{false, false, false}, {true, false, false}, {true, false, false}, {true, false, true}};
-        const std::vector<Look> enemyLooks = bossFirst ? std::vector<Look>{{true, false, false}, {true, false, false}, {true, true, true}}
-                                                       : std::vector<Look>{{true, false, false}, {true, true, true}};
+        const std::vector<Look> playerLooks = bossFirst ? std::vector<Look>{{true, false, false},
+                                                                            {false, false, false},
+                                                                            {true, false, false},
+                                                                            {true, false, true}}
+                                                        : std::vector<Look>{{false, false, false},
+                                                                            {true, false, false},
+                                                                            {true, false, false},
+                                                                            {true, false, true}};
+        const std::vector<Look> enemyLooks =
+            bossFirst
+                ? std::vector<Look>{{true, false, false}, {true, false, false}, {true, true, true}}
+                : std::vector<Look>{{true, false, false}, {true, true, true}};
         EXPECT_EQ(player->looks, playerLooks);
         EXPECT_EQ(enemy->looks, enemyLooks);
         EXPECT_TRUE(player->active);
