@@ -20,6 +20,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/rigidbody/Collider.h"
 #include "platform/rigidbody/PhysicsService.h"
 
 namespace duel {
@@ -178,6 +179,46 @@ TEST_F(Backdrops, EveryBackdropHoldsAFightTheLevelControllerCanWire) {
         world.scenes().UnloadSceneAsync(*scene);
         world.Step(1.0f / 60.0f);
     }
+}
+
+TEST_F(Backdrops, EveryBonusBackdropKeepsItsTargetsInASafeZoneAroundTheFight) {
+    World& world = session->world();
+    PhysicsService& physics = world.Get<PhysicsService>();
+    int bonusScenes = 0;
+    for (const EnvironmentData* e : environments) {
+        const SceneRecord bonus = e->bonusBackdropScene.Value();
+        if (bonus.sceneName.empty()) continue;
+        SCOPED_TRACE(bonus.sceneName);
+        ++bonusScenes;
+        Scene* scene = Load(bonus.sceneIndex);
+        ASSERT_NE(scene, nullptr);
+        Transform& root = scene->GetRoot(0)->transform();
+        Transform* player = root.Find("PlayerSpawn");
+        Transform* enemy = root.Find("EnemySpawn");
+        ASSERT_TRUE(player && enemy);
+        auto inSafeZone = [&](const glm::vec3& point) {
+            for (Collider* c : physics.OverlapSphere(point, 0.05f)) {
+                if (c->isTrigger() && c->gameObject().CompareTag("ShootableTargetSafeZone")) return true;
+            }
+            return false;
+        };
+        // Targets stand and fly between the fighters: the whole stretch, and the air above it.
+        const glm::vec3 p = player->position();
+        const glm::vec3 en = enemy->position();
+        for (float t : {0.0f, 0.5f, 1.0f}) {
+            const glm::vec3 at = p + (en - p) * t;
+            EXPECT_TRUE(inSafeZone(at + glm::vec3(0, 0.5f, 0))) << t;
+            EXPECT_TRUE(inSafeZone(at + glm::vec3(0, 4.0f, 0))) << t;
+        }
+        // Off the play area a target counts as destroyed.
+        EXPECT_FALSE(inSafeZone(p + glm::vec3(0, -3.0f, 0)));
+        EXPECT_FALSE(inSafeZone(p + glm::vec3(0, 0.5f, -20.0f)));
+        // Aim and ground rays pass through the zone.
+        EXPECT_FALSE(physics.Raycast(p + glm::vec3(0, kChestHeight, 0), en - p, glm::length(en - p)).has_value());
+        world.scenes().UnloadSceneAsync(*scene);
+        world.Step(1.0f / 60.0f);
+    }
+    EXPECT_GE(bonusScenes, 3);
 }
 
 }  // namespace
