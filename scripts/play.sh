@@ -6,6 +6,15 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh default >/dev/null
 duel=build/default/app/duel
-# Until the game's levels are in, the program shows its version and what it can do.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "A display is here: playing in a window (Escape quits)."
+  exec "$duel" play "$@"
+fi
+if "$duel" autoplay --help 2>/dev/null | grep -q -- "--levels"; then
+  echo "No display here: the bot plays three levels headless."
+  exec "$duel" autoplay --levels 3 "$@"
+fi
+echo "No display here, and the bot that plays headless is not in this build yet."
+echo "This is what the program can do now (duel play needs a display, or xvfb-run):"
 "$duel" --version
 exec "$duel" --help

@@ -3,6 +3,8 @@
 #include "game/combat/CombatTypes.h"
 #include "game/combat/ShooterTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/flow/EncounterTypes.h"
+#include "game/flow/FightViewTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/GameManagerTypes.h"
 #include "game/flow/WeaponAsset.h"
@@ -51,6 +53,8 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(std::shared_ptr<const Animati
     RegisterCombatProjectileTypes(*registry);
     RegisterShooterTypes(*registry);
     RegisterGameManagerTypes(*registry);
+    RegisterEncounterTypes(*registry);
+    RegisterFightViewTypes(*registry);
     return registry;
 }
 
