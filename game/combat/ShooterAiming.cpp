@@ -212,19 +212,24 @@ void ShooterController::AimAndShootFromTouchPoint() {
 
 void ShooterController::StartRandomAimShot(float realDelay) {
     waitingToShoot = true;
-    randomAimCall_ = world().Get<TweenManager>().DelayedCall(
-        realDelay,
-        [this] {
-            Shoot();
-            aiming = false;
-            waitingToShoot = false;
-        },
-        true);
+    // The shot itself waits for this frame's LateUpdate: tweens run while the body's
+    // bones are back in their animated pose, and the gun must be read where the ragdoll
+    // holds it (see RunDueDelayedShot).
+    randomAimCall_ = world().Get<TweenManager>().DelayedCall(realDelay, [this] { delayedShotDue_ = true; }, true);
     randomAimCall_.SetTarget(gameObject());
     randomAimCall_.OnKill([this] {
+        if (delayedShotDue_) return;  // completed: the shot is on its way
         aiming = false;
         waitingToShoot = false;
     });
+}
+
+void ShooterController::RunDueDelayedShot() {
+    if (!delayedShotDue_) return;
+    delayedShotDue_ = false;
+    Shoot();
+    aiming = false;
+    waitingToShoot = false;
 }
 
 }  // namespace duel

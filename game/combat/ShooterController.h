@@ -302,6 +302,7 @@ class ShooterController : public Component, public IDamageable {
     void RelaxArm();
     Transform* AimTarget() const;
     void StartRandomAimShot(float realDelay);
+    void RunDueDelayedShot();
     // Firing.
     Routine Cooldown(float seconds);
     Routine DelayedShot(float delay);
@@ -321,6 +322,7 @@ class ShooterController : public Component, public IDamageable {
     Connection endReachedConnection_;
     RoutineHandle cooldownRoutine_;
     Tween randomAimCall_;
+    bool delayedShotDue_ = false;  // a touch-point or random-aim shot is due this frame
     // Fresh copies of weapon assets made to re-mount the carried weapon on a new body.
     std::vector<std::unique_ptr<WeaponAsset>> weaponCopies_;
 };

@@ -214,7 +214,10 @@ void ShooterController::SetSkin(const duel::CharacterData* character) {
         // Back to the default body (with the default body in use, only the looks change).
         puppet = defaultModelPuppet;
         puppet->gameObject().SetActive(true);
-        if (shooterMesh) puppet->SetAnimator(shooterMesh->GetComponentInChildren<duel::Animator>(true));
+        // The default body takes the animator on the default mesh object, when it has one.
+        if (duel::Animator* meshAnimator = shooterMesh ? shooterMesh->GetComponentInChildren<duel::Animator>(true) : nullptr) {
+            puppet->SetAnimator(meshAnimator);
+        }
         SetActiveIfAny(shooterMesh.Get(), true);
         DestroyWeaponPropObject();
         alternativeBody = nullptr;

@@ -137,6 +137,7 @@ void ShooterController::Update() {
 }
 
 void ShooterController::LateUpdate() {
+    RunDueDelayedShot();
     AimingStep();
     if (duel::Animator* anim = Animator()) {
         anim->SetFloat("healthPercentage", currentHealth.Value() / baseMaxHealth.Value());
