@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/ShooterController.h"
 #include "game/flow/ABTestManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelRules.h"
 #include "game/flow/LevelStages.h"
+#include "game/flow/WeaponAsset.h"
 #include "game/session/GameSession.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
@@ -22,6 +24,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/events/EventBus.h"
 #include "platform/ui/PopupView.h"
+#include "platform/ui/UiProgressBar.h"
 #include "platform/ui/UiService.h"
 #include "platform/ui/UiText.h"
 
@@ -123,6 +126,9 @@ TEST_F(MainScene, BuildsWithTheLevelControllerWiredAndSendsLoadGameAtLaunch) {
     ASSERT_NE(gm_->levelRules, nullptr);
     ASSERT_NE(gm_->weaponUpgradeData, nullptr);
     EXPECT_GT(gm_->weaponUpgradeData->upgradesBetweenWeaponChange, 0);
+    // The first frame armed the player for its power level: the shared weapons are set.
+    EXPECT_NE(Var<const WeaponAsset*>("CurrentWeapon").Value(), nullptr);
+    EXPECT_NE(Var<const WeaponAsset*>("NextWeapon").Value(), nullptr);
     ASSERT_NE(gm_->regularEnemyStageType, nullptr);
     EXPECT_NE(gm_->regularEnemyStageType, gm_->bossEnemyStageType);
     EXPECT_NE(gm_->regularEnemyStageType, gm_->bonusStageType);
@@ -156,6 +162,30 @@ TEST_F(MainScene, LaunchLoadsTheFirstLevelsBackdropBesideTheMainScene) {
     EXPECT_TRUE(Sent("ShowHelp"));
     EXPECT_TRUE(Shown("PlayPrompt"));
     EXPECT_TRUE(Shown("HelpPrompt"));
+}
+
+TEST_F(MainScene, ShootersFaceEachOtherAndTheirHealthReachesTheBars) {
+    GameObject* player = world().FindWithTag("Player");
+    GameObject* enemy = world().FindWithTag("Opponent");
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    auto* playerShooter = player->GetComponent<ShooterController>();
+    auto* enemyShooter = enemy->GetComponent<ShooterController>();
+    ASSERT_NE(playerShooter, nullptr);
+    ASSERT_NE(enemyShooter, nullptr);
+    EXPECT_TRUE(playerShooter->isPlayer);
+    EXPECT_FALSE(enemyShooter->isPlayer);
+    EXPECT_EQ(playerShooter->opposingShooter.Get(), enemyShooter);
+    EXPECT_EQ(enemyShooter->opposingShooter.Get(), playerShooter);
+
+    Var<float>("PlayerCurrentHealth").SetValue(40.0f);
+    Var<float>("EnemyMaxHealth").SetValue(250.0f);
+    EXPECT_FLOAT_EQ(playerShooter->currentHealth.Value(), 40.0f);
+    EXPECT_FLOAT_EQ(enemyShooter->BaseMaxHealth(), 250.0f);
+    auto* playerBar = world().Find("PlayerHealthBar")->GetComponent<UiProgressBar>();
+    auto* enemyBar = world().Find("EnemyHealthBar")->GetComponent<UiProgressBar>();
+    EXPECT_FLOAT_EQ(playerBar->value, 40.0f);
+    EXPECT_FLOAT_EQ(enemyBar->maxValue, 250.0f);
 }
 
 TEST_F(MainScene, HudShowsTheLevelNumberAndTheCoinBalance) {
