@@ -202,6 +202,32 @@ TEST_F(MainScene, HudShowsTheLevelNumberAndTheCoinBalance) {
         << coins->GetComponent<UiText>()->DisplayText();
 }
 
+TEST_F(MainScene, HudFollowsTheBonusCountdownAndTheLevelsStages) {
+    // The level controller's countdown is the one on its object; the view pops in while it runs.
+    ASSERT_NE(gm_->countdown.Get(), nullptr);
+    gm_->countdown->SetCountdownFrom(10.0f);
+    gm_->countdown->SetEnabled(true);
+    Run(1.5f);
+    const int left = Var<int>("BonusCountdown").Value();
+    EXPECT_TRUE(left == 8 || left == 9) << left;
+    Transform* content = world().Find("CountdownView")->transform().Find("Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->gameObject().activeSelf());
+    EXPECT_EQ(content->gameObject().GetComponent<UiText>()->DisplayText(), std::to_string(left));
+    gm_->countdown->SetEnabled(false);
+    Run(0.5f);
+    EXPECT_FALSE(content->gameObject().activeSelf()) << "the view pops out when the countdown stops";
+
+    // A node per stage of the level's stage list.
+    LevelStages stages;
+    stages.stages = {gm_->regularEnemyStageType, gm_->regularEnemyStageType, gm_->bossEnemyStageType};
+    Var<LevelStages>("LevelStages").SetValue(stages);
+    Run(0.1f);
+    Transform* nodes = world().Find("StageProgress")->transform().Find("Nodes");
+    ASSERT_NE(nodes, nullptr);
+    EXPECT_EQ(nodes->childCount(), 3);
+}
+
 TEST_F(MainScene, MidLevelWinContinuesToTheNextEncounterOnceTheLevelEndIsDone) {
     Send("TransitionVictoryScreen");
     EXPECT_TRUE(Shown("TransitionVictoryScreen"));
