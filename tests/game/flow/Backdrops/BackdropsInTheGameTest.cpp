@@ -1,6 +1,7 @@
 // The shipped backdrops played by the game's own level controller, in the main scene
 // from the real assets: "LoadGame" loads the chosen backdrop additively by its build
-// index, the controller wires its spawn points and "GameLoaded" follows.
+// index, the controller wires its spawn points (or its encounters) and "GameLoaded"
+// follows.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/flow/ABTestManager.h"
+#include "game/flow/EncounterController.h"
 #include "game/flow/EnvironmentData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneRecord.h"
@@ -20,6 +22,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/events/EventBus.h"
+#include "platform/path/SplinePath.h"
 
 namespace duel {
 namespace {
@@ -72,9 +75,13 @@ TEST(BackdropsInTheGame, TheLevelControllerLoadsAndWiresEveryBackdrop) {
         EXPECT_EQ(world.scenes().sceneCount(), 2);
 
         Transform& root = scene->GetRoot(0)->transform();
-        EXPECT_EQ(gm->playerSpawn.Get(), root.Find("PlayerSpawn"));
+        // The first fight is at the spawn points; on the encounter path the player's own
+        // transform stands for its spawn (it is put at the start of its path).
+        auto* encounters = root.gameObject().GetComponent<EncounterController>();
+        EXPECT_EQ(gm->encounterController.Get(), encounters);
+        if (!encounters) EXPECT_EQ(gm->playerSpawn.Get(), root.Find("PlayerSpawn"));
         EXPECT_EQ(gm->enemySpawn.Get(), root.Find("EnemySpawn"));
-        EXPECT_TRUE(gm->playerSpawn && gm->enemySpawn);
+        EXPECT_TRUE(gm->enemySpawn);
         EXPECT_TRUE(sent("GameLoaded"));
     }
     listener.Disconnect();

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/EncounterController.h"
 #include "game/flow/EnvironmentData.h"
 #include "game/flow/SceneRecord.h"
 #include "game/session/GameSession.h"
@@ -20,6 +23,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/path/SplinePath.h"
 #include "platform/rigidbody/Collider.h"
 #include "platform/rigidbody/PhysicsService.h"
 
@@ -37,6 +41,8 @@ std::filesystem::path ShippedAssets() {
 constexpr int kMaxMeshRenderers = 40;
 // The fighters' chests, where shots fly.
 constexpr float kChestHeight = 1.3f;
+// A shot that misses meets a wall this far on at most (the end of an encounter path's street).
+constexpr float kWallWithin = 45.0f;
 
 class Backdrops : public ::testing::Test {
   protected:
@@ -166,8 +172,8 @@ TEST_F(Backdrops, EveryBackdropHoldsAFightTheLevelControllerCanWire) {
         const glm::vec3 pc = p + glm::vec3(0, kChestHeight, 0);
         const glm::vec3 ec = e + glm::vec3(0, kChestHeight, 0);
         EXPECT_FALSE(physics.Raycast(pc, ec - pc, glm::length(ec - pc)).has_value());
-        EXPECT_TRUE(physics.Raycast(ec, ec - pc, 30.0f, ground).has_value()) << "behind the enemy";
-        EXPECT_TRUE(physics.Raycast(pc, pc - ec, 30.0f, ground).has_value()) << "behind the player";
+        EXPECT_TRUE(physics.Raycast(ec, ec - pc, kWallWithin, ground).has_value()) << "behind the enemy";
+        EXPECT_TRUE(physics.Raycast(pc, pc - ec, kWallWithin, ground).has_value()) << "behind the player";
 
         int renderers = 0;
         for (GameObject* r : scene->GetRootGameObjects()) {
@@ -179,6 +185,89 @@ TEST_F(Backdrops, EveryBackdropHoldsAFightTheLevelControllerCanWire) {
         world.scenes().UnloadSceneAsync(*scene);
         world.Step(1.0f / 60.0f);
     }
+}
+
+TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
+    World& world = session->world();
+    PhysicsService& physics = world.Get<PhysicsService>();
+    const std::uint32_t ground = physics.layers().GetMask({"Ground"});
+    auto onGround = [&](const glm::vec3& at) {
+        const auto hit = physics.Raycast(at + glm::vec3(0, 1, 0), {0, -1, 0}, PhysicsService::kInfinity, ground);
+        return hit && std::abs(hit->point.y - at.y) < 0.05f;
+    };
+    auto walkable = [&](const SplinePath& path) {
+        for (float d = 0.0f; d <= path.length(); d += 0.5f) {
+            if (!onGround(path.GetPositionAtDistance(d))) return false;
+        }
+        return onGround(path.GetPositionAtDistance(path.length()));
+    };
+    int paths = 0;
+    for (const EnvironmentData* e : environments) {
+        for (const RegularBackdrops& b : e->regularBackdrops) {
+            const SceneRecord record = b.backdropScene.Value();
+            SCOPED_TRACE(record.sceneName);
+            Scene* scene = Load(record.sceneIndex);
+            ASSERT_NE(scene, nullptr);
+            Transform& root = scene->GetRoot(0)->transform();
+            auto* ec = root.gameObject().GetComponent<EncounterController>();
+            if (!ec) {
+                // Without encounters the backdrop is a single fight at its spawn points.
+                EXPECT_EQ(root.gameObject().GetComponentInChildren<EncounterController>(), nullptr);
+            } else {
+                ++paths;
+                // Three to five fights, the last one the boss's in a boss level.
+                EXPECT_GE(ec->EncounterCount(), 3);
+                EXPECT_LE(ec->EncounterCount(), 5);
+                SplinePath* walk = ec->PlayerPath();
+                ASSERT_NE(walk, nullptr);
+                EXPECT_TRUE(walkable(*walk)) << "the player's path";
+                // A trigger at each later encounter's stop, in walking order.
+                std::vector<float> stops{0.0f};
+                for (const PathTriggerGroup& g : walk->triggerGroups) {
+                    if (g.name == "Encounters") stops.insert(stops.end(), g.distances.begin(), g.distances.end());
+                }
+                ASSERT_EQ(static_cast<int>(stops.size()), ec->EncounterCount());
+                EXPECT_TRUE(std::is_sorted(stops.begin(), stops.end()));
+                // The first fight is the one at the spawn points, as off the encounter path.
+                EXPECT_EQ(ec->Encounters()[0].enemyPoint.Get(), &root.Find("EnemySpawn")->gameObject());
+                EXPECT_LT(glm::length(walk->GetPositionAtDistance(0.0f) - root.Find("PlayerSpawn")->position()), 0.05f);
+
+                for (int k = 0; k < ec->EncounterCount(); ++k) {
+                    SCOPED_TRACE("encounter " + std::to_string(k));
+                    GameObject* point = ec->Encounters()[static_cast<std::size_t>(k)].enemyPoint.Get();
+                    ASSERT_NE(point, nullptr);
+                    // An enemy that walks in fights where its walk first stops.
+                    glm::vec3 enemyAt = point->transform().position();
+                    if (const SplinePath* in = point->GetComponent<SplinePath>()) {
+                        EXPECT_TRUE(walkable(*in)) << "the enemy's walk in";
+                        float firstStop = in->length();
+                        int stopCount = 0;
+                        for (const PathTriggerGroup& g : in->triggerGroups) {
+                            for (float d : g.distances) firstStop = std::min(firstStop, in->TriggerDistance(d));
+                            stopCount += static_cast<int>(g.distances.size());
+                        }
+                        EXPECT_GT(stopCount, 0) << "a walk in ends at a stop";
+                        enemyAt = in->GetPositionAtDistance(firstStop);
+                        // The boss has stops ahead to fall back to between its health stages.
+                        if (k == ec->EncounterCount() - 1) EXPECT_GE(in->CountTriggersBeyond(firstStop + 0.01f), 2);
+                    }
+                    const glm::vec3 playerAt = walk->GetPositionAtDistance(stops[static_cast<std::size_t>(k)]);
+                    glm::vec3 across = enemyAt - playerAt;
+                    across.y = 0.0f;
+                    EXPECT_GT(glm::length(across), 5.0f);
+                    EXPECT_LT(glm::length(across), 12.0f);
+                    EXPECT_GT(glm::dot(point->transform().forward(), -glm::normalize(across)), 0.99f);
+                    EXPECT_TRUE(onGround(enemyAt));
+                    const glm::vec3 pc = playerAt + glm::vec3(0, kChestHeight, 0);
+                    const glm::vec3 ecPos = enemyAt + glm::vec3(0, kChestHeight, 0);
+                    EXPECT_FALSE(physics.Raycast(pc, ecPos - pc, glm::length(ecPos - pc)).has_value()) << "a clear shot";
+                }
+            }
+            world.scenes().UnloadSceneAsync(*scene);
+            world.Step(1.0f / 60.0f);
+        }
+    }
+    EXPECT_GE(paths, 3);
 }
 
 TEST_F(Backdrops, EveryBonusBackdropKeepsItsTargetsInASafeZoneAroundTheFight) {
