@@ -261,6 +261,21 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                     const glm::vec3 pc = playerAt + glm::vec3(0, kChestHeight, 0);
                     const glm::vec3 ecPos = enemyAt + glm::vec3(0, kChestHeight, 0);
                     EXPECT_FALSE(physics.Raycast(pc, ecPos - pc, glm::length(ecPos - pc)).has_value()) << "a clear shot";
+
+                    // Extra enemies of a multi-enemy level stand by, on the ground, facing
+                    // the player with a clear shot too.
+                    for (const Ref<GameObject>& extra : ec->Encounters()[static_cast<std::size_t>(k)].otherEnemyPoints) {
+                        ASSERT_TRUE(extra);
+                        const glm::vec3 x = extra->transform().position();
+                        glm::vec3 toPlayer = playerAt - x;
+                        toPlayer.y = 0.0f;
+                        EXPECT_GT(glm::length(toPlayer), 5.0f);
+                        EXPECT_LT(glm::length(toPlayer), 12.0f);
+                        EXPECT_GT(glm::dot(extra->transform().forward(), glm::normalize(toPlayer)), 0.99f);
+                        EXPECT_TRUE(onGround(x)) << extra->name();
+                        const glm::vec3 xc = x + glm::vec3(0, kChestHeight, 0);
+                        EXPECT_FALSE(physics.Raycast(xc, pc - xc, glm::length(pc - xc)).has_value()) << extra->name();
+                    }
                 }
             }
             world.scenes().UnloadSceneAsync(*scene);

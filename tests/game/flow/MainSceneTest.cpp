@@ -33,9 +33,8 @@ namespace {
 
 std::filesystem::path AssetsDir() {
     if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
-    // tests/game/flow/MainScene/ -> the source tree's assets.
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
-           "assets";
+    // tests/game/flow/ -> the source tree's assets.
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
 }
 
 class MainScene : public ::testing::Test {
