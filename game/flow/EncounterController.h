@@ -23,6 +23,7 @@
 #include "game/flow/GameManagerEncounters.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
+#include "platform/path/SplinePath.h"
 
 namespace duel {
 
