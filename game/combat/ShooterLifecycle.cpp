@@ -240,6 +240,8 @@ void ShooterController::SetActive(bool value, bool shoot) {
     if (HasWeapon()) {
         if (!result) {
             if (trajectoryLine) trajectoryLine->Hide();
+            // A deactivated enemy's pending shot is called off (it could not fire anyway).
+            CancelPendingShot();
         } else {
             if (trajectoryLine) trajectoryLine->Show();
             SetMode(PuppetRig(), PuppetMode::Active);
