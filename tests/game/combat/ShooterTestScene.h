@@ -87,7 +87,7 @@ class ShooterTestScene : public ::testing::Test {
         Write("project.json", R"({"scenes": ["duel"]})");
         for (const auto& [path, text] : extraFiles) Write(path, text);
 
-        auto animations = std::make_shared<AnimationLibrary>();
+        animations = std::make_shared<AnimationLibrary>();
         std::vector<std::string> errors;
         animations->LoadFolder(root_ / "animations", errors);
         for (const std::string& e : errors) ADD_FAILURE() << e;
@@ -181,6 +181,7 @@ class ShooterTestScene : public ::testing::Test {
     }
 
     TempDir root_;
+    std::shared_ptr<AnimationLibrary> animations;
     World world;
     PhysicsService& physics = world.Get<PhysicsService>();
     std::shared_ptr<ScriptedInput> input = std::make_shared<ScriptedInput>();
