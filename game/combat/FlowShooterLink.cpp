@@ -79,8 +79,9 @@ void FlowShooterLink::SetSOHealthVariables(SharedRef<float> currentHealth, Share
 #undef DUEL_WITH_SHOOTER
 
 void RegisterFlowShooterLinkTypes(TypeRegistry& registry) {
-    // GameManagerShooter itself is registered with the level controller's types.
-    registry.Component<FlowShooterLink>("FlowShooterLink").Base<GameManagerShooter>();
+    // Data names the shooter's object; the level controller's shooter fields find the
+    // link there as a GameManagerShooter (it derives from it), so no base is declared.
+    registry.Component<FlowShooterLink>("FlowShooterLink");
 }
 
 }  // namespace duel

@@ -1,7 +1,6 @@
 #include "game/session/GameTypes.h"
 
 #include "game/combat/CombatTypes.h"
-#include "game/combat/FlowShooterLink.h"
 #include "game/combat/ShooterTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/flow/EncounterTypes.h"
@@ -54,7 +53,6 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(std::shared_ptr<const Animati
     RegisterCombatProjectileTypes(*registry);
     RegisterShooterTypes(*registry);
     RegisterGameManagerTypes(*registry);
-    RegisterFlowShooterLinkTypes(*registry);
     RegisterEncounterTypes(*registry);
     RegisterFightViewTypes(*registry);
     return registry;
