@@ -99,6 +99,35 @@ TEST_F(ShooterFiring, AForcedHeadshotFliesIntoTheHeadAndAnnouncesItOnce) {
     EXPECT_EQ(enemy->lastObjectDamagedBy, nullptr) << "a bullet that hit clears it again";
 }
 
+TEST_F(ShooterFiring, AShotThatGrazesAHeadIsBentTowardsItsCentre) {
+    Open();
+    Arm();
+    EventCounter headshots(world, "Headshot");
+    // A second opponent whose head sits by the middle of the player's shot at the enemy's
+    // head (forced), off its line: the cast along the shot grazes it first.
+    const glm::vec3 muzzle = player->muzzleFlashSpawn->position();
+    const glm::vec3 middle = 0.5f * (muzzle + enemy->head->position());
+    GameObject* go = world.Get<AssetDatabase>().Instantiate("shooters/shooter", glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    ShooterController* other = go->GetComponent<ShooterController>();
+    Frames(1);
+    const glm::vec3 headOffset = other->head->position() - other->transform().position();
+    Transform& spot = world.CreateGameObject("Spot")->transform();
+    spot.SetPosition(middle - headOffset - glm::vec3(0.0f, 0.05f, 0.0f));
+    other->ResetShooter(&spot);
+    Frames(1);
+    player->otherOpposingShooters = {other};
+    player->ForceHeadshot = true;
+    player->SetActive(true, true);
+    BulletController* b = player->lastBulletShot.Get();
+    ASSERT_NE(b, nullptr);
+    const glm::vec3 aim = NormalizedOrZero(enemy->head->position() - b->transform().position());
+    const glm::vec3 toHead = NormalizedOrZero(other->head->position() - b->transform().position());
+    ASSERT_GT(Angle(aim, toHead), 0.3f) << "the grazed head is off the line";
+    EXPECT_NEAR(glm::length(b->velocity - 30.0f * Lerp(aim, toHead, 0.6f)), 0.0f, 1e-3f);
+    EXPECT_EQ(headshots.count(), 1);
+    EXPECT_EQ(b->Opponents().size(), 2u);
+}
+
 TEST_F(ShooterFiring, AMovingShooterOrAPowerupWithoutHeadshotsSendsNoHeadshot) {
     Open(RegisterRecordingPowerup, RecordingPowerupFiles());
     Arm();
