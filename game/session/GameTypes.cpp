@@ -3,6 +3,7 @@
 #include "game/combat/CombatTypes.h"
 #include "game/combat/ShooterTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/flow/ABTestGameToggles.h"
 #include "game/flow/EncounterTypes.h"
 #include "game/flow/FightViewTypes.h"
 #include "game/flow/FlowTypes.h"
@@ -54,6 +55,7 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(std::shared_ptr<const Animati
     RegisterShooterTypes(*registry);
     RegisterGameManagerTypes(*registry);
     RegisterEncounterTypes(*registry);
+    RegisterABTestGameToggleTypes(*registry);
     RegisterFightViewTypes(*registry);
     return registry;
 }
