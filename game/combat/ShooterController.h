@@ -22,6 +22,9 @@
 // unless a comment says real time). Health is a float; CurrentHealth is its integer
 // view (nearest integer, halves to even).
 //
+// The level controller and the encounters drive it through GameManagerShooter and
+// EncounterShooter (game/flow); the operations of those names are these.
+//
 // Ownership: every other object is held through Ref<T> (null once it is gone). The
 // data-asset pointers (weapon, headwear, powerup, character, skin) point at assets of
 // the AssetDatabase, which outlive every scene; characterData is a copy of the record
@@ -37,6 +40,7 @@
 
 #include "game/combat/IDamageable.h"
 #include "game/flow/CharacterData.h"
+#include "game/flow/EncounterShooter.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -75,7 +79,7 @@ struct PowerupAsset;
 struct ShooterWholeSkin;
 struct WeaponAsset;
 
-class ShooterController : public Component, public IDamageable {
+class ShooterController : public EncounterShooter, public IDamageable {
   public:
     // The physics layer given to mounted weapons and headwear (they fall off as loose objects).
     static constexpr const char* FALLING_OBJECT_LAYER_NAME = "MovingAndColliding";
@@ -166,23 +170,30 @@ class ShooterController : public Component, public IDamageable {
     SkinnedMeshRenderer* MeshRenderer() const;
     int CurrentLevel() const { return currentLevel.Value(); }
     // The float health rounded to the nearest integer (halves to even); writing stores it as a float.
-    int CurrentHealth() const;
+    int CurrentHealth() const override;
     void SetCurrentHealth(int health);
-    float BaseMaxHealth() const { return baseMaxHealth.Value(); }
+    float BaseMaxHealth() const override { return baseMaxHealth.Value(); }
     float CooldownTime() const { return cooldownTime; }
     void SetCooldownTime(float seconds) { cooldownTime = seconds; }
     bool CanShoot() const { return canShoot; }
     void SetCanShoot(bool value) { canShoot = value; }
     ShooterController* OpposingShooter() const { return opposingShooter.Get(); }
-    void SetOpposingShooter(ShooterController* opponent) { opposingShooter = opponent; }
+    // Anything but a ShooterController clears the opponent.
+    void SetOpposingShooter(GameManagerShooter* opponent) override;
     std::vector<Ref<ShooterController>>& OtherOpposingShooters() { return otherOpposingShooters; }
     void SetOtherOpposingShooters(std::vector<Ref<ShooterController>> others) { otherOpposingShooters = std::move(others); }
-    Transform* CachedSpawnPoint() const { return cachedSpawnPoint.Get(); }
-    void SetCachedSpawnPoint(Transform* spawn) { cachedSpawnPoint = spawn; }
-    int HealthStages() const { return healthStages; }
-    void SetHealthStages(int stages) { healthStages = stages; }
+    void ClearOtherOpposingShooters() override { otherOpposingShooters.clear(); }
+    // A ShooterController is added; anything else is skipped.
+    void AddOtherOpposingShooter(GameManagerShooter* opponent) override;
+    void SetShotWaitTimeMultiplier(float value) override { ShotWaitTimeMultiplier = value; }
+    void SetDamageMultiplier(float value) override { DamageMultiplier = value; }
+    PathFollower* Follower() const override;
+    Transform* CachedSpawnPoint() const override { return cachedSpawnPoint.Get(); }
+    void SetCachedSpawnPoint(Transform* spawn) override { cachedSpawnPoint = spawn; }
+    int HealthStages() const override { return healthStages; }
+    void SetHealthStages(int stages) override { healthStages = stages; }
     bool Active() const { return active; }
-    bool Moving() const { return moving; }
+    bool Moving() const override { return moving; }
     bool Stumbling() const { return stumbling; }
     const duel::CharacterData* CharacterData() const { return characterData ? &*characterData : nullptr; }
     Transform* Head() const { return head.Get(); }
@@ -193,9 +204,9 @@ class ShooterController : public Component, public IDamageable {
     // new one's (the asset's own component, shared by every shooter given the asset)
     // shooter := this and OnSet.
     const PowerupAsset* CurrentPowerup() const { return currentPowerupAsset; }
-    void SetCurrentPowerup(const PowerupAsset* asset);
-    bool IsDummy() const { return isDummy; }
-    void SetIsDummy(bool value);
+    void SetCurrentPowerup(const PowerupAsset* asset) override;
+    bool IsDummy() const override { return isDummy; }
+    void SetIsDummy(bool value) override;
     // frozenCounter > 0. Writing true adds one, false takes one away (never below 0),
     // then stops or restarts the animation and the body's rotations.
     bool IsFrozen() const { return frozenCounter > 0; }
@@ -204,24 +215,24 @@ class ShooterController : public Component, public IDamageable {
     bool HasWeapon() const;
 
     // ---- Lifecycle and control (ShooterLifecycle.cpp) -----------------------------------
-    void ResetShooter(Transform* spawn);
-    void ResetHealth();
-    void Revive(float health);
-    void ResetArmSwing();
-    void ResetAnimator(bool rebind);
-    void SetStats(float maxHealth, float baseDamage);
+    void ResetShooter(Transform* spawn) override;
+    void ResetHealth() override;
+    void Revive(float health) override;
+    void ResetArmSwing() override;
+    void ResetAnimator(bool rebind) override;
+    void SetStats(float maxHealth, float baseDamage) override;
     // Swaps in other shared health values (several-enemy stages).
     void SetSOHealthVariables(SharedRef<float> currentHealthValue, SharedRef<float> baseMaxHealthValue,
-                              SharedRef<float> currentHealthNormalized);
-    void SetActive(bool value, bool shoot);
+                              SharedRef<float> currentHealthNormalized) override;
+    void SetActive(bool value, bool shoot) override;
     void SetActive(bool value) { SetActive(value, false); }
-    void SetMoving(bool value);
+    void SetMoving(bool value) override;
     void StopMoving() { SetMoving(false); }
     void StopMoving(const glm::vec3& /*position*/) { SetMoving(false); }
-    void LookAtOpponent(bool look, bool shoot, bool setActive);
-    void LookAtOpponentInstant(bool look, bool shoot);
-    void LookAtShop(Transform* shop);
-    void DoDance(float delay);
+    void LookAtOpponent(bool look, bool shoot, bool setActive) override;
+    void LookAtOpponentInstant(bool look, bool shoot) override;
+    void LookAtShop(Transform* shop) override;
+    void DoDance(float delay) override;
     void LoseHeadwear();
     void DropWeapon();
     void PlayUniqueFX(TemplateRef effect, float timer);
@@ -271,15 +282,15 @@ class ShooterController : public Component, public IDamageable {
     // ---- Equipment (ShooterEquipment.cpp) -----------------------------------------------
     // `replacementShader` empty: the materials are left alone.
     void SetWeapon(const WeaponAsset* newWeapon, std::optional<ShaderKind> replacementShader = std::nullopt,
-                   Color toonyColor = Color::White(), bool flash = false);
+                   Color toonyColor = Color::White(), bool flash = false) override;
     // SetWeapon with a copy of `weapon` that the shooter keeps for as long as it lives
     // (the callers that hand "a fresh copy of the weapon" use this).
     void SetWeaponCopy(const WeaponAsset& weapon, std::optional<ShaderKind> replacementShader = std::nullopt,
                        Color toonyColor = Color::White(), bool flash = false);
-    void SetHeadwear(const HeadwearAsset* newHeadwear, bool matchMaterial);
+    void SetHeadwear(const HeadwearAsset* newHeadwear, bool matchMaterial) override;
     void ResetHeadWear();
     // Null: nothing happens.
-    void SetSkin(const duel::CharacterData* character);
+    void SetSkin(const duel::CharacterData* character) override;
     void SetWholeSkin(const ShooterWholeSkin* data);
     void SetSkinShader(std::optional<ShaderKind> shader, Color color, bool duplicated);
     void SetDummyShader(std::optional<ShaderKind> shader, Color color);

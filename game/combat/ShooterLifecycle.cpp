@@ -82,6 +82,16 @@ SkinnedMeshRenderer* ShooterController::MeshRenderer() const {
 int ShooterController::CurrentHealth() const { return RoundToInt(currentHealth.Value()); }
 void ShooterController::SetCurrentHealth(int health) { currentHealth.SetValue(static_cast<float>(health)); }
 
+void ShooterController::SetOpposingShooter(GameManagerShooter* opponent) {
+    opposingShooter = dynamic_cast<ShooterController*>(opponent);
+}
+
+void ShooterController::AddOtherOpposingShooter(GameManagerShooter* opponent) {
+    if (auto* shooter = dynamic_cast<ShooterController*>(opponent)) otherOpposingShooters.emplace_back(shooter);
+}
+
+PathFollower* ShooterController::Follower() const { return pathFollower.Get(); }
+
 bool ShooterController::HasWeapon() const {
     PuppetPropMuscle* hand = RightHandPropMuscle();
     return hand && hand->currentProp();
