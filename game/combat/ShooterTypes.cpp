@@ -1,7 +1,5 @@
 #include "game/combat/ShooterTypes.h"
 
-#include "game/combat/FlowShooterLink.h"
-
 #include "game/combat/BulletController.h"
 #include "game/combat/DespawnMe.h"
 #include "game/combat/ShooterController.h"
@@ -115,8 +113,6 @@ void RegisterShooterTypes(TypeRegistry& r) {
         .Method("SetIsFrozen", &S::SetIsFrozen)
         .Method("SetHealthStages", &S::SetHealthStages)
         .Method("SetCooldownTime", &S::SetCooldownTime);
-    // The link through which the level flow drives the shooter goes wherever the shooter does.
-    RegisterFlowShooterLinkTypes(r);
 }
 
 }  // namespace duel
