@@ -20,7 +20,6 @@
 namespace duel {
 namespace {
 
-using types_detail::AddCall;
 
 void RegisterTextWrappers(TypeRegistry& r) {
     // Other modules hold localised texts too and register the record when they come
@@ -73,7 +72,7 @@ void RegisterFormatters(TypeRegistry& r) {
                     .Base<TextFormatterBase>()
                     .Field("value", &TextFormatterUTmeSpan::value)
                     .Method("Refresh", &TextFormatterUTmeSpan::Refresh);
-    AddCall<std::string>(span, "SetValue", [](TextFormatterUTmeSpan& f, const std::string& text) {
+    span.template Call<std::string>("SetValue", [](TextFormatterUTmeSpan& f, const std::string& text) {
         auto parsed = ParseTimeSpan(text);
         if (!parsed) {
             log::Warning("Text formatter on '{}': \"{}\" is not a time span; the value is kept",
@@ -96,8 +95,8 @@ void RegisterFormatters(TypeRegistry& r) {
                       .Field("animationComplete", &TextFormatterDouble::animationComplete)
                       .Field("visibleValue", &TextFormatterDouble::visibleValue)
                       .Method("Refresh", &TextFormatterDouble::Refresh);
-    AddCall<float>(amount, "SetValue", [](TextFormatterDouble& f, float v) { f.SetValue(v); });
-    AddCall<float>(amount, "SetVisibleValue",
+    amount.template Call<float>("SetValue", [](TextFormatterDouble& f, float v) { f.SetValue(v); });
+    amount.template Call<float>("SetVisibleValue",
                    [](TextFormatterDouble& f, float v) { f.SetVisibleValue(v); });
 }
 
@@ -107,9 +106,9 @@ void RegisterObserversAndTargets(TypeRegistry& r) {
         .Field("observer", &VariableObserver::observer)
         .Method("OnValueUpdated", &VariableObserver::OnValueUpdated);
     auto text = r.Component<UiTextTarget>("UiTextTarget").Field("text", &UiTextTarget::text);
-    AddCall<std::string>(text, "SetText", [](UiTextTarget& t, const std::string& s) { t.SetText(s); });
+    text.template Call<std::string>("SetText", [](UiTextTarget& t, const std::string& s) { t.SetText(s); });
     auto image = r.Component<UiImageTarget>("UiImageTarget").Field("image", &UiImageTarget::image);
-    AddCall<std::string>(image, "SetImage", [](UiImageTarget& t, const std::string& s) { t.SetImage(s); });
+    image.template Call<std::string>("SetImage", [](UiImageTarget& t, const std::string& s) { t.SetImage(s); });
 }
 
 }  // namespace

@@ -90,6 +90,20 @@ public:
         return AddMethodWithArg<A>(std::move(name), [fn](T& self, auto&& a) { (self.*fn)(a); });
     }
 
+    // A wired-event call that is not one member function: `call(self)`, or
+    // `call(self, argument)` with the argument kind A (those of MethodArgs.h). For
+    // field sets, and members with more parameters called with fixed values.
+    template <class F>
+    TypeRegistration& Call(std::string name, F call) {
+        static_assert(std::is_invocable_v<F, T&>, "a call without argument takes the object alone");
+        return AddMethod(std::move(name), [call = std::move(call)](T& self, const EventArg&) { call(self); });
+    }
+    template <class A, class F>
+    TypeRegistration& Call(std::string name, F call) {
+        static_assert(std::is_invocable_v<F, T&, A>, "the call takes the object and its argument");
+        return AddMethodWithArg<A>(std::move(name), [call = std::move(call)](T& self, auto&& a) { call(self, a); });
+    }
+
     const TypeInfo& info() const { return info_; }
 
 private:

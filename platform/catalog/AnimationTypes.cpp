@@ -18,7 +18,7 @@ void RegisterAnimationTypes(TypeRegistry& r, std::shared_ptr<const AnimationLibr
         .Method("ResetTrigger", static_cast<void (Animator::*)(std::string_view)>(&Animator::ResetTrigger))
         .Method("Rebind", &Animator::Rebind);
     // Jumps to the state from its start, as a wired call names it.
-    catalog_detail::AddCall<std::string_view>(animator, "Play",
+    animator.template Call<std::string_view>("Play",
                                               [](Animator& a, std::string_view state) { a.Play(state); });
 }
 

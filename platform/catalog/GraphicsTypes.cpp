@@ -132,12 +132,12 @@ void RegisterRenderers(TypeRegistry& r) {
         .Method("Emit", &PS::Emit);
     // Without an argument as the engine's calls read in data: children included, Stop
     // leaving the live particles to die out; with a bool, whether the children join.
-    catalog_detail::AddCall(particles, "Play", [](PS& p) { p.Play(); });
-    catalog_detail::AddCall<bool>(particles, "Play", [](PS& p, bool withChildren) { p.Play(withChildren); });
-    catalog_detail::AddCall(particles, "Stop", [](PS& p) { p.Stop(); });
-    catalog_detail::AddCall<bool>(particles, "Stop", [](PS& p, bool withChildren) { p.Stop(withChildren); });
-    catalog_detail::AddCall(particles, "Clear", [](PS& p) { p.Clear(); });
-    catalog_detail::AddCall<bool>(particles, "Clear", [](PS& p, bool withChildren) { p.Clear(withChildren); });
+    particles.Call("Play", [](PS& p) { p.Play(); });
+    particles.template Call<bool>("Play", [](PS& p, bool withChildren) { p.Play(withChildren); });
+    particles.Call("Stop", [](PS& p) { p.Stop(); });
+    particles.template Call<bool>("Stop", [](PS& p, bool withChildren) { p.Stop(withChildren); });
+    particles.Call("Clear", [](PS& p) { p.Clear(); });
+    particles.template Call<bool>("Clear", [](PS& p, bool withChildren) { p.Clear(withChildren); });
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void RegisterPathTypes(TypeRegistry& r) {
         .Method("Detach", &PathFollower::Detach)
         .Method("SetDistance", &PathFollower::SetDistance);
     // From the path's start, triggers on: how a walk is begun from data.
-    catalog_detail::AddCall<SplinePath*>(follower, "AttachToPath",
+    follower.template Call<SplinePath*>("AttachToPath",
                                          [](PathFollower& f, SplinePath* path) { f.AttachToPath(path); });
 }
 

@@ -7,15 +7,11 @@
 //       registry owns, so it can carry what one registry was given (the animation
 //       library, AnimationCodecs.cpp). `decode` has the shape of a codec's Decode:
 //       (const nlohmann::json&, DecodeContext&) -> std::optional<Binder<M>>.
-//   AddCall(reg, "Play", [](ParticleSystem& p) { p.Play(); })
-//   AddCall<float>(reg, "Fade", [](Thing& t, float to) { t.Fade(to, 1.0f); })
-//       a wired-event method that is not one member function taking at most one
-//       argument: a member with default or extra parameters called with fixed
-//       values for them. The argument kinds are those of MethodArgs.h.
+// (Wired calls that are not one member function are TypeRegistration::Call.)
 //
 // TypeRegistration hands out its TypeInfo read-only, but the registry made it as a
 // mutable object it owns, and these add to its lists exactly as Field and Method do
-// (with the same name checks). They go once the asset layer offers such entries.
+// (with the same name checks). It goes once the asset layer offers such fields.
 
 #include <functional>
 #include <stdexcept>
@@ -49,38 +45,6 @@ void AddDecodedField(TypeRegistration<T>& registration, std::string name, M T::*
                 bind(static_cast<T*>(object)->*member, bc);
             };
         }});
-}
-
-template <class T, class F>
-void AddCall(TypeRegistration<T>& registration, std::string name, F call) {
-    static_assert(std::is_invocable_v<F, T&>, "a call without argument takes the component alone");
-    MethodInfo m;
-    m.name = std::move(name);
-    m.invoke = [call = std::move(call)](void* self, const EventArg&) { call(*static_cast<T*>(self)); };
-    MutableInfo(registration).methods.push_back(std::move(m));
-}
-
-template <class A, class T, class F>
-void AddCall(TypeRegistration<T>& registration, std::string name, F call) {
-    using Traits = method_detail::Arg<std::decay_t<A>>;
-    static_assert(std::is_invocable_v<F, T&, A>, "the call takes the component and its argument");
-    TypeInfo& info = MutableInfo(registration);
-    MethodInfo m;
-    m.name = name;
-    m.arg = Traits::kind;
-    if constexpr (Traits::kind == ArgKind::Object) {
-        m.objectTest = Traits::Test();
-        m.argType = typeid(std::remove_pointer_t<std::decay_t<A>>);
-    }
-    m.invoke = [call = std::move(call), where = info.name + "." + name](void* self, const EventArg& arg) {
-        auto value = Traits::From(arg);
-        if (!value) {
-            log::Warning("Event call {} skipped: its argument is of another kind", where);
-            return;
-        }
-        call(*static_cast<T*>(self), *value);
-    };
-    info.methods.push_back(std::move(m));
 }
 
 // Registers an enum whose values run from 0 to Count - 1 under the names `nameOf` gives.

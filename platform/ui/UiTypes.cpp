@@ -17,7 +17,6 @@
 namespace duel {
 namespace {
 
-using types_detail::AddCall;
 
 void RegisterEnums(TypeRegistry& r) {
     r.Enum<UiAlignment>("UiAlignment", {{"UpperLeft", UiAlignment::UpperLeft},
@@ -105,9 +104,9 @@ void RegisterElements(TypeRegistry& r) {
                      .Field("interactable", &CanvasGroup::interactable)
                      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
                      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-    AddCall<float>(group, "SetAlpha", [](CanvasGroup& g, float a) { g.alpha = a; });
-    AddCall<bool>(group, "SetInteractable", [](CanvasGroup& g, bool on) { g.interactable = on; });
-    AddCall<bool>(group, "SetBlocksRaycasts", [](CanvasGroup& g, bool on) { g.blocksRaycasts = on; });
+    group.template Call<float>("SetAlpha", [](CanvasGroup& g, float a) { g.alpha = a; });
+    group.template Call<bool>("SetInteractable", [](CanvasGroup& g, bool on) { g.interactable = on; });
+    group.template Call<bool>("SetBlocksRaycasts", [](CanvasGroup& g, bool on) { g.blocksRaycasts = on; });
 
     auto text = r.Component<UiText>("UiText")
                     .Field("text", &UiText::text)
@@ -119,7 +118,7 @@ void RegisterElements(TypeRegistry& r) {
                     .Field("wordWrap", &UiText::wordWrap)
                     .Field("raycastTarget", &UiText::raycastTarget)
                     .Method("SetText", &UiText::SetText);
-    AddCall<std::string>(text, "SetTerm", [](UiText& t, std::string term) { t.term = std::move(term); });
+    text.template Call<std::string>("SetTerm", [](UiText& t, std::string term) { t.term = std::move(term); });
 
     r.Component<UiImage>("UiImage")
         .Field("sprite", &UiImage::sprite)
@@ -145,13 +144,13 @@ void RegisterElements(TypeRegistry& r) {
                    .Method("SetValue", &UiProgressBar::SetValue)
                    .Method("AnimateTo", static_cast<void (UiProgressBar::*)(float)>(&UiProgressBar::AnimateTo))
                    .Method("SetMaxValue", &UiProgressBar::SetMaxValue);
-    AddCall<float>(bar, "SetMinValue", [](UiProgressBar& b, float min) { b.SetRange(min, b.maxValue); });
+    bar.template Call<float>("SetMinValue", [](UiProgressBar& b, float min) { b.SetRange(min, b.maxValue); });
 
     auto button = r.Component<UiButton>("UiButton")
                       .Field("interactable", &UiButton::interactable)
                       .Field("onClick", &UiButton::onClick)
                       .Method("Click", &UiButton::Click);
-    AddCall<bool>(button, "SetInteractable", [](UiButton& b, bool on) { b.interactable = on; });
+    button.template Call<bool>("SetInteractable", [](UiButton& b, bool on) { b.interactable = on; });
 }
 
 void RegisterViews(TypeRegistry& r) {
