@@ -23,12 +23,14 @@
 #include "game/combat/ShooterController.h"
 #include "game/combat/ShooterTypes.h"
 #include "game/combat/TrajectoryLineController.h"
+#include "game/economy/EconomyTypes.h"
 #include "game/flow/ABTestManager.h"
 #include "game/flow/CharacterData.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/HeadwearAsset.h"
 #include "game/flow/WeaponAsset.h"
 #include "game/powerups/PowerupTypes.h"
+#include "game/reactive/ReactiveTypes.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/camera/Camera.h"
@@ -77,7 +79,7 @@ class ShooterTestScene : public ::testing::Test {
         for (const char* folder : {"animations", "templates/bodies", "templates/props", "templates/bullets",
                                    "templates/effects", "templates/shooters", "templates/weapons",
                                    "templates/headwear", "data/meshes", "data/physics", "data/weapons",
-                                   "data/headwear", "data/characters", "data/voices"}) {
+                                   "data/headwear", "data/characters", "data/voices", "data/economy"}) {
             fs::create_directories(root_ / folder);
             fs::copy(ShippedAssets() / folder, root_ / folder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -93,6 +95,8 @@ class ShooterTestScene : public ::testing::Test {
         for (const std::string& e : errors) ADD_FAILURE() << e;
         auto types = std::make_shared<TypeRegistry>();
         RegisterEngineTypes(*types, animations);
+        RegisterReactiveTypes(*types);  // the characters' bounties are rewards in coins
+        RegisterEconomyTypes(*types);
         RegisterFlowTypes(*types);
         RegisterCombatProjectileTypes(*types);
         RegisterPowerupTypes(*types);
