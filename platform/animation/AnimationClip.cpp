@@ -160,14 +160,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view text,
 
 std::shared_ptr<const AnimationClip> AnimationClip::LoadFile(const std::filesystem::path& file,
                                                              std::vector<std::string>& errors) {
-    std::string fileName = file.filename().string();
-    if (fileName.size() <= kFileSuffix.size() || !fileName.ends_with(kFileSuffix)) {
-        errors.push_back(fmt::format("{}: a clip file's name must end in \"{}\"", file.string(), kFileSuffix));
-        return nullptr;
-    }
-    std::string text;
-    if (!animation_json::ReadTextFile(file, text, errors)) return nullptr;
-    fileName.resize(fileName.size() - kFileSuffix.size());
+    std::string fileName, text;
+    if (!animation_json::ReadNamedFile(file, kFileSuffix, "clip", fileName, text, errors)) return nullptr;
     return Parse(text, std::move(fileName), file.string(), errors);
 }
 

@@ -108,6 +108,18 @@ std::string Reader::Text(const Json& value, std::string_view path) {
     return {};
 }
 
+bool ReadNamedFile(const std::filesystem::path& file, std::string_view suffix, std::string_view kind,
+                   std::string& name, std::string& text, std::vector<std::string>& errors) {
+    name = file.filename().string();
+    if (name.size() <= suffix.size() || !name.ends_with(suffix)) {
+        errors.push_back(fmt::format("{}: a {} file's name must end in \"{}\"", file.string(), kind, suffix));
+        return false;
+    }
+    if (!ReadTextFile(file, text, errors)) return false;
+    name.resize(name.size() - suffix.size());
+    return true;
+}
+
 bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::vector<std::string>& errors) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

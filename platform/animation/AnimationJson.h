@@ -47,6 +47,12 @@ private:
 // The file's text, or false with "<file>: cannot be read" in `errors`.
 bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::vector<std::string>& errors);
 
+// A data file named "<name><suffix>": its name without the suffix and its text, or
+// false with the fault in `errors` ("a <kind> file's name must end in ..." or
+// "cannot be read").
+bool ReadNamedFile(const std::filesystem::path& file, std::string_view suffix, std::string_view kind,
+                   std::string& name, std::string& text, std::vector<std::string>& errors);
+
 // "a.b" / "a[3]" path building for error messages.
 std::string Key(std::string_view path, std::string_view key);
 std::string Index(std::string_view path, std::size_t index);

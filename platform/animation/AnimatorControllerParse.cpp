@@ -255,14 +255,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& file,
                                                                        const ClipResolver& clips,
                                                                        std::vector<std::string>& errors) {
-    std::string fileName = file.filename().string();
-    if (fileName.size() <= kFileSuffix.size() || !fileName.ends_with(kFileSuffix)) {
-        errors.push_back(fmt::format("{}: a controller file's name must end in \"{}\"", file.string(), kFileSuffix));
-        return nullptr;
-    }
-    std::string text;
-    if (!animation_json::ReadTextFile(file, text, errors)) return nullptr;
-    fileName.resize(fileName.size() - kFileSuffix.size());
+    std::string fileName, text;
+    if (!animation_json::ReadNamedFile(file, kFileSuffix, "controller", fileName, text, errors)) return nullptr;
     return Parse(text, std::move(fileName), file.string(), clips, errors);
 }
 
