@@ -176,6 +176,7 @@ void RegisterViews(TypeRegistry& r) {
         .Field("showDelay", &ViewBinding::showDelay)
         .Field("hideDelay", &ViewBinding::hideDelay)
         .Field("realTime", &ViewBinding::realTime)
+        .Field("unlessShown", &ViewBinding::unlessShown)
         .Method("ShowTarget", &ViewBinding::ShowTarget)
         .Method("HideTarget", &ViewBinding::HideTarget);
 }

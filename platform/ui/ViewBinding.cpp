@@ -55,6 +55,13 @@ void ViewBinding::HideTarget() {
 }
 
 void ViewBinding::Apply(bool show) {
+    if (show) {
+        UiService& ui = world().Get<UiService>();
+        for (const std::string& name : unlessShown) {
+            const PopupView* other = ui.FindPopup(name);
+            if (other && other->isShown()) return;
+        }
+    }
     if (!popupName.empty()) {
         if (PopupView* popup = world().Get<UiService>().FindPopup(popupName)) {
             popup->SetShown(show);

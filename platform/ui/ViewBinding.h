@@ -13,7 +13,11 @@
 // reach a popup in another tree or scene). A target with a PopupView is shown and
 // hidden through it (with its fades); any other object is activated and
 // deactivated. A target object that is unset or gone is skipped silently; a
-// popup name that finds no popup is skipped with a warning. Put the binding on an object that stays
+// popup name that finds no popup is skipped with a warning.
+//
+// `unlessShown` names popups that take precedence: a show is skipped while any of
+// them is shown when it is due (the level-end screen that follows a plain win, but
+// not a win that has its own victory screen up). Put the binding on an object that stays
 // active: a binding on its own target would stop listening once it hid it.
 
 #include <string>
@@ -39,6 +43,7 @@ class ViewBinding : public Component {
     float showDelay = 0.0f;
     float hideDelay = 0.0f;
     bool realTime = false;
+    std::vector<std::string> unlessShown;
 
     // Show or hide the target now (also for wiring in data).
     void ShowTarget();

@@ -110,5 +110,30 @@ TEST(UiViewBinding, ShowsPopupsThroughThemByReferenceOrByName) {
     EXPECT_TRUE(win->isShown());
 }
 
+// The level-end screen follows a plain win, but a win screen that is up keeps it
+// back; the check is made when the show is due, not when the event came.
+TEST(UiViewBinding, AShowIsSkippedWhileAPrecedingPopupIsShownWhenItIsDue) {
+    HelpScreen s;
+    GameObject* winObject = MakePanel(s.canvas, "WinScreen");
+    auto* win = winObject->AddComponent<PopupView>();
+    winObject->SetActive(false);
+    s.binding->showOn = {"LevelCompleted"};
+    s.binding->hideOn = {"LoadGame"};
+    s.binding->unlessShown = {"NoSuchPopup", "WinScreen"};
+
+    s.bus.Send("LevelCompleted");
+    EXPECT_TRUE(s.help->activeSelf()) << "no win screen up: shown";
+    s.bus.Send("LoadGame");
+    win->Show();
+    s.bus.Send("LevelCompleted");
+    EXPECT_FALSE(s.help->activeSelf()) << "the win screen is up";
+
+    s.binding->showDelay = 0.5f;
+    s.bus.Send("LevelCompleted");
+    win->Hide();
+    s.Frames(40);
+    EXPECT_TRUE(s.help->activeSelf()) << "the win screen went before the show was due";
+}
+
 }  // namespace
 }  // namespace duel
