@@ -12,6 +12,7 @@ struct CommonOptions {
     std::filesystem::path assetsDir;  // the game's data
     std::uint64_t seed = 1;
     std::string cohort;
+    std::filesystem::path tracePath;  // empty: no trace
 };
 
 // The per-user data directory: $XDG_DATA_HOME/duel, else ~/.local/share/duel, else ./duel-data.

@@ -28,6 +28,7 @@ std::unique_ptr<GameSession> OpenOrReport(const duel::app::CommonOptions& common
     options.saveDir = common.saveDir;
     options.seed = common.seed;
     options.cohort = common.cohort;
+    options.tracePath = common.tracePath;
     LoadReport report;
     auto session = GameSession::Open(options, report);
     if (!session) {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     app.add_option("--assets", common.assetsDir, "The game's data folder")->capture_default_str();
     app.add_option("--seed", common.seed, "Seed of the game's random numbers")->capture_default_str();
     app.add_option("--cohort", common.cohort, "The player's A/B cohort (none by default)");
+    app.add_option("--trace", common.tracePath, "Write every game event to this file, one JSON line each");
 
     CLI::App* play = app.add_subcommand("play", "Play in a window, the mouse as the touch");
     CLI::App* autoplay = app.add_subcommand("autoplay", "The bot plays the game headless");

@@ -5,6 +5,7 @@
 #include "game/flow/ABTestManager.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/reactive/LocalizationService.h"
+#include "game/session/EventTrace.h"
 #include "game/session/GameTypes.h"
 #include "platform/prefs/SavedPrefs.h"
 #include "platform/ui/UiService.h"
@@ -34,6 +35,14 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     session->world_ = std::make_unique<World>(WorldSettings{options.seed});
     World& world = *session->world_;
     world.Get<SavedPrefs>().store = session->prefs_.get();
+    if (!options.tracePath.empty()) {
+        std::string error;
+        session->trace_ = EventTrace::Open(world, options.tracePath, error);
+        if (!session->trace_) {
+            report.Add(LoadError{options.tracePath.string(), "", error});
+            return nullptr;
+        }
+    }
 
     std::vector<std::string> animationErrors;
     auto animations = LoadAnimations(options.assetsDir, animationErrors);
@@ -68,6 +77,7 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
 
 GameSession::~GameSession() {
     // The World (and every persistent var in it) goes before the store it writes to.
+    trace_.reset();
     world_.reset();
     if (prefs_) prefs_->Flush();
 }

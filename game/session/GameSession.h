@@ -17,6 +17,7 @@
 
 namespace duel {
 
+class EventTrace;
 class TesselKitSimulation;
 
 class GameSession {
@@ -38,6 +39,7 @@ private:
     SessionOptions options_;
     std::unique_ptr<PrefsStore> prefs_;  // outlives the World: persistent vars write to it
     std::unique_ptr<World> world_;
+    std::unique_ptr<EventTrace> trace_;  // goes before the World it listens to
     AssetDatabase* assets_ = nullptr;
     TesselKitSimulation* sdk_ = nullptr;
 };

@@ -16,6 +16,8 @@ struct SessionOptions {
     std::filesystem::path saveDir;
     std::uint64_t seed = 1;
     std::string cohort;
+    // Not empty: every game event is written there as a JSON line (EventTrace.h).
+    std::filesystem::path tracePath{};
     RewardedPolicy rewardedPolicy = RewardedPolicy::WatchToEnd;
 };
 

@@ -79,7 +79,9 @@ TEST(BackdropsInTheGame, TheLevelControllerLoadsAndWiresEveryBackdrop) {
         // transform stands for its spawn (it is put at the start of its path).
         auto* encounters = root.gameObject().GetComponent<EncounterController>();
         EXPECT_EQ(gm->encounterController.Get(), encounters);
-        if (!encounters) EXPECT_EQ(gm->playerSpawn.Get(), root.Find("PlayerSpawn"));
+        if (!encounters) {
+            EXPECT_EQ(gm->playerSpawn.Get(), root.Find("PlayerSpawn"));
+        }
         EXPECT_EQ(gm->enemySpawn.Get(), root.Find("EnemySpawn"));
         EXPECT_TRUE(gm->enemySpawn);
         EXPECT_TRUE(sent("GameLoaded"));

@@ -249,7 +249,9 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                         EXPECT_GT(stopCount, 0) << "a walk in ends at a stop";
                         enemyAt = in->GetPositionAtDistance(firstStop);
                         // The boss has stops ahead to fall back to between its health stages.
-                        if (k == ec->EncounterCount() - 1) EXPECT_GE(in->CountTriggersBeyond(firstStop + 0.01f), 2);
+                        if (k == ec->EncounterCount() - 1) {
+                            EXPECT_GE(in->CountTriggersBeyond(firstStop + 0.01f), 2);
+                        }
                     }
                     const glm::vec3 playerAt = walk->GetPositionAtDistance(stops[static_cast<std::size_t>(k)]);
                     glm::vec3 across = enemyAt - playerAt;

@@ -1,0 +1,54 @@
+#pragma once
+// EventTrace: every EventBus message of a running game written as one JSON line,
+// for designers and testers reading a run back:
+//
+//   {"frame":931,"time":15.52,"realTime":15.52,"event":"ShooterDefeated",
+//    "source":"Enemy","level":2,"stage":0,"stageKind":"regular"}
+//
+// `time` is game time (scaled by slow motion), `realTime` the unscaled clock of
+// the World (the stepped frames, not the wall clock, so that two runs with the
+// same seed give the same file). `source` is the source object's name, or null;
+// `custom` is added when the message carries a custom object. `level`, `stage` and
+// `stageKind` ("regular", "boss", "bonus", or null outside the stage list) are
+// the level controller's at the moment of the message; all three are null while
+// no level controller is loaded. Each line is flushed as it is written, so a run
+// that stops early keeps every event it had.
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
+
+namespace duel {
+
+class GameManager;
+class World;
+struct EventMessage;
+
+class EventTrace {
+public:
+    // Null, with the reason in `error`, when the file cannot be written.
+    static std::unique_ptr<EventTrace> Open(World& world, const std::filesystem::path& file,
+                                            std::string& error);
+    ~EventTrace();
+    EventTrace(const EventTrace&) = delete;
+    EventTrace& operator=(const EventTrace&) = delete;
+
+    std::size_t linesWritten() const { return lines_; }
+
+private:
+    EventTrace(World& world, std::ofstream out);
+    void Write(const EventMessage& message);
+    GameManager* LevelController();
+
+    World& world_;
+    std::ofstream out_;
+    Connection listener_;
+    Ref<GameManager> levelController_;
+    std::size_t lines_ = 0;
+};
+
+}  // namespace duel
