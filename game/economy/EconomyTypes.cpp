@@ -1,11 +1,17 @@
 #include "game/economy/EconomyTypes.h"
 
+#include "game/economy/ClaimReward.h"
 #include "game/economy/CurrencyAccountView.h"
 #include "game/economy/CurrencyAccountViewAdder.h"
 #include "game/economy/CurrencyWithdrawalTest.h"
 #include "game/economy/DepositCurrency.h"
 #include "game/economy/IncrementalValue.h"
+#include "game/economy/MultiplyFloatVariable.h"
+#include "game/economy/MultiplyRewardOffer.h"
+#include "game/economy/PlayRewardedVideo.h"
 #include "game/economy/RewardData.h"
+#include "game/economy/RewardView.h"
+#include "game/economy/RewardedAdAvailableUpdater.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCell.h"
 #include "game/economy/WithdrawCurrency.h"
@@ -104,12 +110,64 @@ void RegisterUpgradeComponents(TypeRegistry& r) {
         .Method("SetProgress", &UiProgressBarTarget::SetProgress);
 }
 
+void RegisterRewardComponents(TypeRegistry& r) {
+    r.Component<RewardView>("RewardView")
+        .Field("rewardIconHolder", &RewardView::rewardIconHolder)
+        .Field("rewardAmountLabel", &RewardView::rewardAmountLabel)
+        .Field("rewardData", &RewardView::rewardData)
+        .Method("Refresh", &RewardView::Refresh);
+    r.Component<ClaimReward>("ClaimReward")
+        .Field("reward", &ClaimReward::reward)
+        .Field("currencyAccount", &ClaimReward::currencyAccount)
+        .Field("animate", &ClaimReward::animate)
+        .Field("duration", &ClaimReward::duration)
+        .Field("ease", &ClaimReward::ease)
+        .Field("realTime", &ClaimReward::realTime)
+        .Field("onClaimed", &ClaimReward::onClaimed)
+        .Method("DoClaim", &ClaimReward::DoClaim);
+    r.Component<MultiplyRewardOffer>("MultiplyRewardOffer")
+        .Field("skipToClaimButton", &MultiplyRewardOffer::skipToClaimButton)
+        .Field("reinitializeOnEnable", &MultiplyRewardOffer::reinitializeOnEnable)
+        .Field("defaultMultiplier", &MultiplyRewardOffer::defaultMultiplier)
+        .Field("multiplier", &MultiplyRewardOffer::multiplier)
+        .Field("decreasingMultiplierMax", &MultiplyRewardOffer::decreasingMultiplierMax)
+        .Field("decreasingMultiplierMin", &MultiplyRewardOffer::decreasingMultiplierMin)
+        .Field("decreaseSpeed", &MultiplyRewardOffer::decreaseSpeed)
+        .Field("declineShowDelay", &MultiplyRewardOffer::declineShowDelay)
+        .Field("onReinitialize", &MultiplyRewardOffer::onReinitialize)
+        .Field("onOfferAccepted", &MultiplyRewardOffer::onOfferAccepted)
+        .Field("onOfferDeclined", &MultiplyRewardOffer::onOfferDeclined)
+        .Field("onShowDeclineButton", &MultiplyRewardOffer::onShowDeclineButton)
+        .Field("onSkipToClaimButton", &MultiplyRewardOffer::onSkipToClaimButton)
+        .Method("Reinitialize", &MultiplyRewardOffer::Reinitialize)
+        .Method("ResumeMultiplierDecrease", &MultiplyRewardOffer::ResumeMultiplierDecrease)
+        .Method("OfferAccepted", &MultiplyRewardOffer::OfferAccepted)
+        .Method("OfferDeclined", &MultiplyRewardOffer::OfferDeclined);
+    r.Component<MultiplyFloatVariable>("MultiplyFloatVariable")
+        .Field("value", &MultiplyFloatVariable::value)
+        .Field("multiplier", &MultiplyFloatVariable::multiplier)
+        .Field("animate", &MultiplyFloatVariable::animate)
+        .Field("duration", &MultiplyFloatVariable::duration)
+        .Field("ease", &MultiplyFloatVariable::ease)
+        .Field("realTime", &MultiplyFloatVariable::realTime)
+        .Field("onSuccess", &MultiplyFloatVariable::onSuccess)
+        .Method("DoMultiply", &MultiplyFloatVariable::DoMultiply)
+        .Method("SetMultiplier", &MultiplyFloatVariable::SetMultiplier);
+    r.Component<PlayRewardedVideo>("PlayRewardedVideo")
+        .Field("onFail", &PlayRewardedVideo::onFail)
+        .Field("onSuccess", &PlayRewardedVideo::onSuccess)
+        .Method("DoPlayRewardedVideo", &PlayRewardedVideo::DoPlayRewardedVideo);
+    r.Component<RewardedAdAvailableUpdater>("RewardedAdAvailableUpdater")
+        .Field("outIsRewardedAdAvailable", &RewardedAdAvailableUpdater::outIsRewardedAdAvailable);
+}
+
 }  // namespace
 
 void RegisterEconomyTypes(TypeRegistry& registry) {
     RegisterRecords(registry);
     RegisterAccountComponents(registry);
     RegisterUpgradeComponents(registry);
+    RegisterRewardComponents(registry);
 }
 
 void EnableUpgrades(const AssetDatabase& assets) {

@@ -6,7 +6,10 @@
 //               (data assets, and values inside other records and shared vars)
 //   components  CurrencyAccountView, CurrencyAccountViewAdder, CurrencyWithdrawalTest,
 //               DepositCurrency, WithdrawCurrency, UpgradeCell, and the UI adapter
-//               UiProgressBarTarget ("bar", "animate")
+//               UiProgressBarTarget ("bar", "animate"); the reward screen's
+//               RewardView, ClaimReward, MultiplyRewardOffer, MultiplyFloatVariable;
+//               the rewarded-video glue PlayRewardedVideo and
+//               RewardedAdAvailableUpdater
 //
 // Fields go by their member names; an upgrade's name and description are
 // localised terms, {"term": "upgrade_health"}. A balance or an upgrade's level, value and price
@@ -23,6 +26,15 @@
 //                            SetAvailable(bool), OnBalanceChanged(), AdAvailabilityChanged()
 //   UiProgressBarTarget      SetProgress(float)
 //   WeaponCell               Refresh()
+//   RewardView               Refresh()
+//   ClaimReward              DoClaim()
+//   MultiplyRewardOffer      Reinitialize(), ResumeMultiplierDecrease(), OfferAccepted(),
+//                            OfferDeclined()
+//   MultiplyFloatVariable    DoMultiply(), SetMultiplier(float)
+//   PlayRewardedVideo        DoPlayRewardedVideo()
+//
+// An "ease" field names an Ease ("OutQuad"): the data needs the engine's tween types
+// (RegisterTweenTypes) too.
 //
 // The weapon cell is a template over the game's weapon records, which live above
 // this module: the module that defines them registers it with

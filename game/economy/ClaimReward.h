@@ -1,0 +1,52 @@
+#pragma once
+// ClaimReward: pays a reward into a currency account, at once or counting the
+// balance up.
+//
+// DoClaim():
+//   1. the "Transaction" analytics event: "source" = "claim" followed directly by
+//      this object's name, "total_balance" = the balance before the claim,
+//      "quantity" = the reward amount, "type" = "coins";
+//   2. without `animate`: Deposit the amount (by its magnitude, as every deposit),
+//      then `onClaimed`;
+//   3. with `animate`: the target balance + amount is computed once (the amount
+//      with its sign) and the balance is tweened from its current value to it over
+//      `duration` seconds with `ease`; every step writes the balance through the
+//      account, so each shown value is a whole number; `onClaimed` when the tween
+//      completes. The count-up runs in game time, or in real time with `realTime`
+//      (a screen shown while the game is slowed still counts at its own pace).
+//
+// A claim while a count-up is still running is ignored: two count-ups writing one
+// balance would each undo the other's steps and lose coins. Without an account
+// nothing is paid and nothing is invoked. The count-up dies with this object;
+// disabling it does not stop it.
+
+#include "game/economy/CurrencyAccount.h"
+#include "game/economy/RewardData.h"
+#include "platform/core/Component.h"
+#include "platform/events/EditorEvent.h"
+#include "platform/shared/SharedRef.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+
+namespace duel {
+
+class ClaimReward : public Component {
+  public:
+    SharedRef<RewardData> reward;
+    const CurrencyAccount* currencyAccount = nullptr;
+    bool animate = false;
+    float duration = 1.f;  // seconds of the count-up
+    Ease ease = kDefaultEase;
+    bool realTime = false;
+    EditorEvent onClaimed;
+
+    void DoClaim();
+
+    // A count-up is under way.
+    bool IsCounting() const { return countUp_.IsPlaying(); }
+
+  private:
+    Tween countUp_;
+};
+
+}  // namespace duel
