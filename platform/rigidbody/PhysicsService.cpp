@@ -1,5 +1,7 @@
 #include "platform/rigidbody/PhysicsService.h"
 
+#include <chrono>
+
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/rigidbody/Collider.h"
@@ -56,7 +58,10 @@ void PhysicsService::Simulate(float dt) {
     }
     PushTransforms();
     beforeStep_.Emit(dt);
+    const auto started = std::chrono::steady_clock::now();
     physics_.Step(dt);
+    stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ++stepCount_;
     PullTransforms();
     afterStep_.Emit(dt);
     PublishEvents();

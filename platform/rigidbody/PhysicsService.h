@@ -117,6 +117,16 @@ public:
     // tests that drive the service without a frame loop).
     void Simulate(float dt);
 
+    // Wall-clock seconds spent in the physics world's own step (3. above), summed
+    // since the last reset, and the steps counted: what a frame costs against the
+    // raw simulation of the same bodies, measured in the same run.
+    double stepSeconds() const { return stepSeconds_; }
+    std::int64_t stepCount() const { return stepCount_; }
+    void ResetStepTiming() {
+        stepSeconds_ = 0.0;
+        stepCount_ = 0;
+    }
+
     // Bodies and colliders of components now in the simulation.
     std::size_t bodyCount() const;
     std::size_t colliderCount() const;
@@ -158,6 +168,8 @@ private:
     std::vector<BodyEntry> bodies_;
     std::vector<ColliderEntry> colliders_;
     bool bodiesUnsorted_ = false;
+    double stepSeconds_ = 0.0;
+    std::int64_t stepCount_ = 0;
     std::uint64_t serial_ = 0;
     // Trigger pairs now touching, as component id keys (smaller first), to give the
     // live side its exit when the other side's component is destroyed.

@@ -1,0 +1,107 @@
+// One game frame in the middle of a fight, against the physics step of the same
+// bodies in the same frames; and the heap allocations of a steady fight frame.
+//
+//   build/default/bench/game/bench_FightBench
+//
+// A 1-against-1 fight on the first backdrop with encounters, and a 1-against-3
+// fight (the MultipleEnemiesPerStage cohort above the level barrier); the player
+// taps twice a second and the enemies fire back, so bullets are in flight. The
+// shooters are given health enough that nobody falls while it is measured.
+//
+// Counters: physics_us (the physics world's own step per frame), frame_per_physics
+// (the whole frame over that; the goal is at most 2), allocs_per_frame (the goal
+// is 0), game_s_per_real_s (how much faster than real time the game runs headless),
+// enemies (the enemies fighting).
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/game/BenchGame.h"
+#include "game/combat/ShooterController.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelRules.h"
+#include "platform/core/SceneManager.h"
+#include "platform/events/EventBus.h"
+#include "platform/rigidbody/PhysicsService.h"
+#include "platform/shared/SharedVar.h"
+#include "platform/ui/UiService.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace duel::bench {
+namespace {
+
+// Opens the game at `level`, starts the fight and plays into its middle. Empty
+// when the fight runs; else why not.
+std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBarrier) {
+    if (std::string error = game.Open(cohort); !error.empty()) return error;
+    World& world = game.world();
+    int level = 2;  // the first level past the dummy one
+    if (aboveBarrier) {
+        const auto* rules = game.session->assets().Get<LevelRules>("flow/levelRules");
+        if (!rules) return "no level rules at flow/levelRules";
+        level = rules->multipleEnemyLevelBarrier + 1;
+    }
+    auto* levelVar = game.session->assets().vars().Find<int>("CurrentLevel");
+    if (!levelVar) return "no CurrentLevel var";
+    levelVar->SetValue(level);
+    bool loaded = false;
+    Connection listen = world.Get<EventBus>().Subscribe([&](const EventMessage& m) {
+        if (m.name == "GameLoaded") loaded = true;
+    });
+    world.scenes().LoadSceneAsync(0, LoadSceneMode::Single);
+    for (int i = 0; i < 600 && !loaded; ++i) game.Frame();
+    if (!loaded) return "the level did not load";
+    game.Frames(30);
+    if (!world.Get<UiService>().Press("PlayButton")) return "the play prompt could not be pressed";
+    game.Frames(30);
+    for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
+        shooter->SetStats(1.0e9f, 1.0f);
+        shooter->ResetHealth();
+    }
+    for (int i = 0; i < 240; ++i) {
+        if (i % 30 == 0) game.touches->Tap({270.0f, 480.0f});
+        game.Frame();
+    }
+    return {};
+}
+
+void FightFrames(benchmark::State& state, const std::string& cohort, bool aboveBarrier) {
+    BenchGame game;
+    if (const std::string error = StartFight(game, cohort, aboveBarrier); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    World& world = game.world();
+    auto& physics = world.Get<PhysicsService>();
+    int enemies = 0;
+    for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
+        if (!shooter->isPlayer) ++enemies;
+    }
+    physics.ResetStepTiming();
+    const std::int64_t allocationsBefore = test::gAllocationCount;
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 30 == 0) game.touches->Tap({270.0f, 480.0f});
+        game.Frame();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["physics_us"] = physics.stepSeconds() * 1e6 / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(test::gAllocationCount - allocationsBefore) / frames;
+    state.counters["enemies"] = enemies;
+    // The measured time over the physics seconds.
+    state.counters["frame_per_physics"] =
+        benchmark::Counter(physics.stepSeconds(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["game_s_per_real_s"] =
+        benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_FightFrame1v1(benchmark::State& state) { FightFrames(state, "", false); }
+void BM_FightFrame1v3(benchmark::State& state) { FightFrames(state, "MultipleEnemiesPerStage", true); }
+BENCHMARK(BM_FightFrame1v1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FightFrame1v3)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace duel::bench
+
+BENCHMARK_MAIN();
