@@ -11,6 +11,7 @@
 #include "game/flow/WeaponAsset.h"
 #include "game/powerups/PowerupTypes.h"
 #include "game/reactive/ReactiveTypes.h"
+#include "game/universe/UniverseTypes.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/catalog/EngineTypes.h"
 #include "platform/sdk/TesselSettings.h"
@@ -57,6 +58,7 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(std::shared_ptr<const Animati
     RegisterEncounterTypes(*registry);
     RegisterABTestGameToggleTypes(*registry);
     RegisterFightViewTypes(*registry);
+    RegisterUniverseTypes(*registry);
     return registry;
 }
 
