@@ -77,8 +77,9 @@ void CameraBrain::Tick() {
     const float dt = ignoreTimeScale ? time.unscaledDeltaTime() : time.deltaTime();
 
     // Copy: a camera's update may not change the list, but be safe against it.
-    const std::vector<Ref<VirtualCamera>> live = world().Get<VirtualCameraRegistry>().cameras();
-    for (const Ref<VirtualCamera>& c : live) {
+    const auto& cameras = world().Get<VirtualCameraRegistry>().cameras();
+    walked_.assign(cameras.begin(), cameras.end());
+    for (const Ref<VirtualCamera>& c : walked_) {
         if (c) c->UpdateState(dt);
     }
 

@@ -64,6 +64,7 @@ private:
 
     Connection endOfFrame_;
     Ref<VirtualCamera> active_;
+    std::vector<Ref<VirtualCamera>> walked_;  // this frame's cameras; its room is kept
     // The blend's source: a live camera while `fromLive_`, else the frozen `fromState_`.
     Ref<VirtualCamera> from_;
     bool fromLive_ = false;

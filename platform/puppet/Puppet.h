@@ -142,6 +142,13 @@ private:
     void ShowBodies(float dt);
     // The Puppets phase (PuppetService): start if due, read targets, show the bodies.
     void OnPuppetsPhase(float dt);
+    // Every live prop mount, without the list propMuscles() builds (per-frame use).
+    template <class F>
+    void ForEachMount(F&& call) const {
+        for (const Ref<PuppetPropMuscle>& mount : mounts_) {
+            if (PuppetPropMuscle* m = mount.Get()) call(*m);
+        }
+    }
     PhysicsService& physics() const;
     PuppetService& service() const;
 

@@ -176,7 +176,7 @@ void Puppet::MoveKinematic() {
         body.MovePosition(tracks_[i].targetPosition);
         body.MoveRotation(tracks_[i].targetRotation);
     }
-    for (PuppetPropMuscle* mount : propMuscles()) mount->Follow(false);
+    ForEachMount([](PuppetPropMuscle& mount) { mount.Follow(false); });
 }
 
 void Puppet::KeepOnTargets() {
@@ -186,7 +186,7 @@ void Puppet::KeepOnTargets() {
         body.SetPosition(tracks_[i].targetPosition);
         body.SetRotation(tracks_[i].targetRotation);
     }
-    for (PuppetPropMuscle* mount : propMuscles()) mount->Follow(true);
+    ForEachMount([](PuppetPropMuscle& mount) { mount.Follow(true); });
 }
 
 }  // namespace duel

@@ -17,11 +17,12 @@ void Erase(std::vector<Ref<T>>& list, const T& item) {
                list.end());
 }
 
-// Walks a list that callbacks may change: a copy, skipping what went away meanwhile.
+// Walks a list that callbacks may change: a copy (into `walked`, whose room is
+// kept from frame to frame), skipping what went away meanwhile.
 template <class T, class F>
-void ForEachLive(const std::vector<Ref<T>>& list, F&& call) {
-    const std::vector<Ref<T>> copy = list;
-    for (const Ref<T>& r : copy) {
+void ForEachLive(const std::vector<Ref<T>>& list, std::vector<Ref<T>>& walked, F&& call) {
+    walked.assign(list.begin(), list.end());
+    for (const Ref<T>& r : walked) {
         if (T* item = r.Get(); item && item->isActiveAndEnabled()) call(*item);
     }
 }
@@ -36,27 +37,29 @@ PuppetService::PuppetService(World& world) : world_(world) {
 PuppetService::~PuppetService() = default;
 
 void PuppetService::RunPuppetsPhase() {
-    ForEachLive(solvers_, [](AimSolver& solver) { solver.Solve(); });
+    ForEachLive(solvers_, solversWalked_, [](AimSolver& solver) { solver.Solve(); });
     const float dt = world_.time().deltaTime();
-    ForEachLive(puppets_, [dt](Puppet& puppet) { puppet.OnPuppetsPhase(dt); });
+    ForEachLive(puppets_, puppetsWalked_, [dt](Puppet& puppet) { puppet.OnPuppetsPhase(dt); });
+}
+
+std::size_t PuppetService::IndexOfSaved(const Transform& bone) const {
+    for (std::size_t i = 0; i < saved_.size(); ++i) {
+        if (saved_[i].bone.Get() == &bone) return i;
+    }
+    return saved_.size();
 }
 
 PuppetService::Saved& PuppetService::Save(Transform& bone) {
-    auto [it, added] = savedIndex_.try_emplace(&bone, saved_.size());
-    if (added) {
-        Saved s;
-        s.bone = Ref<Transform>(&bone);
-        s.position = bone.localPosition();
-        s.rotation = bone.localRotation();
-        saved_.push_back(s);
-    } else if (saved_[it->second].bone.Get() != &bone) {
-        // A dead bone's address was reused by a new one: start over for it.
-        Saved& s = saved_[it->second];
-        s.bone = Ref<Transform>(&bone);
-        s.position = bone.localPosition();
-        s.rotation = bone.localRotation();
-    }
-    return saved_[it->second];
+    // Refs compare by identity: a dead bone's entry never matches a new bone that
+    // took its address.
+    const std::size_t index = IndexOfSaved(bone);
+    if (index < saved_.size()) return saved_[index];
+    Saved s;
+    s.bone = Ref<Transform>(&bone);
+    s.position = bone.localPosition();
+    s.rotation = bone.localRotation();
+    saved_.push_back(s);
+    return saved_.back();
 }
 
 void PuppetService::SetBonePose(Transform& bone, const glm::vec3& position, const glm::quat& rotation) {
@@ -84,16 +87,11 @@ void PuppetService::Put(Saved& s) const {
 }
 
 void PuppetService::RestoreBone(Transform& bone) {
-    auto it = savedIndex_.find(&bone);
-    if (it == savedIndex_.end()) return;
-    const std::size_t index = it->second;
+    const std::size_t index = IndexOfSaved(bone);
+    if (index == saved_.size()) return;
     Put(saved_[index]);
     // Keep the list dense: the last entry takes the freed place.
-    savedIndex_.erase(it);
-    if (index + 1 != saved_.size()) {
-        saved_[index] = saved_.back();
-        if (Transform* moved = saved_[index].bone.Get()) savedIndex_[moved] = index;
-    }
+    if (index + 1 != saved_.size()) saved_[index] = saved_.back();
     saved_.pop_back();
 }
 
@@ -101,7 +99,6 @@ void PuppetService::RestoreBones() {
     // Local poses: the order does not matter.
     for (Saved& s : saved_) Put(s);
     saved_.clear();
-    savedIndex_.clear();
 }
 
 void PuppetService::Add(AimSolver& solver) {

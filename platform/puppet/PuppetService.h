@@ -19,7 +19,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include <unordered_map>
 #include <vector>
 
 namespace duel {
@@ -61,6 +60,7 @@ private:
     };
 
     Saved& Save(Transform& bone);
+    std::size_t IndexOfSaved(const Transform& bone) const;  // saved_.size() when none
     void Put(Saved& saved) const;
 
     void Add(AimSolver& solver);
@@ -73,8 +73,12 @@ private:
     Connection restorePhase_;
     std::vector<Ref<AimSolver>> solvers_;
     std::vector<Ref<Puppet>> puppets_;
+    // A few dozen bones a frame: a linear search beats a map, and a cleared vector
+    // keeps its room, so a steady frame allocates nothing.
     std::vector<Saved> saved_;
-    std::unordered_map<const Transform*, std::size_t> savedIndex_;
+    // The lists as walked this frame (callbacks may change the lists themselves).
+    std::vector<Ref<AimSolver>> solversWalked_;
+    std::vector<Ref<Puppet>> puppetsWalked_;
 };
 
 }  // namespace duel
