@@ -19,6 +19,9 @@
 //   GameManagerEnemies.cpp     enemy weapons, characters and stats
 //   GameManagerRevive.cpp      the revive
 //   GameManagerQueries.cpp     the queries over shooters, activation, popups, weapons
+//   GameManagerTutorial.cpp    the swing tutorial, the help menu's animation, the
+//                              full-screen messages of the walk
+//   GameManagerSlowMotion.cpp  what the slow motion asks of the shooters
 // The pure rules it applies are free functions: LevelStagesRules.h, BackdropChoice.h,
 // EnemyBalancing.h, WeaponForPowerLevel.h.
 //
@@ -43,6 +46,7 @@
 #include "game/flow/LevelStages.h"
 #include "game/flow/LevelStagesRules.h"
 #include "game/flow/SceneRecord.h"
+#include "game/flow/SlowMotionHooks.h"
 #include "game/flow/WeaponAsset.h"
 #include "game/reactive/StyledUiTextComponent.h"
 #include "platform/assets/TemplateRef.h"
@@ -56,10 +60,13 @@
 
 namespace duel {
 
+class Animator;
 class PopupView;
 class PrefsStore;
 class Scene;
+class SlowMotionController;
 class TargetGroup;
+class TutorialView;
 class UiText;
 class VirtualCamera;
 struct Upgrade;
@@ -134,7 +141,8 @@ public:
     bool endSlowMotion = false;
     bool isFirstLoad = true;
     Ref<GameManagerEncounters> encounterController;  // found in each backdrop scene; may be empty
-    SharedRef<bool> isTutorialRunning{false};
+    Ref<TutorialView> tutorialView;
+    SharedRef<bool> isTutorialRunning{false};  // true while the tutorial runs
     StyledUiTextComponent playPromptText;
     Ref<UiText> helpMenuText;
     bool encounterOver = false;
@@ -180,7 +188,31 @@ public:
     void SendEvent(const std::string& eventName);
     // Slow motion of `duration` seconds centred on `target` (through hooks.slowMotion).
     void SetSlowMotion(GameObject* target, float duration);
+
+    // ---- Tutorial and help (GameManagerTutorial.cpp) ------------------------------------
+    // The fight starts with the swing tutorial: ReworkOnboarding on, neither
+    // DifferentControls nor DifferentControlsTap, and level 1.
     bool TestRunTutorial() const;
+    // Starts the swing tutorial as a routine of this component: only the player
+    // fights; time slows as its gun nears tutorialView's aim target, and the
+    // tutorial ends with the first shot fired closer than the view's hitDistance.
+    // Without a view, an aim target, or a player that points a weapon and reports
+    // its shots, the player is just let loose and the tutorial ends at once.
+    void RunTutorial();
+    // For the help menu's binding: the animator triggers "DifferentControls",
+    // "DifferentControlsTap", "TouchPointAim", each only while its switch is on, in
+    // that order (null: nothing).
+    void SetHelpMenuAnimatorParam(Animator* helpMenuAnimator);
+
+    // ---- Slow motion (GameManagerSlowMotion.cpp) ----------------------------------------
+    // What the slow motion asks of the fight, answered by the shooters this
+    // controller holds: walking is an encounter shooter's Moving(), stumbling its
+    // Stumbling(), and a shot's first opponent the first of the player, the main
+    // enemy and the extra enemies that can tell. Valid while this component lives
+    // (afterwards the hooks answer "no").
+    SlowMotionHooks ShooterSlowMotionHooks();
+    // Gives `controller` those hooks where it has none of its own.
+    void PlugShootersInto(SlowMotionController& controller);
 
     // ---- Stages (GameManagerStages.cpp) -------------------------------------------------
     void DetermineLevelStages();
@@ -266,6 +298,12 @@ private:
     void LoadBackdrop(const SceneRecord& record);
     // GameManagerLifecycle.cpp
     void WatchAdsOnboardingForBanner();
+    // GameManagerTutorial.cpp
+    Routine TutorialSequence();
+    // The walk's full-screen messages go to the scene's FullScreenMessage, unless
+    // the program has routed them elsewhere already.
+    void PlugFullScreenMessages();
+    void UnplugFullScreenMessages();
 
     Connection messageConnection_;
     Connection sceneLoadedConnection_;

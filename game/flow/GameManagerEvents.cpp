@@ -79,8 +79,6 @@ void GameManager::SetSlowMotion(GameObject* target, float duration) {
     if (hooks.slowMotion) hooks.slowMotion(target, duration);
 }
 
-bool GameManager::TestRunTutorial() const { return hooks.testRunTutorial && hooks.testRunTutorial(); }
-
 void GameManager::RequestInterstitial(std::function<void()> onComplete) {
     TesselKit::ShowInterstitial(std::move(onComplete), false);
 }
@@ -164,7 +162,7 @@ void GameManager::OnPlayGame() {
     if (hooks.gameStarted) hooks.gameStarted();
     TesselKit::OnGameStarted(std::to_string(CurrentLevel()));
     if (TestRunTutorial()) {
-        if (hooks.runTutorial) hooks.runTutorial();
+        RunTutorial();
     } else {
         ActivatePlayers(true);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // GameManagerHooks: where the level controller hands over to the game's other
-// subsystems (cameras and slow motion, the tutorial, encounters and the walk, the
+// subsystems (cameras and slow motion, encounters and the walk, the
 // skin shop). Each hook that is not set does nothing (a query hook answers false),
 // so a level runs with whichever of those subsystems the game has.
 
@@ -15,10 +15,6 @@ class Transform;
 struct GameManagerHooks {
     // Slow motion of `duration` seconds centred on `target` ("Headshot", "ExplosiveHit").
     std::function<void(GameObject* target, float duration)> slowMotion;
-    // Whether the fight starts with the tutorial instead of activating the shooters,
-    // and the tutorial sequence itself.
-    std::function<bool()> testRunTutorial;
-    std::function<void()> runTutorial;
     // The skin shop adapter is told that a game started.
     std::function<void()> gameStarted;
     // The encounter path of a loaded backdrop scene: wiring its encounters

@@ -3,6 +3,7 @@
 #include "game/flow/GameManager.h"
 
 #include "game/flow/ABTestManager.h"
+#include "game/flow/SlowMotionController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/events/EventBus.h"
@@ -19,7 +20,7 @@ constexpr int kTargetFrameRate = 60;
 }  // namespace
 
 GameManager::GameManager() = default;
-GameManager::~GameManager() = default;
+GameManager::~GameManager() { UnplugFullScreenMessages(); }
 
 PrefsStore& GameManager::Prefs() {
     if (prefs_) return *prefs_;
@@ -38,12 +39,14 @@ void GameManager::OnEnable() {
     sceneLoadedConnection_ =
         world().scenes().sceneLoaded.Connect([this](Scene& s, LoadSceneMode mode) { OnBackdropSceneLoaded(s, mode); });
     sceneUnloadedConnection_ = world().scenes().sceneUnloaded.Connect([this](Scene& s) { OnBackdropSceneUnloaded(s); });
+    PlugFullScreenMessages();
 }
 
 void GameManager::OnDisable() {
     messageConnection_.Disconnect();
     sceneLoadedConnection_.Disconnect();
     sceneUnloadedConnection_.Disconnect();
+    UnplugFullScreenMessages();
 }
 
 void GameManager::Start() {
@@ -60,6 +63,10 @@ void GameManager::Start() {
     ShowEncounterStartPopup(false);
     ShowPowerupSpinWheelPopup(false);
     ShowPowerupSelectPopup(false);
+    // The slow motion's questions about shooters, answered by the ones held here.
+    SlowMotionController* slowMotion = gameObject().GetComponent<SlowMotionController>();
+    if (!slowMotion) slowMotion = world().FindObjectOfType<SlowMotionController>();
+    if (slowMotion) PlugShootersInto(*slowMotion);
 }
 
 void GameManager::WatchAdsOnboardingForBanner() {

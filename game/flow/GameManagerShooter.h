@@ -9,9 +9,11 @@
 //
 // Units as the shooter's: positions in world units, times in seconds of game time.
 
+#include <functional>
 #include <optional>
 
 #include "platform/core/Component.h"
+#include "platform/core/Signal.h"
 #include "platform/graphics/ShaderKind.h"
 #include "platform/math/Color.h"
 
@@ -54,6 +56,25 @@ public:
     virtual void SetHeadwear(const HeadwearAsset* newHeadwear, bool matchMaterial) = 0;
     // The spawn point of the last reset (the encounter's point on the encounter path).
     virtual Transform* CachedSpawnPoint() const = 0;
+
+    // ---- What the tutorial and the slow motion ask -------------------------------------
+    // The defaults answer as a shooter without those parts: it never stumbles, has no
+    // weapon to point and never reports a shot, so the tutorial's swing and the slow
+    // motion's checks simply find nothing to wait for.
+
+    // Reeling from a hit: such a shooter stays out of the fight when a slow motion ends.
+    virtual bool Stumbling() const { return false; }
+    // Whether it may fire now (the shot cooldown's flag).
+    virtual void SetCanShoot(bool /*value*/) {}
+    // Calls `listener` after every shot it fires, until the connection goes; an
+    // unconnected Connection for a shooter that cannot report its shots.
+    virtual Connection OnShotFired(std::function<void()> /*listener*/) { return {}; }
+    // The weapon it holds (the prop in its hand); null without one.
+    virtual Transform* WeaponPropTransform() const { return nullptr; }
+    // The scene object of the first opponent of the damaging thing (a bullet) on
+    // `shot`; null when it carries none, its opponents are empty, or this shooter
+    // cannot tell.
+    virtual GameObject* FirstOpponentOfShot(GameObject& /*shot*/) const { return nullptr; }
 };
 
 }  // namespace duel

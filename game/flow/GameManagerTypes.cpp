@@ -4,6 +4,8 @@
 #include "game/flow/DelayCall.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SendGameEvent.h"
+#include "game/flow/TutorialView.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/TypeRegistry.h"
 #include "platform/camera/TargetGroup.h"
 #include "platform/camera/VirtualCamera.h"
@@ -66,13 +68,16 @@ void RegisterGameManagerTypes(TypeRegistry& r) {
         .Field("testCountdown", &GameManager::testCountdown)
         .Field("testPlayerPowerup", &GameManager::testPlayerPowerup)
         .Field("canBeRevived", &GameManager::canBeRevived)
+        .Field("tutorialView", &GameManager::tutorialView)
         .Field("isTutorialRunning", &GameManager::isTutorialRunning)
+        .Field("playPromptText", &GameManager::playPromptText)
         .Field("helpMenuText", &GameManager::helpMenuText)
         .Field("isOnAdsOnboarding", &GameManager::isOnAdsOnboarding)
         .Field("countdown", &GameManager::countdown)
         .Field("showPowerUpOffer", &GameManager::showPowerUpOffer)
         .Method("DoRevivePlayer", &GameManager::DoRevivePlayer)
-        .Method("SendEvent", &GameManager::SendEvent);
+        .Method("SendEvent", &GameManager::SendEvent)
+        .Method("SetHelpMenuAnimatorParam", &GameManager::SetHelpMenuAnimatorParam);
 
     r.Component<SendGameEvent>("SendGameEvent")
         .Field("eventName", &SendGameEvent::eventName)

@@ -98,13 +98,6 @@ TEST_F(GameManagerTest, HitsAndShopEventsGoToTheOtherSubsystemsHooks) {
     bus().Send("Headshot", bullet);
     Send("PlayGame");
     EXPECT_TRUE(player->active);
-    int tutorials = 0;
-    gm->hooks.testRunTutorial = [] { return true; };
-    gm->hooks.runTutorial = [&] { ++tutorials; };
-    player->active = false;
-    Send("PlayGame");
-    EXPECT_EQ(tutorials, 1);
-    EXPECT_FALSE(player->active) << "the tutorial activates the shooters itself";
 }
 
 TEST_F(GameManagerTest, PopupsAreLookedUpByNameAndTheEncounterPopupDrivesThePowerupOffer) {
