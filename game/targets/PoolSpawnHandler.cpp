@@ -1,0 +1,7 @@
+#include "game/targets/PoolSpawnHandler.h"
+
+namespace duel {
+
+void PoolSpawnHandler::Spawned() { onSpawned.Invoke(); }
+
+}  // namespace duel
