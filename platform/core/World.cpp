@@ -112,12 +112,22 @@ void World::EnabledChanged(Component& c) {
 void World::ActiveChanged(GameObject& go) {
     Transform* parent = go.transform_.parent_;
     const bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
-    std::vector<GameObject*> changed;
+    if (activationDepth_ == activationBuffers_.size()) {
+        activationBuffers_.push_back(std::make_unique<ActivationBuffers>());
+    }
+    ActivationBuffers& buffers = *activationBuffers_[activationDepth_];
+    struct Nest {
+        std::size_t& depth;
+        explicit Nest(std::size_t& d) : depth(d) { ++depth; }
+        ~Nest() { --depth; }
+    } nest(activationDepth_);
+    std::vector<GameObject*>& changed = buffers.changed;
+    std::vector<ObjectId>& ids = buffers.ids;
+    changed.clear();
+    ids.clear();
     go.UpdateActiveInHierarchy(parentActive, changed);
     if (changed.empty()) return;
     // Flags first (so hooks see the whole subtree's new state), then the hooks.
-    std::vector<ObjectId> ids;
-    ids.reserve(changed.size());
     for (GameObject* g : changed) ids.push_back(g->id());
     const bool nowActive = changed.front()->activeInHierarchy_;
     if (nowActive && constructionDepth_ > 0) {

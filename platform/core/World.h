@@ -210,6 +210,15 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     int constructionDepth_ = 0;
     std::vector<ObjectId> constructed_;
+    // Buffers of ActiveChanged, one per nesting level (a hook may activate objects
+    // in turn), kept with their room so that pooled objects switch on and off
+    // without allocating.
+    struct ActivationBuffers {
+        std::vector<GameObject*> changed;
+        std::vector<ObjectId> ids;
+    };
+    std::vector<std::unique_ptr<ActivationBuffers>> activationBuffers_;
+    std::size_t activationDepth_ = 0;
     bool tearingDown_ = false;
 };
 
