@@ -1,0 +1,103 @@
+#include "game/bot/AutoplayRun.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "game/bot/Bot.h"
+#include "game/bot/RunRecorder.h"
+#include "game/session/GameSession.h"
+#include "platform/base/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/events/EventBus.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/PopupView.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiService.h"
+
+namespace duel::bot {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+std::string ScreenState(World& world) {
+    UiService& ui = world.Get<UiService>();
+    std::string popups;
+    for (PopupView* popup : ui.ShownPopups()) popups += (popups.empty() ? "" : ", ") + popup->PopupName();
+    std::string controls;
+    for (UiButton* button : ui.PressableButtons()) {
+        controls += (controls.empty() ? "" : ", ") + button->gameObject().name();
+    }
+    return fmt::format("popups shown: {}; controls that could be pressed: {}", popups.empty() ? "(none)" : popups,
+                       controls.empty() ? "(none)" : controls);
+}
+
+}  // namespace
+
+RunSummary PlayAutoplay(const RunOptions& options, const RunCallbacks& callbacks) {
+    RunSummary summary;
+    summary.seed = options.session.seed;
+    summary.cohort = options.session.cohort;
+    BotSettings botSettings = options.bot;
+    botSettings.seed = options.session.seed;
+    botSettings.scheme = ControlSchemeForCohort(options.session.cohort);
+    summary.scheme = std::string(ToString(botSettings.scheme));
+
+    LogCapture errors(/*echo=*/true);
+    LoadReport report;
+    std::unique_ptr<GameSession> session = GameSession::Open(options.session, report);
+    if (!session) {
+        summary.error = report.Summary(options.session.assetsDir.string());
+        if (summary.error.empty()) summary.error = "the game session did not open";
+        return summary;
+    }
+    World& world = session->world();
+    auto input = std::make_shared<ScriptedInput>();
+    world.Get<Input>().SetSource(input);
+
+    RunRecorder recorder(world, session->assets());
+    Bot bot(world, *input, botSettings);
+    int done = 0;
+    recorder.onStage = callbacks.onStage;
+    recorder.onLevel = [&](const LevelRecord& level) {
+        ++done;
+        if (callbacks.onLevel) callbacks.onLevel(level, done, options.levels);
+    };
+
+    world.scenes().LoadSceneAsync(0, LoadSceneMode::Single);
+    while (done < options.levels) {
+        bot.Act();
+        world.Get<Input>().BeginFrame();
+        world.Step(kFrameSeconds);
+        recorder.Sample();
+        if (errors.Count(LogLevel::Error) > 0) {
+            for (const LogRecord& r : errors.records()) {
+                if (r.level == LogLevel::Error) {
+                    summary.error = fmt::format("the game logged an error: {}", r.message);
+                    break;
+                }
+            }
+            break;
+        }
+        const double quiet = world.time().timeAsDouble() - recorder.lastEventTime();
+        const std::int64_t quietFrames = world.time().frameCount() - recorder.lastEventFrame();
+        if (quiet > options.stallSeconds || quietFrames > options.stallFrames) {
+            summary.error = fmt::format(
+                "stalled: no game event for {:.1f} s of game time ({} frames) at level {}; last events: {}; {}",
+                quiet, quietFrames, recorder.CurrentLevel(), recorder.LastEvents(),
+                ScreenState(world));
+            break;
+        }
+    }
+    summary.levels = recorder.levels();
+    summary.scheme = std::string(ToString(bot.scheme()));
+    summary.revives = bot.revivesTaken();
+    summary.videoOffersTaken = bot.offersTaken();
+    summary.errorsLogged = static_cast<int>(errors.Count(LogLevel::Error));
+    summary.completed = summary.error.empty();
+    return summary;
+}
+
+}  // namespace duel::bot

@@ -1,0 +1,261 @@
+#include "game/bot/Bot.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <glm/geometric.hpp>
+
+#include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/PopupView.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiService.h"
+#include "platform/ui/UiText.h"
+
+namespace duel::bot {
+
+namespace {
+
+bool Has(const std::string& path, std::string_view word) { return path.find(word) != std::string::npos; }
+
+// Controls that move the game on, in the order the bot prefers them when several are up.
+constexpr std::array<std::string_view, 11> kProgressWords{"Play",  "Fight", "Continue", "Next",  "Claim", "Collect",
+                                                          "Start", "Leave", "Close",    "Back",  "Ok"};
+
+int ProgressRank(const std::string& path) {
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    for (std::size_t i = 0; i < kProgressWords.size(); ++i) {
+        if (name.find(kProgressWords[i]) != std::string_view::npos) return static_cast<int>(i);
+    }
+    return static_cast<int>(kProgressWords.size());
+}
+
+}  // namespace
+
+Bot::Bot(World& world, ScriptedInput& input, BotSettings settings)
+    : world_(world), input_(input), settings_(settings), random_(settings.seed), scheme_(settings.scheme) {}
+
+Bot::ControlKind Bot::Classify(const std::string& path) {
+    if (Has(path, "Upgrade")) return ControlKind::Upgrade;
+    if (Has(path, "NoThanks") || Has(path, "Skip") || Has(path, "Decline") || Has(path, "Later")) {
+        return ControlKind::Decline;
+    }
+    if (Has(path, "Revive")) return ControlKind::Revive;
+    if (Has(path, "Multiply") || Has(path, "Video") || Has(path, "Watch") || Has(path, "RV")) {
+        return ControlKind::VideoOffer;
+    }
+    if (ProgressRank(path) < static_cast<int>(kProgressWords.size())) return ControlKind::Progress;
+    return ControlKind::Unknown;
+}
+
+void Bot::Act() {
+    if (--promptCheck_ <= 0) {
+        ReadPrompts();
+        promptCheck_ = 30;
+    }
+    if (UseScreens()) {
+        LetGo();
+        return;
+    }
+    Fight();
+}
+
+std::vector<Bot::Control> Bot::PressableControls() {
+    std::vector<Control> out;
+    for (UiButton* button : world_.Get<UiService>().PressableButtons()) {
+        const GameObject& object = button->gameObject();
+        std::string path = object.name();
+        if (Transform* parent = object.transform().parent()) path = parent->gameObject().name() + "/" + path;
+        out.push_back({path, Classify(path)});
+    }
+    return out;
+}
+
+void Bot::ReadPrompts() {
+    for (const UiElement& element : world_.Get<UiService>().VisibleElements()) {
+        if (!element.text) continue;
+        if (auto said = ControlSchemeForPrompt(element.text->DisplayText())) scheme_ = *said;
+    }
+}
+
+bool Bot::UseScreens() {
+    const std::vector<Control> controls = PressableControls();
+    std::string seen;
+    for (const Control& c : controls) seen += c.path + ";";
+    if (seen != controlsSeen_) {
+        controlsSeen_ = seen;
+        sinceControlsChanged_ = 0;
+        reaction_ = Between(settings_.reactionFramesMin, settings_.reactionFramesMax);
+    } else {
+        ++sinceControlsChanged_;
+    }
+    // A new set of screens: new decisions.
+    std::string screens;
+    for (PopupView* popup : world_.Get<UiService>().ShownPopups()) screens += popup->PopupName() + ";";
+    if (screens != screensSeen_) {
+        screensSeen_ = screens;
+        upgradePressesLeft_ = settings_.upgradePressesPerScreen;
+        takeRevive_.reset();
+        takeOffer_.reset();
+        offerPressed_ = false;
+    }
+    if (controls.empty()) return false;
+    if (--reaction_ > 0) return true;
+    if (PressNow(controls)) reaction_ = Between(settings_.reactionFramesMin, settings_.reactionFramesMax);
+    return true;
+}
+
+bool Bot::PressNow(const std::vector<Control>& controls) {
+    auto first = [&](ControlKind kind) -> const Control* {
+        const Control* best = nullptr;
+        for (const Control& c : controls) {
+            if (c.kind != kind) continue;
+            if (!best || (kind == ControlKind::Progress && ProgressRank(c.path) < ProgressRank(best->path))) best = &c;
+        }
+        return best;
+    };
+    if (upgradePressesLeft_ > 0) {
+        std::vector<const Control*> upgrades;
+        for (const Control& c : controls) {
+            if (c.kind == ControlKind::Upgrade) upgrades.push_back(&c);
+        }
+        if (!upgrades.empty()) {
+            --upgradePressesLeft_;
+            ++upgradePresses_;
+            Press(upgrades[static_cast<std::size_t>(Between(0, static_cast<int>(upgrades.size())))]->path);
+            return true;
+        }
+    }
+    const Control* decline = first(ControlKind::Decline);
+    if (const Control* revive = first(ControlKind::Revive)) {
+        if (!takeRevive_) takeRevive_ = Chance(settings_.reviveChance);
+        if (*takeRevive_ || !decline) {
+            ++revivesTaken_;
+            Press(revive->path);
+            return true;
+        }
+        Press(decline->path);
+        return true;
+    }
+    if (const Control* offer = first(ControlKind::VideoOffer); offer && !offerPressed_) {
+        if (!takeOffer_) takeOffer_ = Chance(settings_.videoOfferChance);
+        if (*takeOffer_) {
+            offerPressed_ = true;
+            ++offersTaken_;
+            Press(offer->path);
+            return true;
+        }
+    }
+    if (const Control* progress = first(ControlKind::Progress)) {
+        Press(progress->path);
+        return true;
+    }
+    if (decline) {
+        Press(decline->path);
+        return true;
+    }
+    if (sinceControlsChanged_ < settings_.unknownControlFrames) return false;
+    std::vector<const Control*> others;
+    for (const Control& c : controls) {
+        if (c.kind == ControlKind::Unknown || c.kind == ControlKind::VideoOffer) others.push_back(&c);
+    }
+    if (others.empty()) return false;
+    Press(others[static_cast<std::size_t>(Between(0, static_cast<int>(others.size())))]->path);
+    return true;
+}
+
+void Bot::Press(const std::string& path) {
+    const PressResult result = world_.Get<UiService>().Press(path);
+    if (!result) {
+        // Seen pressable a moment ago: the screen changed under the finger. Look again next frame.
+        log::Debug("autoplay: {} not pressed: {}", path, result.reason);
+        return;
+    }
+    ++presses_;
+    if (onPressed) onPressed(path);
+}
+
+void Bot::Fight() {
+    ++sinceShot_;
+    const ScreenView view = ScreenView::Look(world_);
+    switch (scheme_) {
+        case ControlScheme::Swing: FightSwingOrSweep(view, false); break;
+        case ControlScheme::SweepTap: FightSwingOrSweep(view, true); break;
+        case ControlScheme::HoldRelease: FightHoldRelease(view); break;
+        case ControlScheme::TouchPoint: FightTouchPoint(view); break;
+    }
+}
+
+void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
+    if (!view.line) return;  // no gun in hand on screen: nothing to fire
+    if (sinceShot_ < settings_.shotSpacingFrames) return;
+    const OpponentOnScreen* target = view.Target();
+    if (target && Crosses(*view.line, *target, settings_.aimSlack)) {
+        Tap(AnywherePoint(view));
+        return;
+    }
+    // A hanging gun swings up again with the recoil; a sweep comes round by itself,
+    // but a tap now and then costs nothing when nothing stands there to be hit.
+    if (idleTap_ <= 0) idleTap_ = Between(settings_.idleTapFramesMin, settings_.idleTapFramesMax) * (sweep ? 2 : 1);
+    if (--idleTap_ <= 0) Tap(AnywherePoint(view));
+}
+
+void Bot::FightHoldRelease(const ScreenView& view) {
+    if (!holding_) {
+        if (!view.line && view.opponents.empty()) return;
+        if (--waitBeforeHold_ > 0) return;
+        input_.Press(AnywherePoint(view));
+        holding_ = true;
+        held_ = 0;
+        holdLimit_ = Between(settings_.holdFramesMax / 2, settings_.holdFramesMax);
+        return;
+    }
+    ++held_;
+    const OpponentOnScreen* target = view.Target();
+    const bool crossing = view.line && target && Crosses(*view.line, *target, settings_.aimSlack);
+    if ((held_ >= settings_.holdFramesMin && crossing) || held_ >= holdLimit_) {
+        input_.Release();
+        holding_ = false;
+        ++shotTouches_;
+        sinceShot_ = 0;
+        waitBeforeHold_ = Between(settings_.shotSpacingFrames, settings_.shotSpacingFrames * 2);
+    }
+}
+
+void Bot::FightTouchPoint(const ScreenView& view) {
+    const OpponentOnScreen* target = view.Target();
+    if (!target) return;
+    if (touchWait_ <= 0) touchWait_ = Between(settings_.touchPointFramesMin, settings_.touchPointFramesMax);
+    if (--touchWait_ > 0) return;
+    const glm::vec2 aim = Chance(settings_.headAimChance) ? target->head : target->chest;
+    const float jitter = target->bodyRadius * 0.5f;
+    Tap(aim + glm::vec2(random_.Range(-jitter, jitter), random_.Range(-jitter, jitter)));
+}
+
+void Bot::Tap(glm::vec2 at) {
+    input_.Tap(at);
+    ++shotTouches_;
+    sinceShot_ = 0;
+    idleTap_ = 0;
+}
+
+void Bot::LetGo() {
+    if (!holding_) return;
+    input_.Release();
+    holding_ = false;
+}
+
+glm::vec2 Bot::AnywherePoint(const ScreenView& view) const {
+    // The lower middle of the screen, where no fight control sits.
+    return {view.size.x * 0.5f, view.size.y * 0.3f};
+}
+
+int Bot::Between(int low, int high) { return high <= low ? low : random_.Range(low, high + 1); }
+
+bool Bot::Chance(float p) { return random_.Value() < p; }
+
+}  // namespace duel::bot

@@ -1,0 +1,118 @@
+#pragma once
+// Bot: a headless player. Each frame it looks at what a player would see (the
+// screens and their controls, the prompt texts, the opponents and the trajectory
+// line through the live camera) and acts as a player would: it presses the
+// controls that are up (UiService::Press, as a tap on their centre) and fights
+// with touches on the ScriptedInput. It never reads or writes the game's state
+// behind that.
+//
+// Screens: after a reaction delay it buys upgrades (a few presses per screen
+// showing), takes a revive or a video offer now and then, and otherwise presses
+// on (play, fight, continue, claim, leave ...), declining what it does not take;
+// a control it does not know is pressed after a longer look.
+// Fights, by control scheme: a tap when the swinging gun's line crosses an
+// opponent (Swing), hold then release when the sweeping line crosses one
+// (HoldRelease), a tap when the sweeping line crosses one (SweepTap), or a tap
+// on the opponent (TouchPoint).
+//
+// The bot's choices come from its own Random, seeded from the settings, so a run
+// with the same seed plays the same. The World and the input must outlive it.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "game/bot/BotSettings.h"
+#include "game/bot/ScreenView.h"
+#include "platform/time/Random.h"
+
+namespace duel {
+class ScriptedInput;
+class UiButton;
+class World;
+}  // namespace duel
+
+namespace duel::bot {
+
+class Bot {
+  public:
+    Bot(World& world, ScriptedInput& input, BotSettings settings);
+
+    // Looks and acts for the coming frame: call once per frame, before Input::BeginFrame.
+    void Act();
+
+    ControlScheme scheme() const { return scheme_; }
+    // Controls pressed so far, by kind, for the run's record.
+    int presses() const { return presses_; }
+    int revivesTaken() const { return revivesTaken_; }
+    int offersTaken() const { return offersTaken_; }
+    int upgradePresses() const { return upgradePresses_; }
+    // Touches that were meant as shots (taps, and releases under HoldRelease).
+    int shotTouches() const { return shotTouches_; }
+    // Called with the path of each control pressed.
+    std::function<void(const std::string&)> onPressed;
+
+    enum class ControlKind { Upgrade, Revive, VideoOffer, Decline, Progress, Unknown };
+    // How the bot reads a control from its object's path ("LevelEndScreen/ClaimButton").
+    static ControlKind Classify(const std::string& path);
+
+  private:
+    struct Control {
+        std::string path;
+        ControlKind kind;
+    };
+    std::vector<Control> PressableControls();
+    void ReadPrompts();
+    // True when a control was up this frame (the bot deals with the screen, not the fight).
+    bool UseScreens();
+    bool PressNow(const std::vector<Control>& controls);
+    void Press(const std::string& path);
+    void Fight();
+    void FightSwingOrSweep(const ScreenView& view, bool sweep);
+    void FightHoldRelease(const ScreenView& view);
+    void FightTouchPoint(const ScreenView& view);
+    void Tap(glm::vec2 at);
+    void LetGo();
+    glm::vec2 AnywherePoint(const ScreenView& view) const;
+    int Between(int low, int high);
+    bool Chance(float p);
+
+    World& world_;
+    ScriptedInput& input_;
+    BotSettings settings_;
+    Random random_;
+    ControlScheme scheme_;
+
+    // Screens.
+    std::string controlsSeen_;   // the pressable controls last frame, joined
+    std::string screensSeen_;    // the popups shown when decisions were last made
+    int reaction_ = 0;           // frames before the next press
+    int sinceControlsChanged_ = 0;
+    int upgradePressesLeft_ = 0;
+    std::optional<bool> takeRevive_;
+    std::optional<bool> takeOffer_;
+    bool offerPressed_ = false;
+    int promptCheck_ = 0;
+
+    // Fight.
+    int sinceShot_ = 1000;
+    int idleTap_ = 0;          // frames without a crossing before a tap anyway
+    bool holding_ = false;
+    int held_ = 0;
+    int holdLimit_ = 0;
+    int waitBeforeHold_ = 0;
+    int touchWait_ = 0;
+
+    int presses_ = 0;
+    int revivesTaken_ = 0;
+    int offersTaken_ = 0;
+    int upgradePresses_ = 0;
+    int shotTouches_ = 0;
+};
+
+}  // namespace duel::bot

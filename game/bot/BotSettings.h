@@ -1,0 +1,44 @@
+#pragma once
+// BotSettings: how the autoplay bot plays. A plain record with the defaults it
+// plays with; times are frames of the bot's 60 frames per second.
+
+#include <cstdint>
+
+#include "game/bot/ControlScheme.h"
+
+namespace duel::bot {
+
+struct BotSettings {
+    std::uint64_t seed = 1;
+    // The scheme assumed until a help prompt says which one is in play.
+    ControlScheme scheme = ControlScheme::Swing;
+
+    // Screens: frames between a control appearing and the bot pressing it (drawn
+    // from this range), and frames an unknown control waits before it is pressed.
+    int reactionFramesMin = 12;
+    int reactionFramesMax = 40;
+    int unknownControlFrames = 90;
+    // "Now and then": the chance of taking a revive or a video offer when it shows.
+    float reviveChance = 0.5f;
+    float videoOfferChance = 0.3f;
+    // Upgrade presses per showing of a screen with upgrades on it.
+    int upgradePressesPerScreen = 3;
+
+    // Fighting. A line "crosses" an opponent within this many body radii.
+    float aimSlack = 1.0f;
+    // Frames between two shots at least (the gun's own cooldown is a quarter second).
+    int shotSpacingFrames = 18;
+    // Swing and sweep-tap: frames without a crossing before a tap anyway (the recoil
+    // swings a hanging gun up again).
+    int idleTapFramesMin = 60;
+    int idleTapFramesMax = 120;
+    // Hold-release: frames held before a release can fire, and at most.
+    int holdFramesMin = 8;
+    int holdFramesMax = 240;
+    // Touch-point: frames between taps on the opponent, and the chance of aiming at the head.
+    int touchPointFramesMin = 24;
+    int touchPointFramesMax = 48;
+    float headAimChance = 0.35f;
+};
+
+}  // namespace duel::bot

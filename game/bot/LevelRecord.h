@@ -1,0 +1,29 @@
+#pragma once
+// LevelRecord: one level of an autoplay run, from its "LoadGame" to the next one,
+// with the stages fought in it. Totals cover the stages and the screens between them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/bot/StageRecord.h"
+
+namespace duel::bot {
+
+struct LevelRecord {
+    int level = 0;
+    std::string outcome;  // "won" (the level number went on), else "lost"
+    std::vector<StageRecord> stages;
+    int encounters = 0;  // fights against enemies (regular and boss stages)
+    double gameSeconds = 0.0;
+    double realSeconds = 0.0;
+    std::int64_t frames = 0;
+    int shotsFired = 0;
+    int shotsHit = 0;
+    int headshots = 0;
+    double coinsEarned = 0.0;  // coins paid in during the level
+    double balance = 0.0;      // the coin balance when it ended
+    int upgradesBought = 0;    // upgrade levels gained during the level
+};
+
+}  // namespace duel::bot

@@ -1,0 +1,111 @@
+#include "game/bot/ScreenView.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "game/combat/ShooterController.h"
+#include "game/combat/TrajectoryLineController.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/graphics/LineRenderer.h"
+
+namespace duel::bot {
+
+namespace {
+
+// A standing body carries its head about 1.6 m up; a fallen one has it near the ground.
+constexpr float kStandingHeadHeight = 0.9f;
+constexpr float kChestBelowHead = 0.45f;
+constexpr float kBodyRadiusMetres = 0.25f;
+// Trajectory lines are at most this long when nothing cuts them short.
+constexpr float kFullLineLength = 10.0f;
+
+bool OnScreen(const glm::vec3& p, const glm::vec2& size) {
+    return p.z > 0.0f && p.x >= 0.0f && p.y >= 0.0f && p.x <= size.x && p.y <= size.y;
+}
+
+std::optional<LineOnScreen> LineOf(World& world, const Camera& camera) {
+    GameObject* player = world.FindWithTag("Player");
+    if (!player) return std::nullopt;
+    auto* shooter = player->GetComponent<ShooterController>();
+    if (!shooter || !shooter->trajectoryLine) return std::nullopt;
+    TrajectoryLineController& trajectory = *shooter->trajectoryLine;
+    LineRenderer* renderer = trajectory.lineRenderer ? trajectory.lineRenderer.Get()
+                                                     : trajectory.gameObject().GetComponent<LineRenderer>();
+    if (!renderer || !renderer->isActiveAndEnabled() || renderer->positionCount() < 2) return std::nullopt;
+    const glm::vec3 from = renderer->WorldPosition(0);
+    const glm::vec3 to = renderer->WorldPosition(renderer->positionCount() - 1);
+    const glm::vec3 a = camera.WorldToScreenPoint(from);
+    const glm::vec3 b = camera.WorldToScreenPoint(to);
+    if (a.z <= 0.0f || b.z <= 0.0f) return std::nullopt;
+    LineOnScreen line;
+    line.from = glm::vec2(a);
+    line.to = glm::vec2(b);
+    line.open = glm::length(to - from) >= kFullLineLength * 0.98f;
+    return line;
+}
+
+float DistanceToLine(const LineOnScreen& line, const glm::vec2& p) {
+    const glm::vec2 along = line.to - line.from;
+    const float length2 = glm::dot(along, along);
+    if (length2 < 1e-6f) return glm::length(p - line.from);
+    float t = glm::dot(p - line.from, along) / length2;
+    t = std::max(t, 0.0f);
+    if (!line.open) t = std::min(t, 1.0f);
+    return glm::length(line.from + t * along - p);
+}
+
+}  // namespace
+
+ScreenView ScreenView::Look(World& world) {
+    ScreenView view;
+    view.size = world.Get<Screen>().size();
+    Camera* camera = Camera::main(world);
+    if (!camera) return view;
+    for (GameObject* object : world.FindGameObjectsWithTag("Opponent")) {
+        auto* shooter = object->GetComponent<ShooterController>();
+        if (!shooter || !shooter->isActiveAndEnabled()) continue;
+        const glm::vec3 feet = object->transform().position();
+        const glm::vec3 headWorld = shooter->Head() ? shooter->Head()->position() : feet + glm::vec3(0.0f, 1.6f, 0.0f);
+        const glm::vec3 chestWorld = headWorld - glm::vec3(0.0f, kChestBelowHead, 0.0f);
+        const glm::vec3 head = camera->WorldToScreenPoint(headWorld);
+        const glm::vec3 chest = camera->WorldToScreenPoint(chestWorld);
+        if (!OnScreen(head, view.size) || !OnScreen(chest, view.size)) continue;
+        const glm::vec3 edge = camera->WorldToScreenPoint(chestWorld + glm::vec3(0.0f, kBodyRadiusMetres, 0.0f));
+        OpponentOnScreen seen;
+        seen.head = glm::vec2(head);
+        seen.chest = glm::vec2(chest);
+        seen.bodyRadius = std::max(2.0f, glm::length(glm::vec2(edge) - seen.chest));
+        seen.standing = headWorld.y - feet.y > kStandingHeadHeight;
+        view.opponents.push_back(seen);
+    }
+    view.line = LineOf(world, *camera);
+    return view;
+}
+
+const OpponentOnScreen* ScreenView::Target() const {
+    const OpponentOnScreen* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    const glm::vec2 from = line ? line->to : size * 0.5f;
+    for (const OpponentOnScreen& o : opponents) {
+        if (!o.standing) continue;
+        const float d = glm::length(o.chest - from);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &o;
+        }
+    }
+    return best;
+}
+
+bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float slack) {
+    const float reach = opponent.bodyRadius * slack;
+    return DistanceToLine(line, opponent.chest) <= reach || DistanceToLine(line, opponent.head) <= reach;
+}
+
+}  // namespace duel::bot

@@ -1,0 +1,51 @@
+#pragma once
+// ScreenView: what a player sees of the fight in one frame, in screen pixels
+// (origin bottom-left, y up, as touches are): the opponents standing in view and
+// the player's trajectory line, both seen through the live main camera.
+//
+// Only what is drawn counts: an opponent is an active object tagged "Opponent"
+// with its head in front of the camera and on the screen; the line is there while
+// its renderer draws. The view is a snapshot: it holds no pointers into the World.
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace duel {
+class World;
+}
+
+namespace duel::bot {
+
+struct OpponentOnScreen {
+    glm::vec2 head{0.0f};
+    glm::vec2 chest{0.0f};
+    float bodyRadius = 0.0f;  // pixels that a quarter metre at the chest covers
+    bool standing = true;     // the head is up where a standing body carries it
+};
+
+struct LineOnScreen {
+    glm::vec2 from{0.0f};
+    glm::vec2 to{0.0f};
+    // The line runs its full length (no obstacle cut it short): the shot flies on past its end.
+    bool open = false;
+};
+
+struct ScreenView {
+    glm::vec2 size{1080.0f, 1920.0f};
+    std::vector<OpponentOnScreen> opponents;
+    std::optional<LineOnScreen> line;
+
+    // Looks at the World's screen now. Without a main camera it sees nothing.
+    static ScreenView Look(World& world);
+
+    // The standing opponent whose chest is nearest the line's far end; null when none stands.
+    const OpponentOnScreen* Target() const;
+};
+
+// Whether the line, as drawn (and beyond its end when it is open), passes within
+// `slack` body radii of the opponent's chest or head.
+bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float slack);
+
+}  // namespace duel::bot
