@@ -22,7 +22,7 @@ EnemyBalancingUpgrade CurvesOf(const Upgrade& upgrade) {
 }
 
 std::string Missing(const AssetDatabase& assets, const std::string& id, const char* type) {
-    if (assets.FindAsset(id)) return fmt::format("asset '{}' is not a {}", id, type);
+    if (assets.FindAsset(id)) return fmt::format("asset '{}' is not of type {}", id, type);
     return fmt::format("there is no {} asset '{}' (data/{}.json)", type, id, id);
 }
 

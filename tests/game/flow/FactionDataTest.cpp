@@ -1,0 +1,96 @@
+// The shipped enemy factions: each has guns, several regular enemies and at least
+// two bosses, and every character is dressed (body, cloth, headwear, voice) and
+// worth a bounty, bosses more than any regular of their faction.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "game/combat/HeadwearRepresentation.h"
+#include "game/combat/WeaponRepresentation.h"
+#include "game/flow/FactionData.h"
+#include "game/flow/HeadwearAsset.h"
+#include "game/flow/VoiceAsset.h"
+#include "game/flow/WeaponAsset.h"
+#include "game/session/GameSession.h"
+#include "platform/graphics/Material.h"
+
+namespace duel {
+namespace {
+
+std::filesystem::path AssetsDir() {
+    if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+}
+
+class ShippedFactions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadReport report;
+        session_ = GameSession::Open({AssetsDir(), {}, 1, ""}, report);
+        ASSERT_TRUE(session_) << report.Summary("assets");
+        factions_ = session_->assets().GetAll<FactionData>();
+    }
+
+    GameObject* Make(TemplateRef t) {
+        return session_->assets().Instantiate(t, glm::vec3(0.f), glm::quat(1, 0, 0, 0));
+    }
+
+    std::unique_ptr<GameSession> session_;
+    std::vector<const FactionData*> factions_;
+};
+
+TEST_F(ShippedFactions, EveryFactionHasGunsRegularsAndTwoBosses) {
+    ASSERT_GE(factions_.size(), 3u);
+    for (const FactionData* faction : factions_) {
+        SCOPED_TRACE(faction->factionName);
+        EXPECT_GE(faction->weapons.size(), 2u);
+        EXPECT_GE(faction->regularEnemies.size(), 3u);
+        EXPECT_GE(faction->bosses.size(), 2u);
+        for (const WeaponAsset* weapon : faction->weapons) {
+            ASSERT_NE(weapon, nullptr);
+            GameObject* model = Make(weapon->representationTemplate);
+            ASSERT_NE(model, nullptr);
+            EXPECT_NE(model->GetComponent<WeaponRepresentation>(), nullptr);
+            EXPECT_NE(model->transform().Find("MeshRoot/Muzzle"), nullptr) << model->name();
+        }
+    }
+}
+
+TEST_F(ShippedFactions, EveryCharacterIsDressedAndWorthABounty) {
+    std::set<std::string> names;
+    std::set<const Material*> cloths;
+    std::size_t characters = 0;
+    for (const FactionData* faction : factions_) {
+        float bestRegularBounty = 0.0f;
+        for (const CharacterData& c : faction->regularEnemies) bestRegularBounty = std::max(bestRegularBounty, c.bounty.Amount());
+        auto check = [&](const CharacterData& c, bool boss) {
+            SCOPED_TRACE(faction->factionName + ": " + c.characterName);
+            ++characters;
+            EXPECT_TRUE(names.insert(c.characterName).second) << "two characters share the name";
+            EXPECT_NE(c.mesh, nullptr);
+            ASSERT_NE(c.material, nullptr);
+            cloths.insert(c.material);
+            ASSERT_NE(c.voice, nullptr);
+            EXPECT_FALSE(c.voice->DamagedSfx.empty() || c.voice->DeathSfx.empty() || c.voice->JoySfx.empty());
+            ASSERT_NE(c.headwear, nullptr);
+            GameObject* hat = Make(c.headwear->representationTemplate);
+            ASSERT_NE(hat, nullptr);
+            EXPECT_NE(hat->GetComponent<HeadwearRepresentation>(), nullptr);
+            ASSERT_NE(c.bounty.CurrencyType(), nullptr);
+            EXPECT_EQ(session_->assets().IdOf(c.bounty.CurrencyType()), "economy/coins");
+            EXPECT_GT(c.bounty.Amount(), 0.0f);
+            if (boss) {
+                EXPECT_GT(c.bounty.Amount(), bestRegularBounty);
+            }
+        };
+        for (const CharacterData& c : faction->regularEnemies) check(c, false);
+        for (const CharacterData& c : faction->bosses) check(c, true);
+    }
+    // Each character has its own cloth.
+    EXPECT_EQ(cloths.size(), characters);
+}
+
+}  // namespace
+}  // namespace duel
