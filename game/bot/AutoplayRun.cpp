@@ -51,6 +51,7 @@ RunSummary PlayAutoplay(const RunOptions& options, const RunCallbacks& callbacks
     if (!session) {
         summary.error = report.Summary(options.session.assetsDir.string());
         if (summary.error.empty()) summary.error = "the game session did not open";
+        summary.dataFaults = !report.ok();
         return summary;
     }
     World& world = session->world();
@@ -85,9 +86,11 @@ RunSummary PlayAutoplay(const RunOptions& options, const RunCallbacks& callbacks
         const std::int64_t quietFrames = world.time().frameCount() - recorder.lastEventFrame();
         if (quiet > options.stallSeconds || quietFrames > options.stallFrames) {
             summary.error = fmt::format(
-                "stalled: no game event for {:.1f} s of game time ({} frames) at level {}; last events: {}; {}",
-                quiet, quietFrames, recorder.CurrentLevel(), recorder.LastEvents(),
-                ScreenState(world));
+                "stalled: no game event for {:.1f} s of game time ({} frames) at level {}; last events: {}; {}; "
+                "the player fired {} shots since the stage began ({} hits)",
+                quiet, quietFrames, recorder.CurrentLevel(), recorder.LastEvents(), ScreenState(world),
+                recorder.openStage() ? recorder.openStage()->shotsFired : 0,
+                recorder.openStage() ? recorder.openStage()->shotsHit : 0);
             break;
         }
     }

@@ -159,9 +159,11 @@ bool Bot::PressNow(const std::vector<Control>& controls) {
         return true;
     }
     if (sinceControlsChanged_ < settings_.unknownControlFrames) return false;
+    // A video offer declined stays up; only when nothing else comes for a long look is it taken.
+    const bool offersToo = sinceControlsChanged_ >= 4 * settings_.unknownControlFrames;
     std::vector<const Control*> others;
     for (const Control& c : controls) {
-        if (c.kind == ControlKind::Unknown || c.kind == ControlKind::VideoOffer) others.push_back(&c);
+        if (c.kind == ControlKind::Unknown || (offersToo && c.kind == ControlKind::VideoOffer)) others.push_back(&c);
     }
     if (others.empty()) return false;
     Press(others[static_cast<std::size_t>(Between(0, static_cast<int>(others.size())))]->path);

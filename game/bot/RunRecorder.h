@@ -37,6 +37,8 @@ class RunRecorder {
     void Sample();
 
     const std::vector<LevelRecord>& levels() const { return levels_; }
+    // The stage being played, when one is.
+    const std::optional<StageRecord>& openStage() const { return stage_; }
     // Game time of the last game event, and the last few events ("name@seconds").
     double lastEventTime() const { return lastEventTime_; }
     std::int64_t lastEventFrame() const { return lastEventFrame_; }

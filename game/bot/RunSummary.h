@@ -29,6 +29,7 @@ struct RunSummary {
     std::string scheme;
     bool completed = false;
     std::string error;
+    bool dataFaults = false;  // the game's data did not load (the error lists every fault)
     std::vector<LevelRecord> levels;
     int revives = 0;
     int videoOffersTaken = 0;
