@@ -279,7 +279,13 @@ TEST_F(MainScene, ReviveIsOfferedOnlyWhileTheLevelAllowsIt) {
 }
 
 TEST_F(MainScene, PlayPromptStartsTheFightAndTheHelpFollowsIt) {
+    // The prompt names the control scheme in play.
+    ABTestManager::TouchPointAim = true;
     Send("GameLoaded");
+    GameObject* prompt = world().Find("PromptText");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->GetComponent<UiText>()->DisplayText(), "TAP TO AIM & SHOOT");
+    ABTestManager::TouchPointAim = false;
     Send("ShowHelp");
     EXPECT_TRUE(Shown("PlayPrompt"));
     EXPECT_TRUE(Shown("HelpPrompt"));
