@@ -31,11 +31,12 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-// 1, 2 or 5 times a power of ten, at least `value`: the axis' top.
+// A round number (1, 2, 4, 5 or 8 times a power of ten) at least
+// `value`: the value axis' top, so that its quarters read well.
 float NiceCeiling(float value) {
     if (!(value > 0.0f)) return 1.0f;
     const float magnitude = std::pow(10.0f, std::floor(std::log10(value)));
-    for (float step : {1.0f, 2.0f, 5.0f, 10.0f}) {
+    for (float step : {1.0f, 2.0f, 4.0f, 5.0f, 8.0f, 10.0f}) {
         if (step * magnitude >= value) return step * magnitude;
     }
     return 10.0f * magnitude;
@@ -85,10 +86,17 @@ void DrawPanel(std::string& svg, const Panel& panel, const std::vector<Series>& 
     const float axisY = panel.top + plotHeight;
     svg += fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{2}\" y2=\"{1}\" stroke=\"#333333\"/>\n", kLeft, axisY,
                        kLeft + plotWidth);
-    const int step = std::max(1, (lastLevel - firstLevel) / 10);
-    for (int level = firstLevel; level <= lastLevel; level += step) {
+    // Level labels at the first level and at round multiples (1, 2 or 5 times a
+    // power of ten), about ten of them.
+    int step = 1;
+    for (int i = 0; (lastLevel - firstLevel) / step > 10; ++i) step = (i % 3 == 1) ? step / 2 * 5 : step * 2;
+    auto label = [&](int level) {
         svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\" font-size=\"11\" text-anchor=\"middle\">{}</text>\n",
                            x(level), axisY + 16.0f, level);
+    };
+    label(firstLevel);
+    for (int level = (firstLevel / step + 1) * step; level <= lastLevel; level += step) {
+        if (level - firstLevel >= step / 2) label(level);
         if (lastLevel - level < step) break;
     }
     float legendY = panel.top + 10.0f;

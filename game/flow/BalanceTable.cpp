@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -12,9 +14,12 @@ namespace {
 
 constexpr const char* kOutcomeNames[] = {"low", "mid", "high"};
 
-// The float's shortest exact decimal as a double, so that JSON shows 0.05 and
-// not the double nearest to the float 0.05.
-double Tidy(float value) {
+// Whole numbers as integers, other floats as their shortest exact decimal, so that
+// JSON shows 720 and 0.05, not 720.0 and the double nearest to the float 0.05.
+nlohmann::ordered_json Tidy(float value) {
+    if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < 9.0e15f) {
+        return static_cast<std::int64_t>(value);
+    }
     const std::string text = fmt::format("{}", value);
     return std::strtod(text.c_str(), nullptr);
 }

@@ -1,0 +1,99 @@
+#include "app/BalanceCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "game/flow/BalanceReport.h"
+#include "game/flow/BalanceSvg.h"
+#include "game/flow/BalanceTable.h"
+#include "game/session/GameSession.h"
+
+namespace duel::app {
+namespace {
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file) file << text;
+    if (!file) {
+        const std::filesystem::path folder = path.parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+            std::fprintf(stderr, "duel balance: cannot write '%s': the folder '%s' does not exist\n",
+                         path.string().c_str(), folder.string().c_str());
+        } else {
+            std::fprintf(stderr, "duel balance: cannot write '%s'\n", path.string().c_str());
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void AddBalanceOptions(CLI::App& sub, BalanceOptions& options) {
+    sub.add_option("--from", options.fromLevel, "First level of the report")->capture_default_str();
+    sub.add_option("--to", options.toLevel, "Last level of the report")->capture_default_str();
+    sub.add_option("--cohort", options.cohort, "The A/B cohort whose balancing applies (default: none)");
+    sub.add_option("--format", options.format, "Table format")
+        ->check(CLI::IsMember({"csv", "json"}))
+        ->capture_default_str();
+    sub.add_option("--out", options.out, "Write the table to this file instead of stdout");
+    sub.add_option("--svg", options.svg, "Also write a chart of enemy health and power to this SVG file");
+    sub.add_option("--level-rules", options.assets.levelRules, "The level rules asset")->capture_default_str();
+    sub.add_option("--health-upgrade", options.assets.healthUpgrade, "The health upgrade asset")
+        ->capture_default_str();
+    sub.add_option("--power-upgrade", options.assets.powerUpgrade, "The power upgrade asset")
+        ->capture_default_str();
+    sub.add_option("--replacement-power-upgrade", options.assets.replacementPowerUpgrade,
+                   "The power upgrade of the adjusted balancings")
+        ->capture_default_str();
+}
+
+int RunBalance(GameSession& session, const BalanceOptions& options) {
+    if (options.fromLevel < 1 || options.toLevel < options.fromLevel ||
+        options.toLevel - options.fromLevel >= kMaxBalanceLevels) {
+        std::fprintf(stderr, "duel balance: the levels must run from 1 up, at most %d of them (got %d to %d)\n",
+                     kMaxBalanceLevels, options.fromLevel, options.toLevel);
+        return 1;
+    }
+    if (options.format != "csv" && options.format != "json") {
+        std::fprintf(stderr, "duel balance: unknown format '%s' (csv or json)\n", options.format.c_str());
+        return 1;
+    }
+
+    BalanceReportInput input;
+    input.fromLevel = options.fromLevel;
+    input.toLevel = options.toLevel;
+    const std::string cohort = options.cohort.value_or(session.options().cohort);
+    if (!SetBalanceSwitchesForCohort(cohort, input)) {
+        std::fprintf(stderr, "duel balance: '%s' is not a cohort of the game: the default switches apply\n",
+                     cohort.c_str());
+    }
+    std::string error;
+    std::vector<std::string> notes;
+    if (!FillBalanceInputFromAssets(session.assets(), options.assets, input, error, notes)) {
+        std::fprintf(stderr, "%s: %s\n", session.assets().root().string().c_str(), error.c_str());
+        return 2;
+    }
+    for (const std::string& note : notes) std::fprintf(stderr, "duel balance: %s\n", note.c_str());
+
+    const std::vector<BalanceRow> rows = BuildBalanceReport(input);
+    const std::string table = options.format == "json" ? BalanceJson(input, rows) : BalanceCsv(rows);
+    if (options.out.empty()) {
+        std::fwrite(table.data(), 1, table.size(), stdout);
+        std::fflush(stdout);
+    } else if (!WriteFile(options.out, table)) {
+        return 1;
+    }
+    if (!options.svg.empty()) {
+        const std::string title =
+            "Enemy balancing, levels " + std::to_string(input.fromLevel) + " to " + std::to_string(input.toLevel) +
+            ", cohort " + (cohort.empty() ? std::string("none (the defaults)") : cohort);
+        if (!WriteFile(options.svg, BalanceSvg(rows, title))) return 1;
+    }
+    return 0;
+}
+
+}  // namespace duel::app
