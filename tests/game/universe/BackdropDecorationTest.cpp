@@ -2,7 +2,7 @@
 // loads a backdrop: every regular and practice backdrop fills its decoration fields
 // on its first frame, inside its own scene (gone again when it is unloaded), each
 // place with its own kinds of decoration, and within the drawing budget of a
-// backdrop even when every cell of every field is filled.
+// backdrop even when every cell of every field is filled; blinking bulbs blink.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include "game/flow/EnvironmentData.h"
 #include "game/flow/SceneRecord.h"
 #include "game/session/GameSession.h"
+#include "game/universe/BoolObserver.h"
+#include "game/universe/LightBulbToggle.h"
 #include "game/universe/Universe.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -91,6 +93,27 @@ TEST(BackdropDecoration, EveryRegularAndPracticeBackdropBuildsItsOwnDecorationIn
                 worstCase += cells.x * cells.y * cells.z * most;
             }
             EXPECT_GT(built, 0) << "the fields built nothing";
+
+            // Blinking bulbs: after the first beat each "on" bulb's glow is lit and each
+            // "off" bulb's dark, as the scene's wiring switches them.
+            std::vector<LightBulbToggle*> toggles;
+            for (GameObject* root : scene->GetRootGameObjects()) {
+                for (LightBulbToggle* t : root->GetComponentsInChildren<LightBulbToggle>()) toggles.push_back(t);
+            }
+            if (!toggles.empty()) {
+                for (int i = 0; i < 60; ++i) world.Step(1.0f / 60.0f);
+                for (LightBulbToggle* t : toggles) {
+                    ASSERT_TRUE(t->value);
+                    for (const auto& [bulbs, lit] : {std::pair{&t->onLights, true}, std::pair{&t->offLights, false}}) {
+                        for (const Ref<BoolObserver>& bulb : *bulbs) {
+                            ASSERT_TRUE(bulb);
+                            ASSERT_GT(bulb->transform().childCount(), 0);
+                            EXPECT_EQ(bulb->transform().GetChild(0)->gameObject().activeSelf(), lit);
+                        }
+                    }
+                    EXPECT_FALSE(t->onLights.empty() || t->offLights.empty());
+                }
+            }
             EXPECT_LE(renderers - decorationRenderers + worstCase, kMaxMeshRenderers)
                 << "with every cell filled; now " << renderers;
 
