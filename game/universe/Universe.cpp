@@ -143,8 +143,11 @@ void Universe::Update() {
     if (!errorless_) return;
     const glm::vec3 step = speed * world().time().deltaTime();
     lastCheckpoint_ -= step;
-    for (const Ref<GameObject>& cell : grid_) {
-        if (GameObject* go = cell.Get()) go->transform().SetPosition(go->transform().position() - step);
+    // A still field (most backdrops' scenery) has nothing to move.
+    if (step != glm::vec3(0.0f)) {
+        for (const Ref<GameObject>& cell : grid_) {
+            if (GameObject* go = cell.Get()) go->transform().SetPosition(go->transform().position() - step);
+        }
     }
     const glm::vec3 position = transform().position();
     const bool endless[3] = {endlessAlongX, endlessAlongY, endlessAlongZ};

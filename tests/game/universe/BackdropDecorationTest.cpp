@@ -18,6 +18,8 @@
 #include "game/flow/SceneRecord.h"
 #include "game/session/GameSession.h"
 #include "game/universe/BoolObserver.h"
+#include "game/universe/Level_Up_FX.h"
+#include "game/universe/Light.h"
 #include "game/universe/LightBulbToggle.h"
 #include "game/universe/Universe.h"
 #include "platform/core/Scene.h"
@@ -129,6 +131,32 @@ TEST(BackdropDecoration, EveryRegularAndPracticeBackdropBuildsItsOwnDecorationIn
             EXPECT_NE(a->second, b->second) << a->first << " and " << b->first;
         }
     }
+}
+
+TEST(BackdropDecoration, TheShippedLevelUpEffectPlaysThroughToItsEnd) {
+    LoadReport report;
+    auto session = GameSession::Open({ShippedAssets(), {}, 1, ""}, report);
+    ASSERT_TRUE(session) << report.Summary(ShippedAssets().string());
+    World& world = session->world();
+    GameObject* go = session->assets().Instantiate("decoration/levelUpFx", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(go, nullptr);
+    auto* fx = go->GetComponent<Level_Up_FX>();
+    ASSERT_NE(fx, nullptr);
+    ASSERT_TRUE(fx->levelUpFX_A && fx->levelUpFX_B && fx->levelup_Light);
+    int finishes = 0;
+    Connection done = fx->onFinish.AddListener([&] { ++finishes; });
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(fx->levelUpFX_A->activeSelf());
+    fx->Play();
+    for (int i = 0; i < 60; ++i) world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(fx->levelUpFX_A->activeSelf());
+    EXPECT_TRUE(fx->levelUpFX_B->activeSelf());
+    EXPECT_GT(fx->levelup_Light->intensity, 2.5f);
+    for (int i = 0; i < 130; ++i) world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(fx->levelUpFX_A->activeSelf());
+    EXPECT_FALSE(fx->levelUpFX_B->activeSelf());
+    EXPECT_FLOAT_EQ(fx->levelup_Light->intensity, 0.0f);
+    EXPECT_EQ(finishes, 1);
 }
 
 }  // namespace
