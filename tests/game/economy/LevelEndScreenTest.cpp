@@ -212,7 +212,7 @@ TEST_F(LevelEndScreen, UpgradeButtonsBuyWithCoinsAndOfferAVideoWhenTheCoinsRunSh
     EXPECT_EQ(prefs_.GetInt("HealthUpgradeLevel", -1), 2) << "the level is saved";
     ASSERT_TRUE(Press("PowerUpgradeButton"));
     EXPECT_EQ(s_->Int("CurrentPowerLevel").Value(), 2);
-    EXPECT_EQ(s_->Float("PlayerPowerValue").Value(), 12.f);
+    EXPECT_EQ(s_->Float("PlayerPowerValue").Value(), 30.f) << "and the base damage of its hits";
     EXPECT_EQ(Coins(), 20.f);
     EXPECT_EQ(s_->Shown("HealthUpgradeButton/Level"), "Level 2");
 
