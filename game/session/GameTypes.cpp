@@ -8,6 +8,7 @@
 #include "game/flow/FightViewTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/GameManagerTypes.h"
+#include "game/flow/TutorialTypes.h"
 #include "game/flow/WeaponAsset.h"
 #include "game/powerups/PowerupTypes.h"
 #include "game/reactive/ReactiveTypes.h"
@@ -58,6 +59,7 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(std::shared_ptr<const Animati
     RegisterEncounterTypes(*registry);
     RegisterABTestGameToggleTypes(*registry);
     RegisterFightViewTypes(*registry);
+    RegisterTutorialTypes(*registry);
     RegisterUniverseTypes(*registry);
     return registry;
 }
