@@ -11,6 +11,7 @@
 #include "game/flow/SceneRecord.h"
 #include "game/flow/VoiceAsset.h"
 #include "game/flow/WeaponAsset.h"
+#include "game/powerups/PowerupAsset.h"
 #include "platform/assets/TypeRegistry.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
@@ -41,6 +42,7 @@ void RegisterFlowTypes(TypeRegistry& r) {
         .Field("material", &CharacterData::material)
         .Field("alternativeBody", &CharacterData::alternativeBody)
         .Field("headwear", &CharacterData::headwear)
+        .Field("powerup", &CharacterData::powerup)
         .Field("voice", &CharacterData::voice)
         .Field("bounty", &CharacterData::bounty);
     r.Record<FactionData>("FactionData")

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "game/combat/HeadwearRepresentation.h"
@@ -13,8 +14,12 @@
 #include "game/flow/HeadwearAsset.h"
 #include "game/flow/VoiceAsset.h"
 #include "game/flow/WeaponAsset.h"
+#include "game/powerups/PowerupAsset.h"
 #include "game/session/GameSession.h"
+#include "game/session/GameTypes.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/graphics/Material.h"
+#include "tests/support/TempDir.h"
 
 namespace duel {
 namespace {
@@ -90,6 +95,26 @@ TEST_F(ShippedFactions, EveryCharacterIsDressedAndWorthABounty) {
     }
     // Each character has its own cloth.
     EXPECT_EQ(cloths.size(), characters);
+}
+
+// A boss may carry a powerup of its own (used while BossesWithPowerupAbilities is on).
+TEST(CharacterDataAsset, ABossNamesItsPowerup) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "data/powerups");
+    std::filesystem::create_directories(dir / "data/characters");
+    std::ofstream(dir / "data/powerups/fireShot.json") << R"({"type": "PowerupAsset", "relativeValue": 3})";
+    std::ofstream(dir / "data/characters/boss.json")
+        << R"({"type": "CharacterData", "characterName": "Boss", "powerup": "asset:powerups/fireShot"})";
+    World world;
+    AssetDatabase& db = world.Get<AssetDatabase>();
+    AssetLoadOptions options{dir.path(), MakeGameTypeRegistry(nullptr)};
+    options.installSceneSource = false;
+    const LoadReport report = db.Load(options);
+    ASSERT_TRUE(report.ok()) << report.Summary(dir.path().string());
+    const auto* boss = db.Get<CharacterData>("characters/boss");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->powerup, db.Get<PowerupAsset>("powerups/fireShot"));
+    EXPECT_NE(boss->powerup, nullptr);
 }
 
 }  // namespace
