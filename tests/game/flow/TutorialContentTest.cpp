@@ -1,0 +1,132 @@
+// The tutorial's and the full-screen message's templates from the real assets, in the
+// real main scene: they load, their parts are wired, the walk's messages reach the
+// message, and the swing target lies where the player's gun can reach it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <glm/geometric.hpp>
+
+#include "game/combat/ShooterController.h"
+#include "game/flow/ABTestManager.h"
+#include "game/flow/EncounterController.h"
+#include "game/flow/FullScreenMessage.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/TutorialView.h"
+#include "game/session/GameSession.h"
+#include "platform/core/Transform.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiText.h"
+
+namespace duel {
+namespace {
+
+std::filesystem::path AssetsDir() {
+    if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+}
+
+class TutorialContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FullScreenMessage::ResetInstance();
+        EncounterController::ShowFullScreenMessage = nullptr;
+        LoadReport report;
+        SessionOptions options;
+        options.assetsDir = AssetsDir();
+        session_ = GameSession::Open(options, report);
+        ASSERT_TRUE(session_) << report.Summary(options.assetsDir.string());
+        world().scenes().LoadSceneAsync(0, LoadSceneMode::Single);
+        Run(0.5f);
+        gm_ = world().FindObjectOfType<GameManager>();
+        ASSERT_NE(gm_, nullptr);
+        ui_ = world().Find("UI");
+        ASSERT_NE(ui_, nullptr);
+    }
+    void TearDown() override {
+        session_.reset();
+        ABTestManager::ResetSwitches();
+        EncounterController::ShowFullScreenMessage = nullptr;
+        FullScreenMessage::ResetInstance();
+    }
+    World& world() { return session_->world(); }
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) world().Step(1.0f / 60.0f);
+    }
+    GameObject* Make(const char* templateId, Transform* parent) {
+        TemplateRef t = session_->assets().FindTemplate(templateId);
+        EXPECT_TRUE(t) << templateId;
+        return t ? session_->assets().Instantiate(t, parent) : nullptr;
+    }
+
+    std::unique_ptr<GameSession> session_;
+    GameManager* gm_ = nullptr;
+    GameObject* ui_ = nullptr;
+};
+
+TEST_F(TutorialContent, TheWalksMessagesFlyInOnTheMessageTemplate) {
+    GameObject* root = Make("ui/fullScreenMessage", &ui_->transform());
+    ASSERT_NE(root, nullptr);
+    auto* message = root->GetComponent<FullScreenMessage>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(FullScreenMessage::Instance(world()), message);
+    ASSERT_TRUE(message->TextParent && message->Text && message->BackgroundShadow && message->CanvasGroup);
+    EXPECT_EQ(message->CanvasGroup.Get(), root->GetComponent<CanvasGroup>());
+    EXPECT_FALSE(message->CanvasGroup->blocksRaycasts) << "the message never takes the player's taps";
+    EXPECT_FALSE(message->TextParent->gameObject().activeSelf());
+    EXPECT_GT(message->BackgroundAnchorRatio, 1.0f) << "the banner reaches beyond the text";
+
+    ASSERT_TRUE(EncounterController::ShowFullScreenMessage) << "the level controller routes the walk's messages";
+    EncounterController::ShowFullScreenMessage("BOSS\nBATTLE!");
+    EXPECT_TRUE(message->TextParent->gameObject().activeInHierarchy());
+    EXPECT_EQ(message->Text->DisplayText(), "BOSS\nBATTLE!");
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(message->CanvasGroup->alpha, 1.0f);
+    Run(1.2f);
+    EXPECT_FALSE(message->TextParent->gameObject().activeSelf());
+}
+
+TEST_F(TutorialContent, TheSwingTargetSitsOnThePlayersGunSwingAndShowsWithTheTutorial) {
+    auto* player = dynamic_cast<ShooterController*>(gm_->playerShooter.Get());
+    ASSERT_NE(player, nullptr);
+    GameObject* tutorial = Make("ui/swingTutorial", &player->transform());
+    ASSERT_NE(tutorial, nullptr);
+    auto* view = tutorial->GetComponent<TutorialView>();
+    ASSERT_NE(view, nullptr);
+    Transform* target = view->SwingTutorialAimTarget();
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(view->swingTutorialAimTargetRing.Get(), nullptr);
+    EXPECT_FALSE(target->gameObject().activeSelf());
+    view->ShowSwingingTutorial();
+    EXPECT_TRUE(target->gameObject().activeSelf());
+    view->SetDistanceToAimTarget(0.2f);
+    EXPECT_FLOAT_EQ(view->swingTutorialAimTargetRing->transform().localScale().y, 0.75f);
+    view->HideSwingingTutorial();
+    EXPECT_FALSE(target->gameObject().activeSelf());
+
+    // The gun swings about the right shoulder: the target must lie on that swing,
+    // well within the distance at which a shot ends the tutorial.
+    ASSERT_TRUE(player->weaponProp) << "the player holds its weapon from the first frame";
+    Transform* rig = player->transform().FindDeep("PuppetRig");
+    ASSERT_NE(rig, nullptr);
+    Transform* shoulder = rig->Find("RightUpperArm");
+    ASSERT_NE(shoulder, nullptr);
+    const float reach = glm::distance(shoulder->position(), player->weaponProp->transform().position());
+    const float toTarget = glm::distance(shoulder->position(), target->position());
+    EXPECT_NEAR(toTarget, reach, view->settings.hitDistance * 0.5f);
+
+    GameObject* hint = Make("ui/swingTutorialHint", &ui_->transform());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->activeSelf());
+    ASSERT_NE(hint->GetComponent<UiText>(), nullptr);
+}
+
+}  // namespace
+}  // namespace duel
