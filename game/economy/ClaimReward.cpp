@@ -29,7 +29,7 @@ void ClaimReward::DoClaim() {
                               [account](float value) { account->SetBalance(value); }, before + amount, duration)
                    .SetEase(ease)
                    .SetRealTime(realTime)
-                   .SetTarget(gameObject())
+                   .SetTarget(this)
                    .OnComplete([this] { onClaimed.Invoke(); });
 }
 

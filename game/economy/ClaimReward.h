@@ -17,8 +17,8 @@
 //
 // A claim while a count-up is still running is ignored: two count-ups writing one
 // balance would each undo the other's steps and lose coins. Without an account
-// nothing is paid and nothing is invoked. The count-up dies with this object;
-// disabling it does not stop it.
+// nothing is paid and nothing is invoked. The count-up dies with this component
+// (and its object); disabling it does not stop it.
 
 #include "game/economy/CurrencyAccount.h"
 #include "game/economy/RewardData.h"

@@ -21,7 +21,7 @@ void MultiplyFloatVariable::DoMultiply() {
                             duration)
                  .SetEase(ease)
                  .SetRealTime(realTime)
-                 .SetTarget(gameObject())
+                 .SetTarget(this)
                  .OnComplete([this] { onSuccess.Invoke(); });
 }
 

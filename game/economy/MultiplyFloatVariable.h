@@ -8,7 +8,7 @@
 // (game time, or real time with `realTime`), written at every step, and
 // `onSuccess` comes when the tween completes. A DoMultiply while a count is still
 // running replaces it: the new target is computed from the value reached so far.
-// The count dies with this object.
+// The count dies with this component (and its object).
 
 #include "platform/core/Component.h"
 #include "platform/events/EditorEvent.h"

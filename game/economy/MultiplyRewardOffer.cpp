@@ -37,7 +37,7 @@ void MultiplyRewardOffer::Awake() {
                         .SetEase(Ease::Linear)
                         .SetSpeedBased()
                         .SetAutoKill(false)
-                        .SetTarget(gameObject());
+                        .SetTarget(this);
     decreaseTween.Pause();
 }
 
@@ -56,7 +56,7 @@ void MultiplyRewardOffer::Reinitialize() {
     world()
         .Get<TweenManager>()
         .DelayedCall(declineShowDelay.Value(), [this] { onShowDeclineButton.Invoke(); }, true)
-        .SetTarget(gameObject());
+        .SetTarget(this);
     if (DecreaseMultiplierOverTime())
         decreaseTween.Restart();
     else

@@ -24,7 +24,8 @@
 // The switch is read when the component is created (Awake) for the tween, and at
 // each call for the rest. The game's A/B switches live above this module: the game
 // installs the reader with SetDecreaseSwitch; until then the switch reads as on,
-// its default. Scheduled calls and the tween die with this object.
+// its default. Scheduled calls and the tween die with this
+// component (and its object).
 
 #include <functional>
 
