@@ -39,6 +39,10 @@ void AddBalanceOptions(CLI::App& sub, BalanceOptions& options) {
     sub.add_option("--format", options.format, "Table format")
         ->check(CLI::IsMember({"csv", "json"}))
         ->capture_default_str();
+    sub.add_option("--player-levels", options.playerLevels,
+                   "The player's upgrade levels under AdjustedBalancingV3: saved, or level (N at level N)")
+        ->check(CLI::IsMember({"saved", "level"}))
+        ->capture_default_str();
     sub.add_option("--out", options.out, "Write the table to this file instead of stdout");
     sub.add_option("--svg", options.svg, "Also write a chart of enemy health and power to this SVG file");
     sub.add_option("--level-rules", options.assets.levelRules, "The level rules asset")->capture_default_str();
@@ -63,9 +67,16 @@ int RunBalance(GameSession& session, const BalanceOptions& options) {
         return 1;
     }
 
+    if (options.playerLevels != "saved" && options.playerLevels != "level") {
+        std::fprintf(stderr, "duel balance: unknown player levels '%s' (saved or level)\n",
+                     options.playerLevels.c_str());
+        return 1;
+    }
+
     BalanceReportInput input;
     input.fromLevel = options.fromLevel;
     input.toLevel = options.toLevel;
+    input.playerLevelsFollowTheLevel = options.playerLevels == "level";
     const std::string cohort = options.cohort.value_or(session.options().cohort);
     if (!SetBalanceSwitchesForCohort(cohort, input)) {
         std::fprintf(stderr, "duel balance: '%s' is not a cohort of the game: the default switches apply\n",

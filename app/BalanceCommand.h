@@ -3,6 +3,8 @@
 // its own level rules and upgrade curves, for one A/B cohort.
 //
 //   duel balance [--from 1] [--to 100] [--cohort NAME] [--format csv|json] [--svg FILE]
+//                [--out FILE] [--player-levels saved|level] [--level-rules ID]
+//                [--health-upgrade ID] [--power-upgrade ID] [--replacement-power-upgrade ID]
 //
 // The table (BalanceTable.h) goes to stdout, or to --out FILE; --svg also writes
 // the chart (BalanceSvg.h). Exit code: 0 done; 1 bad options or a file that
@@ -33,6 +35,9 @@ struct BalanceOptions {
     std::string format = "csv";      // "csv" or "json"
     std::filesystem::path out;       // empty: stdout
     std::filesystem::path svg;       // empty: no chart
+    // The player's upgrade levels that the mirror balancing reads: "saved" (the
+    // player's own, from the save folder) or "level" (level N of both at level N).
+    std::string playerLevels = "saved";
     BalanceAssetIds assets;
 };
 

@@ -51,6 +51,10 @@ BalanceRow Row(const BalanceReportInput& input, int level, BalanceStage stage) {
     game.improvedBosses = input.improvedBosses;
     game.health = input.health;
     game.power = input.power;
+    if (input.playerLevelsFollowTheLevel) {
+        game.health.currentLevel = level;
+        game.power.currentLevel = level;
+    }
 
     BalanceRow row;
     row.level = level;

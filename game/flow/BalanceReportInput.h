@@ -29,6 +29,11 @@ struct BalanceReportInput {
     // mirror balancing (AdjustedBalancingV3) reads. Both curves must be set.
     EnemyBalancingUpgrade health;
     EnemyBalancingUpgrade power;
+
+    // The mirror balancing's player levels: false, the upgrades' `currentLevel`
+    // (the player as saved) at every level; true, level N of both upgrades at
+    // level N, the yardstick of the report's player columns.
+    bool playerLevelsFollowTheLevel = false;
 };
 
 }  // namespace duel

@@ -151,6 +151,12 @@ TEST(BalanceReport, AdjustedBalancingV3MirrorsThePlayer) {
     EXPECT_EQ(regular.budget, 120.0f);  // still the basic budget, unused
     // Boss: +75 % only: 160 + 120, 12 + trunc(9).
     ExpectStats(RowAt(rows, 10, BalanceStage::Boss).middle(), {7, 3, 280.0f, 21.0f});
+
+    // Following the level instead: the player stands at level 10 of both.
+    in.playerLevelsFollowTheLevel = true;
+    const BalanceRow& followed = RowAt(BuildBalanceReport(in), 10, BalanceStage::Regular);
+    ExpectStats(followed.outcomes[0], {9, 9, 180.0f, 18.0f});
+    ExpectStats(followed.outcomes[2], {11, 11, 200.0f, 20.0f});
 }
 
 TEST(BalanceReport, BossesWithoutImprovedBossesGetTenPercent) {
