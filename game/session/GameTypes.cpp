@@ -12,6 +12,7 @@
 #include "game/flow/WeaponAsset.h"
 #include "game/powerups/PowerupTypes.h"
 #include "game/reactive/ReactiveTypes.h"
+#include "game/targets/TargetTypes.h"
 #include "game/universe/UniverseTypes.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/catalog/EngineTypes.h"
@@ -55,6 +56,7 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(std::shared_ptr<const Animati
     RegisterPowerupTypes(*registry);
     RegisterCombatProjectileTypes(*registry);
     RegisterShooterTypes(*registry);
+    RegisterTargetTypes(*registry);
     RegisterGameManagerTypes(*registry);
     RegisterEncounterTypes(*registry);
     RegisterABTestGameToggleTypes(*registry);
