@@ -6,6 +6,9 @@
 
 #include "game/bot/Bot.h"
 #include "game/bot/RunRecorder.h"
+#include "game/bot/ScreenView.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "game/session/GameSession.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneManager.h"
@@ -21,6 +24,17 @@ namespace duel::bot {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+std::string FightState(World& world) {
+    const ScreenView view = ScreenView::Look(world);
+    int standing = 0;
+    for (const OpponentOnScreen& o : view.opponents) standing += o.standing ? 1 : 0;
+    GameObject* player = world.FindWithTag("Player");
+    const glm::vec3 at = player ? player->transform().position() : glm::vec3(0.0f);
+    return fmt::format("the bot sees {} opponent{} standing and {}; the player stands at ({:.1f}, {:.1f}, {:.1f})",
+                       standing, standing == 1 ? "" : "s", view.line ? "the trajectory line" : "no trajectory line",
+                       at.x, at.y, at.z);
+}
 
 std::string ScreenState(World& world) {
     UiService& ui = world.Get<UiService>();
@@ -87,9 +101,9 @@ RunSummary PlayAutoplay(const RunOptions& options, const RunCallbacks& callbacks
         if (quiet > options.stallSeconds || quietFrames > options.stallFrames) {
             summary.error = fmt::format(
                 "stalled: no game event for {:.1f} s of game time ({} frames) at level {}; last events: {}; {}; "
-                "the player fired {} shots since the stage began ({} hits)",
+                "{}; the player fired {} shots since the stage began ({} hits)",
                 quiet, quietFrames, recorder.CurrentLevel(), recorder.LastEvents(), ScreenState(world),
-                recorder.openStage() ? recorder.openStage()->shotsFired : 0,
+                FightState(world), recorder.openStage() ? recorder.openStage()->shotsFired : 0,
                 recorder.openStage() ? recorder.openStage()->shotsHit : 0);
             break;
         }

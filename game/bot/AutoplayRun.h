@@ -23,7 +23,7 @@ namespace duel::bot {
 struct RunOptions {
     SessionOptions session;  // assets, saves, seed, cohort, trace
     int levels = 3;          // levels won or lost for good before the run stops
-    double stallSeconds = 30.0;
+    double stallSeconds = 90.0;
     std::int64_t stallFrames = 60 * 120;
     BotSettings bot;  // its seed and scheme are taken from the session's seed and cohort
 };

@@ -190,13 +190,14 @@ void Bot::Fight() {
         case ControlScheme::HoldRelease: FightHoldRelease(view); break;
         case ControlScheme::TouchPoint: FightTouchPoint(view); break;
     }
+    lastLine_ = view.line;
 }
 
 void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
     if (!view.line) return;  // no gun in hand on screen: nothing to fire
     if (sinceShot_ < settings_.shotSpacingFrames) return;
     const OpponentOnScreen* target = view.Target();
-    if (target && Crosses(*view.line, *target, settings_.aimSlack)) {
+    if (target && AimedAt(*view.line, lastLine_, *target, settings_.aimSlack)) {
         Tap(AnywherePoint(view));
         return;
     }
@@ -218,7 +219,7 @@ void Bot::FightHoldRelease(const ScreenView& view) {
     }
     ++held_;
     const OpponentOnScreen* target = view.Target();
-    const bool crossing = view.line && target && Crosses(*view.line, *target, settings_.aimSlack);
+    const bool crossing = view.line && target && AimedAt(*view.line, lastLine_, *target, settings_.aimSlack);
     if ((held_ >= settings_.holdFramesMin && crossing) || held_ >= holdLimit_) {
         input_.Release();
         holding_ = false;

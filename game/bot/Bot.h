@@ -100,6 +100,7 @@ class Bot {
     int promptCheck_ = 0;
 
     // Fight.
+    std::optional<LineOnScreen> lastLine_;  // last frame's, to see where the line is going
     int sinceShot_ = 1000;
     int idleTap_ = 0;          // frames without a crossing before a tap anyway
     bool holding_ = false;

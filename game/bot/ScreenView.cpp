@@ -1,6 +1,7 @@
 #include "game/bot/ScreenView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -12,15 +13,19 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/graphics/Bounds.h"
 #include "platform/graphics/LineRenderer.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/RendererKind.h"
 
 namespace duel::bot {
 
 namespace {
 
-// A standing body carries its head about 1.6 m up; a fallen one has it near the ground.
-constexpr float kStandingHeadHeight = 0.9f;
-constexpr float kChestBelowHead = 0.45f;
+// A standing body is about 1.8 m tall; a fallen one lies below this.
+constexpr float kStandingHeight = 1.0f;
+constexpr float kHeadBelowTop = 0.15f;
+constexpr float kChestBelowTop = 0.55f;
 constexpr float kBodyRadiusMetres = 0.25f;
 // Trajectory lines are at most this long when nothing cuts them short.
 constexpr float kFullLineLength = 10.0f;
@@ -70,9 +75,24 @@ ScreenView ScreenView::Look(World& world) {
     for (GameObject* object : world.FindGameObjectsWithTag("Opponent")) {
         auto* shooter = object->GetComponent<ShooterController>();
         if (!shooter || !shooter->isActiveAndEnabled()) continue;
+        // The body as drawn: every mesh shown under the opponent (a dummy's, a
+        // character's, whatever it wears), not the line or effects.
+        std::optional<Bounds> body;
+        for (Renderer* renderer : object->GetComponentsInChildren<Renderer>()) {
+            if (!renderer->isActiveAndEnabled()) continue;
+            if (renderer->kind() != RendererKind::Mesh && renderer->kind() != RendererKind::SkinnedMesh) continue;
+            if (body) {
+                body->Encapsulate(renderer->bounds());
+            } else {
+                body = renderer->bounds();
+            }
+        }
+        if (!body) continue;
         const glm::vec3 feet = object->transform().position();
-        const glm::vec3 headWorld = shooter->Head() ? shooter->Head()->position() : feet + glm::vec3(0.0f, 1.6f, 0.0f);
-        const glm::vec3 chestWorld = headWorld - glm::vec3(0.0f, kChestBelowHead, 0.0f);
+        const float top = body->max().y;
+        const glm::vec3 middle = body->center;
+        const glm::vec3 headWorld(middle.x, top - kHeadBelowTop, middle.z);
+        const glm::vec3 chestWorld(middle.x, top - kChestBelowTop, middle.z);
         const glm::vec3 head = camera->WorldToScreenPoint(headWorld);
         const glm::vec3 chest = camera->WorldToScreenPoint(chestWorld);
         if (!OnScreen(head, view.size) || !OnScreen(chest, view.size)) continue;
@@ -81,7 +101,7 @@ ScreenView ScreenView::Look(World& world) {
         seen.head = glm::vec2(head);
         seen.chest = glm::vec2(chest);
         seen.bodyRadius = std::max(2.0f, glm::length(glm::vec2(edge) - seen.chest));
-        seen.standing = headWorld.y - feet.y > kStandingHeadHeight;
+        seen.standing = top - feet.y > kStandingHeight;
         view.opponents.push_back(seen);
     }
     view.line = LineOf(world, *camera);
@@ -106,6 +126,38 @@ const OpponentOnScreen* ScreenView::Target() const {
 bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float slack) {
     const float reach = opponent.bodyRadius * slack;
     return DistanceToLine(line, opponent.chest) <= reach || DistanceToLine(line, opponent.head) <= reach;
+}
+
+namespace {
+
+float Angle(const glm::vec2& v) { return std::atan2(v.y, v.x); }
+
+// Into (-pi, pi].
+float Wrapped(float radians) {
+    constexpr float kPi = 3.14159265f;
+    while (radians > kPi) radians -= 2.0f * kPi;
+    while (radians <= -kPi) radians += 2.0f * kPi;
+    return radians;
+}
+
+}  // namespace
+
+bool AimedAt(const LineOnScreen& now, const std::optional<LineOnScreen>& before, const OpponentOnScreen& opponent,
+             float slack) {
+    const glm::vec2 along = now.to - now.from;
+    if (glm::dot(along, along) < 1e-6f) return false;
+    float ahead = Angle(along);
+    if (before && glm::length(before->to - before->from) > 1e-3f) {
+        ahead += Wrapped(ahead - Angle(before->to - before->from));
+    }
+    for (const glm::vec2& point : {opponent.chest, opponent.head}) {
+        const glm::vec2 toPoint = point - now.from;
+        const float distance = glm::length(toPoint);
+        if (distance < 1e-3f) return true;
+        const float tolerance = std::atan2(opponent.bodyRadius * slack, distance);
+        if (std::fabs(Wrapped(ahead - Angle(toPoint))) <= tolerance) return true;
+    }
+    return false;
 }
 
 }  // namespace duel::bot

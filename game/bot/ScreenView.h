@@ -48,4 +48,11 @@ struct ScreenView {
 // `slack` body radii of the opponent's chest or head.
 bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float slack);
 
+// Whether the line will point at the opponent's chest or head (within `slack` body
+// radii) one frame on, turning as it turned since `before` (last frame's line; none:
+// as it points now). Its direction counts, not its drawn length: a swinging line is
+// cut short by the ground and grows again, while the shot flies on.
+bool AimedAt(const LineOnScreen& now, const std::optional<LineOnScreen>& before, const OpponentOnScreen& opponent,
+             float slack);
+
 }  // namespace duel::bot

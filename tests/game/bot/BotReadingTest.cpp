@@ -1,0 +1,103 @@
+// How the bot reads the screen: the prompts that name the control scheme, the
+// controls by their names, and whether the drawn trajectory line crosses an opponent.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/bot/Bot.h"
+#include "game/bot/ControlScheme.h"
+#include "game/bot/ScreenView.h"
+
+namespace duel::bot {
+namespace {
+
+TEST(ControlSchemeReading, ThePromptTextsNameTheirSchemeWhateverTheLineBreaks) {
+    const struct {
+        const char* text;
+        std::optional<ControlScheme> scheme;
+    } cases[] = {
+        {"HOLD ANYWHERE TO AIM\nRELEASE TO SHOOT", ControlScheme::HoldRelease},
+        {"TAP ANYWHERE TO SHOOT", ControlScheme::SweepTap},
+        {"TAP ANYWHERE\nTO SHOOT", ControlScheme::SweepTap},
+        {"TAP TO AIM & SHOOT", ControlScheme::TouchPoint},
+        {"TAP TO\nAIM & SHOOT", ControlScheme::TouchPoint},
+        {"Tap to shoot", ControlScheme::Swing},
+        {"  TAP  TO\n SHOOT ", ControlScheme::Swing},
+        {"PLAY", std::nullopt},
+        {"TAP TO AIM", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ControlSchemeForPrompt(c.text), c.scheme) << c.text;
+}
+
+TEST(ControlSchemeReading, OnlyTheThreeControlCohortsChangeTheScheme) {
+    EXPECT_EQ(ControlSchemeForCohort("DifferentControls"), ControlScheme::HoldRelease);
+    EXPECT_EQ(ControlSchemeForCohort("DifferentControlsTap"), ControlScheme::SweepTap);
+    EXPECT_EQ(ControlSchemeForCohort("TouchPointAim"), ControlScheme::TouchPoint);
+    for (const char* other : {"", "differentcontrols", "ConstrainArmSwing", "ReworkOnboarding", "Control 1"}) {
+        EXPECT_EQ(ControlSchemeForCohort(other), ControlScheme::Swing) << other;
+    }
+}
+
+TEST(ControlReading, ControlsAreToldApartByTheirNames) {
+    using Kind = Bot::ControlKind;
+    const struct {
+        const char* path;
+        Kind kind;
+    } cases[] = {
+        {"PlayPrompt/PlayButton", Kind::Progress},
+        {"EncounterStartPopup/FightButton", Kind::Progress},
+        {"TransitionVictoryScreen/ContinueButton", Kind::Progress},
+        {"LevelEndScreen/ClaimButton", Kind::Progress},
+        {"ReviveOffer/ReviveButton", Kind::Revive},
+        // Under the revive offer, but it declines it.
+        {"ReviveOffer/NoThanksButton", Kind::Decline},
+        {"LevelEndScreen/MultiplyButton", Kind::VideoOffer},
+        {"HealthUpgradeCell/HealthUpgradeButton", Kind::Upgrade},
+        {"LevelEndScreen/PowerUpgradeButton", Kind::Upgrade},
+        {"PowerupSelectPopup/FireShot", Kind::Unknown},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Bot::Classify(c.path), c.kind) << c.path;
+}
+
+// A line drawn from the left towards an opponent standing on the right, on a
+// portrait screen: chest at (800, 1000), a quarter metre 20 pixels.
+TEST(LineReading, TheLineCrossesAnOpponentWhenItPassesWithinTheBody) {
+    OpponentOnScreen opponent;
+    opponent.chest = {800.0f, 1000.0f};
+    opponent.head = {800.0f, 1040.0f};
+    opponent.bodyRadius = 20.0f;
+    const struct {
+        const char* what;
+        LineOnScreen line;
+        bool crosses;
+    } cases[] = {
+        {"straight at the chest", {{300, 1000}, {900, 1000}, false}, true},
+        {"at the head", {{300, 1000}, {900, 1040}, false}, true},
+        {"a body width above the head", {{300, 1000}, {900, 1080}, false}, false},
+        {"into the ground short of the body", {{300, 1000}, {350, 940}, false}, false},
+        {"short of it, but open: the shot flies on", {{300, 1000}, {550, 1000}, true}, true},
+        {"short of it and cut by an obstacle", {{300, 1000}, {550, 1000}, false}, false},
+        {"away from it, open", {{300, 1000}, {100, 1000}, true}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Crosses(c.line, opponent, 1.0f), c.crosses) << c.what;
+}
+
+TEST(LineReading, TheTargetIsTheStandingOpponentNearestTheLinesEnd) {
+    ScreenView view;
+    OpponentOnScreen near, far, fallen;
+    near.chest = {700.0f, 1000.0f};
+    far.chest = {950.0f, 1000.0f};
+    fallen.chest = {610.0f, 900.0f};
+    fallen.standing = false;
+    view.opponents = {far, fallen, near};
+    view.line = LineOnScreen{{300.0f, 1000.0f}, {600.0f, 1000.0f}, true};
+    ASSERT_NE(view.Target(), nullptr);
+    EXPECT_EQ(view.Target()->chest, near.chest);
+    view.opponents = {fallen};
+    EXPECT_EQ(view.Target(), nullptr) << "nobody stands to be shot";
+}
+
+}  // namespace
+}  // namespace duel::bot
