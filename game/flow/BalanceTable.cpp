@@ -54,6 +54,7 @@ std::string BalanceJson(const BalanceReportInput& input, const std::vector<Balan
     doc["toLevel"] = input.toLevel;
     doc["dummyLevels"] = input.dummyLevels;
     doc["levelsBetweenBossBattles"] = input.levelsBetweenBossBattles;
+    doc["playerLevels"] = input.playerLevelsFollowTheLevel ? "level" : "saved";
     doc["switches"] = {{"AdjustedBalancing", input.adjustedBalancing},
                        {"AdjustedBalancingV2", input.adjustedBalancingV2},
                        {"AdjustedBalancingV3", input.adjustedBalancingV3},

@@ -20,6 +20,7 @@ namespace duel {
 std::string BalanceCsv(const std::vector<BalanceRow>& rows);
 
 // {"cohort", "fromLevel", "toLevel", "dummyLevels", "levelsBetweenBossBattles",
+//  "playerLevels" ("saved" or "level": what the mirror balancing read),
 //  "switches": {"AdjustedBalancing", "AdjustedBalancingV2", "AdjustedBalancingV3", "ImprovedBosses"},
 //  "rows": [{"level", "stage", "dummyLevel", "D", "L", "l", "growth", "bossFactor", "budget",
 //            "player": {"health", "power"},

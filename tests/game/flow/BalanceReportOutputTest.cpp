@@ -97,6 +97,7 @@ TEST(BalanceReportOutput, JsonCarriesTheSettingsAndEveryRow) {
     EXPECT_EQ(json["fromLevel"], 9);
     EXPECT_EQ(json["toLevel"], 10);
     EXPECT_EQ(json["dummyLevels"], nlohmann::json::array({1}));
+    EXPECT_EQ(json["playerLevels"], "saved");
     EXPECT_EQ(json["switches"]["AdjustedBalancing"], true);
     EXPECT_EQ(json["switches"]["AdjustedBalancingV2"], false);
     const auto& rows = json["rows"];
