@@ -35,7 +35,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 void AddBalanceOptions(CLI::App& sub, BalanceOptions& options) {
     sub.add_option("--from", options.fromLevel, "First level of the report")->capture_default_str();
     sub.add_option("--to", options.toLevel, "Last level of the report")->capture_default_str();
-    sub.add_option("--cohort", options.cohort, "The A/B cohort whose balancing applies (default: none)");
+    sub.add_option("--cohort", options.cohort, "The A/B cohort whose balancing applies (default: the shared --cohort, else none)");
     sub.add_option("--format", options.format, "Table format")
         ->check(CLI::IsMember({"csv", "json"}))
         ->capture_default_str();
