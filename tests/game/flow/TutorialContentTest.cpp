@@ -72,11 +72,16 @@ protected:
 };
 
 TEST_F(TutorialContent, TheWalksMessagesFlyInOnTheMessageTemplate) {
-    GameObject* root = Make("ui/fullScreenMessage", &ui_->transform());
-    ASSERT_NE(root, nullptr);
-    auto* message = root->GetComponent<FullScreenMessage>();
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(FullScreenMessage::Instance(world()), message);
+    // The main scene's own message when it has one, else one made from the template.
+    FullScreenMessage* message = FullScreenMessage::Instance(world());
+    if (!message) {
+        GameObject* made = Make("ui/fullScreenMessage", &ui_->transform());
+        ASSERT_NE(made, nullptr);
+        message = made->GetComponent<FullScreenMessage>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(FullScreenMessage::Instance(world()), message);
+    }
+    GameObject* root = &message->gameObject();
     ASSERT_TRUE(message->TextParent && message->Text && message->BackgroundShadow && message->CanvasGroup);
     EXPECT_EQ(message->CanvasGroup.Get(), root->GetComponent<CanvasGroup>());
     EXPECT_FALSE(message->CanvasGroup->blocksRaycasts) << "the message never takes the player's taps";
@@ -96,10 +101,14 @@ TEST_F(TutorialContent, TheWalksMessagesFlyInOnTheMessageTemplate) {
 TEST_F(TutorialContent, TheSwingTargetSitsOnThePlayersGunSwingAndShowsWithTheTutorial) {
     auto* player = dynamic_cast<ShooterController*>(gm_->playerShooter.Get());
     ASSERT_NE(player, nullptr);
-    GameObject* tutorial = Make("ui/swingTutorial", &player->transform());
-    ASSERT_NE(tutorial, nullptr);
-    auto* view = tutorial->GetComponent<TutorialView>();
-    ASSERT_NE(view, nullptr);
+    // The main scene's own tutorial when it has one, else one made from the template.
+    TutorialView* view = gm_->tutorialView.Get();
+    if (!view) {
+        GameObject* tutorial = Make("ui/swingTutorial", &player->transform());
+        ASSERT_NE(tutorial, nullptr);
+        view = tutorial->GetComponent<TutorialView>();
+        ASSERT_NE(view, nullptr);
+    }
     Transform* target = view->SwingTutorialAimTarget();
     ASSERT_NE(target, nullptr);
     ASSERT_NE(view->swingTutorialAimTargetRing.Get(), nullptr);
@@ -122,10 +131,18 @@ TEST_F(TutorialContent, TheSwingTargetSitsOnThePlayersGunSwingAndShowsWithTheTut
     const float toTarget = glm::distance(shoulder->position(), target->position());
     EXPECT_NEAR(toTarget, reach, view->settings.hitDistance * 0.5f);
 
-    GameObject* hint = Make("ui/swingTutorialHint", &ui_->transform());
+    Transform* sceneHint = ui_->transform().Find("SwingTutorialHint");
+    GameObject* hint = sceneHint ? &sceneHint->gameObject() : Make("ui/swingTutorialHint", &ui_->transform());
     ASSERT_NE(hint, nullptr);
     EXPECT_FALSE(hint->activeSelf());
     ASSERT_NE(hint->GetComponent<UiText>(), nullptr);
+    if (sceneHint) {
+        // Wired in the scene: the hint comes and goes with the tutorial.
+        view->ShowSwingingTutorial();
+        EXPECT_TRUE(hint->activeSelf());
+        view->HideSwingingTutorial();
+        EXPECT_FALSE(hint->activeSelf());
+    }
 }
 
 }  // namespace
