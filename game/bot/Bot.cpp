@@ -196,6 +196,15 @@ void Bot::Fight() {
 void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
     if (!view.line) return;  // no gun in hand on screen: nothing to fire
     if (sinceShot_ < settings_.shotSpacingFrames) return;
+    if (view.ring) {
+        // The swing tutorial: fire once the gun comes into the ring (time all but stops there).
+        glm::vec2 gun = view.line->from;
+        if (lastLine_) gun += view.line->from - lastLine_->from;
+        if (glm::length(gun - view.ring->centre) <= view.ring->radius) {
+            Tap(AnywherePoint(view));
+            return;
+        }
+    }
     const OpponentOnScreen* target = view.Target();
     if (target && AimedAt(*view.line, lastLine_, *target, settings_.aimSlack)) {
         Tap(AnywherePoint(view));

@@ -8,6 +8,8 @@
 
 #include "game/combat/ShooterController.h"
 #include "game/combat/TrajectoryLineController.h"
+#include "game/flow/TutorialView.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/core/GameObject.h"
@@ -105,6 +107,16 @@ ScreenView ScreenView::Look(World& world) {
         view.opponents.push_back(seen);
     }
     view.line = LineOf(world, *camera);
+    for (TutorialView* tutorial : world.FindObjectsOfType<TutorialView>()) {
+        MeshRenderer* ring = tutorial->swingTutorialAimTargetRing.Get();
+        if (!ring || !ring->isActiveAndEnabled()) continue;
+        const Bounds bounds = ring->bounds();
+        const glm::vec3 centre = camera->WorldToScreenPoint(bounds.center);
+        const glm::vec3 edge = camera->WorldToScreenPoint(bounds.center + glm::vec3(bounds.extents.x, 0.0f, 0.0f));
+        if (!OnScreen(centre, view.size)) continue;
+        view.ring = RingOnScreen{glm::vec2(centre), std::max(4.0f, glm::length(glm::vec2(edge) - glm::vec2(centre)))};
+        break;
+    }
     return view;
 }
 

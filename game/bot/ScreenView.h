@@ -32,10 +32,17 @@ struct LineOnScreen {
     bool open = false;
 };
 
+// The first level's swing tutorial draws a ring where the gun should be brought.
+struct RingOnScreen {
+    glm::vec2 centre{0.0f};
+    float radius = 0.0f;  // pixels
+};
+
 struct ScreenView {
     glm::vec2 size{1080.0f, 1920.0f};
     std::vector<OpponentOnScreen> opponents;
     std::optional<LineOnScreen> line;
+    std::optional<RingOnScreen> ring;
 
     // Looks at the World's screen now. Without a main camera it sees nothing.
     static ScreenView Look(World& world);
