@@ -14,20 +14,6 @@ namespace duel {
 
 namespace {
 
-// A one-line text gets a spacing so large that a wrapped second line would fall
-// far out of the banner: the game's one-line messages stay on one line.
-constexpr float kSingleLineSpacing = 5000.0f;
-
-// The fly-in and fade-out, seconds from the start of the animation.
-constexpr float kBannerGrowAt = 0.0f, kBannerGrowFor = 0.2f, kBannerOvershoot = 1.05f;
-constexpr float kFadeInAt = 0.0f, kFadeInFor = 0.2f;
-constexpr float kSlideAt = 0.1f, kSlideFor = 0.2f, kSlideOvershootOfWidth = 0.1f;
-constexpr float kBannerSettleAt = 0.2f, kBannerSettleFor = 0.05f;
-constexpr float kTextSettleAt = 0.3f, kTextSettleFor = 0.05f;
-constexpr float kFadeOutAt = 0.9f, kFadeOutFor = 0.75f;
-// Where the text starts, in screen widths left of its place.
-constexpr float kStartOffscreenOfWidth = 0.5f;
-
 Tween TweenScaleY(TweenManager& tweens, RectTransform& rect, float to, float duration) {
     Ref<RectTransform> target(&rect);
     return tweens
@@ -87,7 +73,7 @@ void FullScreenMessage::ShowText(const std::string& text) {
         textTr->anchorMin = minAnchor;
         textTr->anchorMax = maxAnchor;
     }
-    if (Text) Text->lineSpacing = twoLines ? MultiLineSpacing : kSingleLineSpacing;
+    if (Text) Text->lineSpacing = twoLines ? MultiLineSpacing : animation.singleLineSpacing;
 
     if (RectTransform* banner = BackgroundShadow.Get()) {
         const float ratio = BackgroundAnchorRatio > 0.0f ? BackgroundAnchorRatio : 1.0f;
@@ -97,24 +83,25 @@ void FullScreenMessage::ShowText(const std::string& text) {
     }
 
     const float screenWidth = world().Get<UiService>().screenSize().x;
-    if (textTr) textTr->anchoredPosition = {-screenWidth * kStartOffscreenOfWidth, 0.0f};
+    if (textTr) textTr->anchoredPosition = {-screenWidth * animation.startOffset, 0.0f};
 
     TweenManager& tweens = world().Get<TweenManager>();
+    const FullScreenMessageAnimation& a = animation;
     Sequence anim = tweens.CreateSequence();
     if (RectTransform* banner = BackgroundShadow.Get()) {
-        anim.Insert(kBannerGrowAt, TweenScaleY(tweens, *banner, _defaultBGScale * kBannerOvershoot, kBannerGrowFor));
-        anim.Insert(kBannerSettleAt, TweenScaleY(tweens, *banner, _defaultBGScale, kBannerSettleFor));
+        anim.Insert(0.0f, TweenScaleY(tweens, *banner, _defaultBGScale * a.bannerOvershoot, a.bannerGrowDuration));
+        anim.Insert(a.bannerSettleAt, TweenScaleY(tweens, *banner, _defaultBGScale, a.bannerSettleDuration));
     }
     if (duel::CanvasGroup* group = CanvasGroup.Get()) {
-        anim.Insert(kFadeInAt, TweenFade(*group, 1.0f, kFadeInFor));
-        anim.Insert(kFadeOutAt, TweenFade(*group, 0.0f, kFadeOutFor));
+        anim.Insert(0.0f, TweenFade(*group, 1.0f, a.fadeInDuration));
+        anim.Insert(a.fadeOutAt, TweenFade(*group, 0.0f, a.fadeOutDuration));
     }
     if (textTr) {
-        anim.Insert(kSlideAt, TweenAnchorPosX(*textTr, screenWidth * kSlideOvershootOfWidth, kSlideFor));
-        anim.Insert(kTextSettleAt, TweenAnchorPosX(*textTr, 0.0f, kTextSettleFor));
+        anim.Insert(a.slideAt, TweenAnchorPosX(*textTr, screenWidth * a.slideOvershoot, a.slideDuration));
+        anim.Insert(a.textSettleAt, TweenAnchorPosX(*textTr, 0.0f, a.textSettleDuration));
     }
     // The animation ends with the fade-out, whichever parts there are.
-    anim.InsertCallback(kFadeOutAt + kFadeOutFor, [] {});
+    anim.InsertCallback(a.End(), [] {});
     Ref<RectTransform> parent = TextParent;
     anim.SetTarget(*this).OnComplete([parent] {
         if (parent) parent->gameObject().SetActive(false);

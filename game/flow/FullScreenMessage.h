@@ -3,7 +3,7 @@
 // "BOSS\nBATTLE!" and fades out. One per scene, reached through Instance().
 //
 // ShowText(text) switches TextParent on and plays, in seconds from the call (game
-// time): at 0 the banner (BackgroundShadow) grows to 1.05 of its vertical scale over
+// time; the defaults of `animation`, FullScreenMessageAnimation.h): at 0 the banner (BackgroundShadow) grows to 1.05 of its vertical scale over
 // 0.2 while the whole message (CanvasGroup) fades in over 0.2; at 0.1 the text,
 // which starts half a screen width off to the left, slides to a tenth of the screen
 // width right of its place over 0.2; at 0.2 the banner settles back over 0.05; at
@@ -23,6 +23,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/flow/FullScreenMessageAnimation.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Sequence.h"
@@ -45,6 +46,7 @@ public:
     glm::vec2 MaxTwoLineTextAnchor{1.0f, 0.6f};
     float BackgroundAnchorRatio = 1.0f;     // not positive reads as 1
     float MultiLineSpacing = 0.0f;          // canvas units between the two lines
+    FullScreenMessageAnimation animation;
 
     // The single instance: the first message created, else the first found among
     // the active objects of `world`'s loaded scenes (it then becomes the instance);

@@ -34,6 +34,23 @@ void RegisterTutorialTypes(TypeRegistry& r) {
         .Method("HideSwingingTutorial", &TutorialView::HideSwingingTutorial)
         .Method("SetDistanceToAimTarget", &TutorialView::SetDistanceToAimTarget);
 
+    using A = FullScreenMessageAnimation;
+    r.Record<A>("FullScreenMessageAnimation")
+        .Field("bannerOvershoot", &A::bannerOvershoot)
+        .Field("bannerGrowDuration", &A::bannerGrowDuration)
+        .Field("bannerSettleAt", &A::bannerSettleAt)
+        .Field("bannerSettleDuration", &A::bannerSettleDuration)
+        .Field("fadeInDuration", &A::fadeInDuration)
+        .Field("fadeOutAt", &A::fadeOutAt)
+        .Field("fadeOutDuration", &A::fadeOutDuration)
+        .Field("startOffset", &A::startOffset)
+        .Field("slideAt", &A::slideAt)
+        .Field("slideDuration", &A::slideDuration)
+        .Field("slideOvershoot", &A::slideOvershoot)
+        .Field("textSettleAt", &A::textSettleAt)
+        .Field("textSettleDuration", &A::textSettleDuration)
+        .Field("singleLineSpacing", &A::singleLineSpacing);
+
     using M = FullScreenMessage;
     r.Component<M>("FullScreenMessage")
         .Field("CanvasGroup", &M::CanvasGroup)
@@ -44,6 +61,7 @@ void RegisterTutorialTypes(TypeRegistry& r) {
         .Field("MaxTwoLineTextAnchor", &M::MaxTwoLineTextAnchor)
         .Field("BackgroundAnchorRatio", &M::BackgroundAnchorRatio)
         .Field("MultiLineSpacing", &M::MultiLineSpacing)
+        .Field("animation", &M::animation)
         .Method("ShowText", &M::ShowText);
 }
 

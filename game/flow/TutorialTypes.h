@@ -1,6 +1,6 @@
 #pragma once
 // Registers the tutorial's and the full-screen message's types for the asset layer:
-// SwingTutorialSettings, TutorialView, FullScreenMessage.
+// SwingTutorialSettings, TutorialView, FullScreenMessageAnimation, FullScreenMessage.
 
 namespace duel {
 

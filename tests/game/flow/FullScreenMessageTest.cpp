@@ -204,6 +204,30 @@ TEST_F(FullScreenMessageTest, ASecondMessageCutsTheFirstOffAndStartsFromTheBegin
     EXPECT_FALSE(tree.Showing());
 }
 
+TEST_F(FullScreenMessageTest, TheAnimationsTimesAreTheMessagesOwnToTune) {
+    MessageTree tree(world, *scene, "Message");
+    FullScreenMessageAnimation& a = tree.message->animation;
+    a.startOffset = 1.0f;
+    a.slideOvershoot = 0.0f;
+    a.fadeOutAt = 0.5f;
+    a.fadeOutDuration = 0.25f;
+    a.singleLineSpacing = 12.0f;
+    tree.message->ShowText("SHOOT!");
+    const float start = Now();
+    EXPECT_FLOAT_EQ(tree.TextX(), -kScreenWidth);
+    EXPECT_FLOAT_EQ(tree.text->lineSpacing, 12.0f);
+    float textPeak = -1e9f;
+    while (Now() - start < 0.45f) {
+        world.Step(kFrame);
+        textPeak = std::max(textPeak, tree.TextX());
+    }
+    EXPECT_FLOAT_EQ(textPeak, 0.0f) << "no overshoot";
+    RunUntil(start, 0.72f);
+    EXPECT_TRUE(tree.Showing());
+    RunUntil(start, 0.78f);
+    EXPECT_FALSE(tree.Showing());
+}
+
 TEST_F(FullScreenMessageTest, AMessageWithoutItsPartsShowsNothingAndDoesNotFail) {
     GameObject* bare = world.CreateGameObject("Bare", *scene);
     auto* message = bare->AddComponent<FullScreenMessage>();
