@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BalanceCommand.h"
 #include "app/Options.h"
 #include "game/session/GameSession.h"
 #include "app/PlayCommand.h"
@@ -69,7 +70,9 @@ int main(int argc, char** argv) {
     CLI::App* balance = app.add_subcommand("balance", "Print the enemy balancing report");
     CLI::App* screenshot = app.add_subcommand("screenshot", "Play a few frames and save one as PNG");
     CLI::App* check = app.add_subcommand("check", "Load and check every asset; print every fault");
-    for (CLI::App* sub : {autoplay, balance}) sub->allow_extras();
+    autoplay->allow_extras();
+    BalanceOptions balanceOptions;
+    AddBalanceOptions(*balance, balanceOptions);
 
     // Parsed in every build; run only in builds with the desktop front end.
     PlayOptions playOptions;
@@ -85,7 +88,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
 
-    if (check->parsed() || play->parsed() || autoplay->parsed() || screenshot->parsed()) {
+    if (check->parsed() || balance->parsed() || play->parsed() || autoplay->parsed() || screenshot->parsed()) {
         int exitCode = 0;
         auto session = OpenOrReport(common, exitCode);
         if (!session) return exitCode;
@@ -93,6 +96,7 @@ int main(int argc, char** argv) {
             std::printf("%s: every asset loaded and checked\n", common.assetsDir.string().c_str());
             return 0;
         }
+        if (balance->parsed()) return RunBalance(*session, balanceOptions);
 #ifdef DUEL_FRONT_END
         if (play->parsed()) return RunPlay(*session, playOptions);
         if (screenshot->parsed()) {
@@ -101,7 +105,7 @@ int main(int argc, char** argv) {
         }
 #endif
     }
-    for (CLI::App* sub : {play, autoplay, balance, screenshot}) {
+    for (CLI::App* sub : {play, autoplay, screenshot}) {
         if (sub->parsed()) return NotYetAvailable(sub->get_name());
     }
     std::printf("%s\n%s", (std::string("duel ") + DUEL_VERSION).c_str(), app.help().c_str());
