@@ -30,8 +30,8 @@ struct BotSettings {
     int shotSpacingFrames = 18;
     // Swing and sweep-tap: frames without a crossing before a tap anyway (the recoil
     // swings a hanging gun up again).
-    int idleTapFramesMin = 60;
-    int idleTapFramesMax = 120;
+    int idleTapFramesMin = 24;
+    int idleTapFramesMax = 48;
     // Hold-release: frames held before a release can fire, and at most.
     int holdFramesMin = 8;
     int holdFramesMax = 240;
