@@ -26,6 +26,9 @@ class AutoplayCommand : public ::testing::Test {
         common.assetsDir = bot::test::AssetsDir();
         common.saveDir = saves_.path();
         common.seed = 5;
+        // Hold and release: the sweep wins fights steadily, so these runs are about the
+        // command and its files rather than the luck of a swinging gun.
+        common.cohort = "DifferentControls";
         return common;
     }
     duel::test::TempDir saves_;

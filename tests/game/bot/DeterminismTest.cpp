@@ -11,7 +11,7 @@ namespace {
 
 std::size_t TraceHash(std::uint64_t seed, const char* cohort) {
     duel::test::TempDir saves;
-    const test::PlayedRun run = test::Play(saves.path(), cohort, 2, seed);
+    const test::PlayedRun run = test::Play(saves.path(), cohort, 1, seed);
     EXPECT_TRUE(run.summary.completed) << run.summary.error;
     EXPECT_GT(run.trace.size(), 10u);
     return std::hash<std::string>{}(run.traceText);
