@@ -90,7 +90,7 @@ class Bot {
 
     // Screens.
     std::string controlsSeen_;   // the pressable controls last frame, joined
-    std::string screensSeen_;    // the popups shown when decisions were last made
+    std::string screensSeen_{"\n"};  // the popups shown when decisions were last made (none yet)
     int reaction_ = 0;           // frames before the next press
     int sinceControlsChanged_ = 0;
     int upgradePressesLeft_ = 0;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+
+#include <glm/trigonometric.hpp>
 
 #include "game/bot/Bot.h"
 #include "game/bot/ControlScheme.h"
@@ -82,6 +85,37 @@ TEST(LineReading, TheLineCrossesAnOpponentWhenItPassesWithinTheBody) {
         {"away from it, open", {{300, 1000}, {100, 1000}, true}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(Crosses(c.line, opponent, 1.0f), c.crosses) << c.what;
+}
+
+// The shot leaves a frame after the touch: the bot fires where the line is turning to.
+TEST(LineReading, AimIsJudgedWhereTheTurningLineWillPointNextFrame) {
+    OpponentOnScreen opponent;
+    opponent.chest = {800.0f, 1000.0f};
+    opponent.head = {800.0f, 1040.0f};
+    opponent.bodyRadius = 20.0f;
+    const glm::vec2 muzzle{300.0f, 1000.0f};
+    // A line of 100 pixels at `degrees` from the muzzle (0: straight at the chest).
+    auto at = [&](float degrees) {
+        const float r = glm::radians(degrees);
+        return LineOnScreen{muzzle, muzzle + 100.0f * glm::vec2(std::cos(r), std::sin(r)), false};
+    };
+    const struct {
+        const char* what;
+        float before, now;
+        bool aimed;
+    } cases[] = {
+        {"turning onto the chest", -20.0f, -10.0f, true},
+        {"still below it", -10.0f, -10.0f, false},
+        {"turning away from it", 0.0f, -10.0f, false},
+        {"turning past the chest onto the head", -5.0f, 0.0f, true},
+        {"swinging up from far below, still short", -60.0f, -40.0f, false},
+        {"swinging up fast enough to reach it", -60.0f, -30.0f, true},
+        {"on it and holding still", 0.0f, 0.0f, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AimedAt(at(c.now), at(c.before), opponent, 1.0f), c.aimed) << c.what;
+    }
+    EXPECT_TRUE(AimedAt(at(0.0f), std::nullopt, opponent, 1.0f)) << "no earlier frame: as it points now";
 }
 
 TEST(LineReading, TheTargetIsTheStandingOpponentNearestTheLinesEnd) {
