@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 
 #include "game/combat/ShooterController.h"
 #include "game/combat/TrajectoryLineController.h"
+#include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "game/flow/ABTestManager.h"
 #include "game/flow/GameManager.h"
 #include "game/session/GameSession.h"
@@ -51,7 +54,7 @@ class LevelFlow : public ::testing::Test {
         ABTestManager::ResetSwitches();
     }
 
-    void Launch(int level = 1) {
+    void Launch(int level = 1, const std::string& cohort = {}) {
         if (level != 1) {
             PrefsStore saved(saves_.path());
             saved.SetInt("CurrentLevel", level);
@@ -62,6 +65,7 @@ class LevelFlow : public ::testing::Test {
         options.assetsDir = AssetsDir();
         options.saveDir = saves_.path();
         options.tracePath = TracePath();
+        options.cohort = cohort;
         session_ = GameSession::Open(options, report);
         ASSERT_TRUE(session_) << report.Summary(options.assetsDir.string());
         script_ = std::make_shared<ScriptedInput>();
@@ -115,36 +119,58 @@ class LevelFlow : public ::testing::Test {
         const PressResult pressed = ui().Press(name);
         ASSERT_TRUE(pressed) << name << ": " << pressed.reason;
     }
-    // What a player does under the swinging gun: tap when its line crosses the
-    // opponent, or now and then to kick a hanging gun up with the recoil.
+    // As a player waits for a control to come up (the claim shows after a moment).
+    void PressWhenShown(const char* name, float maxSeconds = 5.0f) {
+        PressResult pressed;
+        for (int f = 0; f < static_cast<int>(maxSeconds / kFrame); ++f) {
+            pressed = ui().Press(name);
+            if (pressed) return;
+            Frame();
+        }
+        FAIL() << name << " never became pressable: " << pressed.reason;
+    }
+    // What a player does under the swinging gun: tap as its line sweeps across the
+    // opponent (between two frames, or close to it), or now and then to kick a
+    // hanging gun up with the recoil.
     void TapWhenAimed() {
+        const std::optional<float> side = AimSide();
+        const std::optional<float> before = lastSide_;
+        lastSide_ = side;
         if (--tapCooldown_ > 0) return;
         if (tapCooldown_ < -60) {
-            script_->Tap(glm::vec2(270.0f, 480.0f));
-            tapCooldown_ = 12;
+            Tap();
             return;
         }
+        if (!side || !before) return;
+        const bool crossed = (*side > 0.0f) != (*before > 0.0f) && std::abs(*side - *before) < 2.0f;
+        if (crossed || std::abs(*side) < 0.2f) Tap();
+    }
+    void Tap() {
+        script_->Tap(glm::vec2(270.0f, 480.0f));
+        tapCooldown_ = 12;
+    }
+    // How far above (+) or below (-) the opponent's chest the line passes, in the
+    // plane the shots fly in (the line's sideways swing does not count); none when
+    // no line shows.
+    std::optional<float> AimSide() {
         GameObject* player = world().FindWithTag("Player");
-        if (!player) return;
+        if (!player) return std::nullopt;
         auto* shooter = player->GetComponent<ShooterController>();
-        if (!shooter || !shooter->trajectoryLine || !shooter->OpposingShooter()) return;
+        if (!shooter || !shooter->trajectoryLine || !shooter->OpposingShooter()) return std::nullopt;
         TrajectoryLineController& trajectory = *shooter->trajectoryLine;
         LineRenderer* line = trajectory.lineRenderer ? trajectory.lineRenderer.Get()
                                                      : trajectory.gameObject().GetComponent<LineRenderer>();
-        if (!line || trajectory.IsHidden()) return;
+        if (!line || trajectory.IsHidden()) return std::nullopt;
         const glm::vec3 from = line->WorldPosition(0);
         const glm::vec3 to = line->WorldPosition(line->positionCount() - 1);
         const glm::vec3 target = shooter->OpposingShooter()->transform().position() + glm::vec3(0.0f, 1.3f, 0.0f);
-        // The shot flies in the duel plane: the line's sideways swing does not count.
-        const glm::vec3 normal = glm::normalize(glm::cross(target - from, glm::vec3(0.0f, 1.0f, 0.0f)));
+        const glm::vec3 toTarget = target - from;
+        const glm::vec3 normal = glm::normalize(glm::cross(toTarget, glm::vec3(0.0f, 1.0f, 0.0f)));
         glm::vec3 along = to - from;
         along -= glm::dot(along, normal) * normal;
-        const float length2 = glm::dot(along, along);
-        if (length2 < 1e-6f) return;
-        const float t = glm::clamp(glm::dot(target - from, along) / length2, 0.0f, 1.0f);
-        if (glm::length(from + t * along - target) > 0.35f) return;
-        script_->Tap(glm::vec2(270.0f, 480.0f));
-        tapCooldown_ = 12;
+        if (glm::dot(along, along) < 1e-6f || glm::dot(along, toTarget) <= 0.0f) return std::nullopt;
+        // Signed: the sign tells the side of the line the chest is on.
+        return glm::dot(glm::cross(glm::normalize(along), toTarget), normal);
     }
 
     test::TempDir saves_;
@@ -155,6 +181,7 @@ class LevelFlow : public ::testing::Test {
     Connection sceneLoaded_;
     std::optional<double> backdropLoadedAt_;
     int tapCooldown_ = 0;
+    std::optional<float> lastSide_;
 };
 
 // Level 1 is the dummy level: a single fight at the spawn points, won by tapping;
@@ -187,8 +214,8 @@ TEST_F(LevelFlow, AWonFightLeadsThroughTheLevelEndScreenToTheNextLevelInANewBack
     EXPECT_EQ(gm().CurrentLevel(), 2) << "the win advanced the level";
 
     const std::size_t beforeClaim = seen_.size();
-    Press("ClaimButton");
-    const auto next = RunUntil("LoadGame", 1.0f, beforeClaim);
+    PressWhenShown("ClaimButton");
+    const auto next = RunUntil("LoadGame", 3.0f, beforeClaim);
     ASSERT_TRUE(next);
     ASSERT_TRUE(RunUntil("GameLoaded", 5.0f, *next));
     EXPECT_FALSE(Shown("LevelEndScreen"));
@@ -215,6 +242,39 @@ TEST_F(LevelFlow, AWonFightLeadsThroughTheLevelEndScreenToTheNextLevelInANewBack
         << "a headshot's slow motion only ever holds game time back";
     EXPECT_TRUE(lines.front()["source"].is_null()) << "LoadGame at launch comes from the UI";
     EXPECT_EQ(lines.back()["level"], 2);
+}
+
+// Level 2 is the first level on the encounter path. A player who never fires
+// loses its first fight, declines the revive, and plays the same level again in
+// the same backdrop. (Under the tap scheme the enemies' guns sweep over the player;
+// under the physical swing they swing as freely as the player's and seldom hit.)
+TEST_F(LevelFlow, ALostFightIsReplayedAtTheSameLevelAndBackdrop) {
+    Launch(2, "DifferentControlsTap");
+    const auto loaded = RunUntil("GameLoaded", 5.0f);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(gm().CurrentLevel(), 2);
+    const std::string backdrop = gm().currentBackdropScene->name();
+    for (int i = 0; i < 30; ++i) Frame();
+    Press("PlayButton");
+    const auto failed = RunUntil("LevelFailed", 120.0f);
+    ASSERT_TRUE(failed) << "the enemy did not win in two minutes";
+    EXPECT_FALSE(Find("LevelCompleted"));
+    EXPECT_FALSE(Find("TransitionVictoryScreen"));
+    const auto defeated = Find("ShooterDefeated");
+    ASSERT_TRUE(defeated);
+    EXPECT_NEAR(seen_[*failed].time - seen_[*defeated].time, 2.0, 1.5 * kFrame);
+    for (int i = 0; i < 30; ++i) Frame();
+    ASSERT_TRUE(Shown("ReviveOffer"));
+    Press("NoThanksButton");
+    for (int i = 0; i < 30; ++i) Frame();
+    ASSERT_TRUE(Shown("LevelEndScreen"));
+    const std::size_t beforeClaim = seen_.size();
+    PressWhenShown("ClaimButton");
+    const auto next = RunUntil("LoadGame", 3.0f, beforeClaim);
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(RunUntil("GameLoaded", 5.0f, *next));
+    EXPECT_EQ(gm().CurrentLevel(), 2);
+    EXPECT_EQ(gm().currentBackdropScene->name(), backdrop);
 }
 
 }  // namespace

@@ -250,9 +250,10 @@ TEST_F(MainScene, FinalWinLeadsThroughTheLevelEndScreenToTheNextLoad) {
     EXPECT_FALSE(Shown("FinalVictoryScreen"));
     EXPECT_TRUE(Shown("LevelEndScreen"));
     events_.clear();
+    Run(3.0f);  // the claim shows once the multiplier offer has had its moment
     const PressResult claimed = ui().Press("ClaimButton");
     ASSERT_TRUE(claimed) << claimed.reason;
-    Run(0.5f);
+    Run(2.0f);  // the coins count up first
     EXPECT_TRUE(Sent("LoadGame"));
     EXPECT_FALSE(Shown("LevelEndScreen"));
 }
