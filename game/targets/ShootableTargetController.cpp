@@ -96,15 +96,11 @@ void ShootableTargetController::FixedUpdate() {
     body->SetVelocity(ProjectOnPlane(body->velocity(), glm::cross(across, kWorldUpAxis)));
 }
 
-ShooterController* ShootableTargetController::shooterOf(IDamaging& damagingObject) const {
-    return damagingObject.Shooter();
-}
-
 void ShootableTargetController::RegisterHit(Rigidbody* /*rigidbody*/, const glm::vec3& contactPoint,
                                             IDamaging* damagingObject) {
     if (!damagingObject || hidden) return;
     if (ignoreOpponentShots && opponent) {
-        const ShooterController* by = shooterOf(*damagingObject);
+        const ShooterController* by = damagingObject->Shooter();
         if (by && &by->gameObject() == opponent.Get()) return;
     }
     if (!impactSfx.empty()) world().Get<SoundManager>().PlaySound(impactSfx, contactPoint);

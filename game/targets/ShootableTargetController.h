@@ -129,7 +129,6 @@ class ShootableTargetController : public Component, public IDamageable, public I
     void DropItems(const glm::vec3& position);
     // This target flying into `other`'s object (a body `r`, struck at `contact`).
     void HitWhatItTouched(GameObject& other, Rigidbody* r, const glm::vec3& contact, bool solid);
-    ShooterController* shooterOf(IDamaging& damagingObject) const;
 };
 
 }  // namespace duel
