@@ -126,7 +126,7 @@ bool Bot::PressNow(const std::vector<Control>& controls) {
         if (!upgrades.empty()) {
             --upgradePressesLeft_;
             ++upgradePresses_;
-            Press(upgrades[static_cast<std::size_t>(Between(0, static_cast<int>(upgrades.size())))]->path);
+            Press(upgrades[static_cast<std::size_t>(Between(0, static_cast<int>(upgrades.size()) - 1))]->path);
             return true;
         }
     }
@@ -166,7 +166,7 @@ bool Bot::PressNow(const std::vector<Control>& controls) {
         if (c.kind == ControlKind::Unknown || (offersToo && c.kind == ControlKind::VideoOffer)) others.push_back(&c);
     }
     if (others.empty()) return false;
-    Press(others[static_cast<std::size_t>(Between(0, static_cast<int>(others.size())))]->path);
+    Press(others[static_cast<std::size_t>(Between(0, static_cast<int>(others.size()) - 1))]->path);
     return true;
 }
 

@@ -79,6 +79,7 @@ class Bot {
     void Tap(glm::vec2 at);
     void LetGo();
     glm::vec2 AnywherePoint(const ScreenView& view) const;
+    // Uniform in [low, high], both ends included.
     int Between(int low, int high);
     bool Chance(float p);
 

@@ -15,8 +15,8 @@ struct BotSettings {
 
     // Screens: frames between a control appearing and the bot pressing it (drawn
     // from this range), and frames an unknown control waits before it is pressed.
-    int reactionFramesMin = 12;
-    int reactionFramesMax = 40;
+    int reactionFramesMin = 30;
+    int reactionFramesMax = 70;
     int unknownControlFrames = 90;
     // "Now and then": the chance of taking a revive or a video offer when it shows.
     float reviveChance = 0.5f;

@@ -100,17 +100,22 @@ TEST_F(BotScreens, ARefusedReviveIsDeclinedAndATakenOneIsPressedAfterTheReaction
 TEST_F(BotScreens, UpgradesComeFirstThenTheClaimAndADeclinedVideoOfferIsLeftAlone) {
     GameObject* screen = AddScreen("LevelEndScreen");
     AddButton(screen, "HealthUpgradeButton");
+    AddButton(screen, "PowerUpgradeButton");
     AddButton(screen, "MultiplyButton");
     UiButton* claim = AddButton(screen, "ClaimButton");
     listeners_.push_back(claim->onClick.AddListener([screen] { screen->SetActive(false); }));
-    settings_.upgradePressesPerScreen = 2;
+    settings_.upgradePressesPerScreen = 6;
     settings_.videoOfferChance = 0.0f;
     Bot bot(world_, input_, settings_);
-    Run(bot, 120);
-    const std::vector<std::string> expected{"LevelEndScreen/HealthUpgradeButton", "LevelEndScreen/HealthUpgradeButton",
-                                            "LevelEndScreen/ClaimButton"};
-    EXPECT_EQ(Paths(), expected);
-    EXPECT_EQ(bot.upgradePresses(), 2);
+    Run(bot, 200);
+    const std::vector<std::string> paths = Paths();
+    ASSERT_EQ(paths.size(), 7u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_TRUE(paths[i] == "LevelEndScreen/HealthUpgradeButton" || paths[i] == "LevelEndScreen/PowerUpgradeButton")
+            << paths[i];
+    }
+    EXPECT_EQ(paths[6], "LevelEndScreen/ClaimButton");
+    EXPECT_EQ(bot.upgradePresses(), 6);
     EXPECT_EQ(bot.offersTaken(), 0);
 }
 
