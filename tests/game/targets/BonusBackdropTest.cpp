@@ -128,5 +128,30 @@ TEST_F(BonusBackdrops, EachIsShotDownFromThePlayersSpotToOneDefeat) {
     EXPECT_GE(scenes, 3);
 }
 
+TEST_F(BonusBackdrops, AStageLeftUnfinishedEndsWithoutADefeat) {
+    // The countdown ran out with the targets standing: the backdrop goes, and its targets
+    // leaving with it (out of their safe zone too) are not a defeat.
+    World& world = session->world();
+    for (const EnvironmentData* e : session->assets().GetAll<EnvironmentData>()) {
+        const SceneRecord bonus = e->bonusBackdropScene.Value();
+        if (bonus.sceneName.empty()) continue;
+        SCOPED_TRACE(bonus.sceneName);
+        world.scenes().LoadSceneAsync(bonus.sceneIndex, LoadSceneMode::Additive);
+        Frames(3);
+        Scene* scene = world.scenes().GetSceneByBuildIndex(bonus.sceneIndex);
+        ASSERT_NE(scene, nullptr);
+        Transform& root = scene->GetRoot(0)->transform();
+        const glm::vec3 muzzle = root.Find("PlayerSpawn")->position() + kMuzzleFromSpawn;
+        EventLog defeated(world, "ShooterDefeated");
+        ShootableTargetController* target = NextTarget(muzzle);
+        ASSERT_NE(target, nullptr);
+        ShootAt(muzzle, root.Find("EnemySpawn")->position(), *target);
+        Frames(30);
+        world.scenes().UnloadSceneAsync(*scene);
+        Frames(3);
+        EXPECT_EQ(defeated.count(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace duel::test
