@@ -250,6 +250,13 @@ TEST_F(ShootableTargets, LeavingTheSafeZoneCountsAsDestroyedWithoutTheDefeatEven
     EXPECT_EQ(Spawned("Coin"), 50);
     EXPECT_TRUE(target->allItemsDropped);
     EXPECT_EQ(defeated.count(), 0);
+
+    // A zone switched off is not left: the targets in it keep their health.
+    ShootableTargetController* staying = PlaceTarget({2, 0, 0});
+    Frames(2);
+    zone->SetActive(false);
+    Frames(3);
+    EXPECT_EQ(staying->CurrentHealth(), 100);
 }
 
 }  // namespace
