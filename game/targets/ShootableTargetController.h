@@ -24,7 +24,8 @@
 // destroying one, for at most `maxDropTimes` hits; each item spawned from the pool with a
 // random rotation and tossed by a force whose components are each 0 or negative.
 // Leaving the trigger tagged "ShootableTargetSafeZone" counts as destruction for drops
-// and for a group's health (health 0, the last drops, `onHit`), without the defeat event.
+// and for a group's health (health 0, the last drops, `onHit`), without the defeat event;
+// a zone switched off or unloaded is not left.
 //
 // Units: health in points, forces in newtons (continuous force over one physics step).
 

@@ -2,7 +2,7 @@
 // Registers the shootable targets, explosions and drops for the asset layer:
 //   {"type": "ShootableTargetController", "startingHealth": 30, "damagePerHit": 10,
 //    "forcePerHit": 2, "impact": "template:effects/bulletImpact",
-//    "impactOnDestroy": "template:targets/bottleShards", "dropItem": "template:targets/coin",
+//    "impactOnDestroy": "template:targets/glassShards", "dropItem": "template:targets/coin",
 //    "onlyTarget": false, "destroy": true, "currentEnemy": "var:CurrentEnemy",
 //    "shootableTargetName": "Bottles", "onDestroyEvent": [...wired calls]}
 //   {"type": "MultiShootableTargetController", "currentEnemy": "var:CurrentEnemy",
