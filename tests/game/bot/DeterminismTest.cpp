@@ -12,8 +12,9 @@ namespace {
 std::size_t TraceHash(std::uint64_t seed, const char* cohort) {
     duel::test::TempDir saves;
     const test::PlayedRun run = test::Play(saves.path(), cohort, 1, seed);
-    EXPECT_TRUE(run.summary.completed) << run.summary.error;
-    EXPECT_GT(run.trace.size(), 10u);
+    // Whether the level was won, lost or stalled, the same seed must play it the same;
+    // the whole-run tests judge the outcome.
+    EXPECT_GE(run.trace.size(), 5u) << "a run that played: launch, load, play prompt and fight";
     return std::hash<std::string>{}(run.traceText);
 }
 
