@@ -1,6 +1,8 @@
 #pragma once
-// LevelRecord: one level of an autoplay run, from its "LoadGame" to the next one,
-// with the stages fought in it. Totals cover the stages and the screens between them.
+// LevelRecord: one level of an autoplay run, from its first "LoadGame" to the one
+// after it was won (the level number went on) or lost for good (a lost stage), with
+// the stages fought in it; a level whose bonus stage has a backdrop of its own spans
+// two loads. Totals cover the stages and the screens between them.
 
 #include <cstdint>
 #include <string>

@@ -59,10 +59,12 @@ void RunRecorder::OnEvent(const EventMessage& m) {
     if (lastEvents_.size() > kEventsKept) lastEvents_.pop_front();
 
     if (m.name == "LoadGame") {
-        CloseLevel();
-        level_ = LevelRecord{};
-        level_->level = IntVar("CurrentLevel");
-        levelStart_ = Now();
+        if (level_ && !LevelGoesOn()) CloseLevel();
+        if (!level_) {
+            level_ = LevelRecord{};
+            level_->level = IntVar("CurrentLevel");
+            levelStart_ = Now();
+        }
         OpenStage();
         return;
     }
@@ -80,6 +82,14 @@ void RunRecorder::OnEvent(const EventMessage& m) {
         m.name == "MoveToNextEncounter" || m.name == "TransitionVictoryScreen" || m.name == "FinalVictoryScreen") {
         SampleStageInfo();
     }
+}
+
+bool RunRecorder::LevelGoesOn() const {
+    // A won level has moved the level number on; a lost one ended on a lost stage. A
+    // load after a won stage at the same level is the same level going on in another
+    // backdrop (its bonus stage).
+    if (IntVar("CurrentLevel") > level_->level) return false;
+    return level_->stages.empty() || level_->stages.back().outcome == "won";
 }
 
 void RunRecorder::SampleStageInfo() {

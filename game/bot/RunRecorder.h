@@ -61,6 +61,8 @@ class RunRecorder {
     void OpenStage();
     void CloseStage(const char* outcome);
     void CloseLevel();
+    // At a "LoadGame": whether the open level carries on (its next stage is in another backdrop).
+    bool LevelGoesOn() const;
     void SampleStageInfo();
     Mark Now() const;
     int IntVar(const char* name) const;

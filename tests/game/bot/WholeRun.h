@@ -58,36 +58,58 @@ inline PlayedRun Play(const std::filesystem::path& saveDir, const std::string& c
 }
 
 // Every level played reached "LevelCompleted" or "LevelFailed" and then "LoadGame";
-// the next level's number is one more after a win of its last stage, the same after a loss.
+// after a loss the same level loads again, after a win the next one, except that a
+// won level whose bonus stage has its own backdrop loads that stage at the same level.
 inline void ExpectWholeLevels(const PlayedRun& run, int levels) {
     ASSERT_TRUE(run.summary.completed) << run.summary.error;
     EXPECT_EQ(run.errorsLogged, 0u);
     ASSERT_EQ(static_cast<int>(run.summary.levels.size()), levels);
 
-    struct Segment {
+    struct Load {
         int level = 0;
-        std::string lastEnd;
+        std::string stageKind;  // the level controller's at the load
+        std::string lastEnd;    // the last "LevelCompleted" or "LevelFailed" after it
+        std::string events;     // for the failure messages: "event(stage kind)" ...
     };
-    std::vector<Segment> segments;
+    std::vector<Load> loads;
     for (const nlohmann::json& line : run.trace) {
         const std::string event = line.at("event");
         if (event == "LoadGame") {
-            segments.push_back({line.at("level").is_number() ? line.at("level").get<int>() : 0, ""});
-        } else if ((event == "LevelCompleted" || event == "LevelFailed") && !segments.empty()) {
-            segments.back().lastEnd = event;
+            loads.push_back({line.at("level").is_number() ? line.at("level").get<int>() : 0,
+                             line.at("stageKind").is_string() ? line.at("stageKind").get<std::string>() : "", "",
+                             ""});
+        } else if ((event == "LevelCompleted" || event == "LevelFailed") && !loads.empty()) {
+            loads.back().lastEnd = event;
+        }
+        if (!loads.empty() && event.rfind("SlowMotion", 0) != 0) {
+            loads.back().events += " " + event + "(" + line.at("stage").dump() + " " + line.at("stageKind").dump() + ")";
         }
     }
-    // The run stops at the "LoadGame" that closes its last level.
-    ASSERT_EQ(static_cast<int>(segments.size()), levels + 1) << "one LoadGame per level, and the next one";
+    ASSERT_GE(loads.size(), 2u);
+    // Walk the loads, closing a level at each one that follows its win or its loss.
+    std::vector<std::pair<int, std::string>> ended;  // level, "won" or "lost"
+    for (std::size_t i = 0; i + 1 < loads.size(); ++i) {
+        const Load& l = loads[i];
+        const Load& next = loads[i + 1];
+        ASSERT_FALSE(l.lastEnd.empty()) << "level " << l.level << " ended without LevelCompleted or LevelFailed;"
+                                        << " its events:" << l.events;
+        if (l.lastEnd == "LevelFailed") {
+            EXPECT_EQ(next.level, l.level) << "a lost level loads again; its events:" << l.events;
+            ended.emplace_back(l.level, "lost");
+        } else if (next.level == l.level + 1) {
+            ended.emplace_back(l.level, "won");
+        } else {
+            EXPECT_EQ(next.level, l.level) << "after a win: the next level, or this one's bonus stage; events:"
+                                           << l.events;
+            EXPECT_EQ(next.stageKind, "bonus") << "a won stage loads again only for the bonus stage; events:"
+                                               << l.events;
+        }
+    }
+    ASSERT_EQ(static_cast<int>(ended.size()), levels) << "the run stops at the load that follows its last level";
     for (int i = 0; i < levels; ++i) {
-        const Segment& s = segments[static_cast<std::size_t>(i)];
-        ASSERT_FALSE(s.lastEnd.empty()) << "level " << s.level << " ended without LevelCompleted or LevelFailed";
-        const int next = segments[static_cast<std::size_t>(i) + 1].level;
-        EXPECT_EQ(next, s.level + (s.lastEnd == "LevelCompleted" ? 1 : 0))
-            << "after level " << s.level << " ended with " << s.lastEnd;
         const LevelRecord& record = run.summary.levels[static_cast<std::size_t>(i)];
-        EXPECT_EQ(record.level, s.level);
-        EXPECT_EQ(record.outcome, s.lastEnd == "LevelCompleted" ? "won" : "lost");
+        EXPECT_EQ(record.level, ended[static_cast<std::size_t>(i)].first);
+        EXPECT_EQ(record.outcome, ended[static_cast<std::size_t>(i)].second);
         ASSERT_FALSE(record.stages.empty());
         EXPECT_EQ(record.stages.back().outcome, record.outcome);
     }
