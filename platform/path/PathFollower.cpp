@@ -63,6 +63,9 @@ void PathFollower::Update() {
     const float length = p->length();
     const float from = distance_;
     const float to = std::clamp(from + followSpeed * world().time().deltaTime(), 0.f, length);
+    // Standing still leaves the transform alone, so that a stopped walker may turn
+    // (to face an opponent, say) while it stays attached.
+    if (to == from) return;
     const unsigned serial = attachSerial_;
 
     if (triggersEnabled_ && to > from) {

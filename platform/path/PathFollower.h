@@ -6,7 +6,8 @@
 // (negative speeds walk back towards the start) and puts its transform on the path;
 // with `applyDirectionRotation` it also turns it to face along the path, about the
 // vertical only (the character stays upright on slopes). When it is not following,
-// it leaves the transform alone.
+// or follows without moving (speed 0, or held at an end), it leaves the transform
+// alone.
 //
 // Triggers: with triggers enabled, each trigger of the path's groups that the follower
 // passes going forward raises its group's callback once (see PathTriggerGroup.h);
