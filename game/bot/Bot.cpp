@@ -240,9 +240,17 @@ void Bot::FightHoldRelease(const ScreenView& view) {
 
 void Bot::FightTouchPoint(const ScreenView& view) {
     const OpponentOnScreen* target = view.Target();
-    if (!target) return;
+    if (!target && !view.line) return;  // no fight on screen
     if (touchWait_ <= 0) touchWait_ = Between(settings_.touchPointFramesMin, settings_.touchPointFramesMax);
     if (--touchWait_ > 0) return;
+    if (!target) {
+        // Nothing to aim at in view, but a gun in hand: try the far side of the screen,
+        // where what is to be shot usually stands beyond the edge.
+        touchWait_ = Between(settings_.touchPointFramesMax, 2 * settings_.touchPointFramesMax);
+        const glm::vec2 at{random_.Range(0.6f, 1.0f) * view.size.x, random_.Range(0.4f, 0.7f) * view.size.y};
+        Tap(view.line && view.line->from.x > view.size.x * 0.5f ? glm::vec2(view.size.x - at.x, at.y) : at);
+        return;
+    }
     const glm::vec2 aim = Chance(settings_.headAimChance) ? target->head : target->chest;
     const float jitter = target->bodyRadius * 0.5f;
     Tap(aim + glm::vec2(random_.Range(-jitter, jitter), random_.Range(-jitter, jitter)));

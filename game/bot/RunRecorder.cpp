@@ -5,6 +5,7 @@
 #include "game/combat/BulletController.h"
 #include "game/combat/ShooterController.h"
 #include "game/flow/GameManager.h"
+#include "game/targets/ShootableTargetController.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -163,6 +164,14 @@ void RunRecorder::Sample() {
         auto* shooter = object->GetComponent<ShooterController>();
         if (!shooter) continue;
         const float now = shooter->currentHealth.Value();
+        health[object] = now;
+        auto before = opponentHealth_.find(object);
+        if (before != opponentHealth_.end() && now < before->second && stage_) ++stage_->shotsHit;
+    }
+    for (ShootableTargetController* target : world_.FindObjectsOfType<ShootableTargetController>()) {
+        if (target->interactiveObject) continue;
+        const GameObject* object = &target->gameObject();
+        const float now = target->currentHealth.Value();
         health[object] = now;
         auto before = opponentHealth_.find(object);
         if (before != opponentHealth_.end() && now < before->second && stage_) ++stage_->shotsHit;

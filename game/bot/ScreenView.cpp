@@ -9,6 +9,7 @@
 #include "game/combat/ShooterController.h"
 #include "game/combat/TrajectoryLineController.h"
 #include "game/flow/TutorialView.h"
+#include "game/targets/ShootableTargetController.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
@@ -104,6 +105,31 @@ ScreenView ScreenView::Look(World& world) {
         seen.chest = glm::vec2(chest);
         seen.bodyRadius = std::max(2.0f, glm::length(glm::vec2(edge) - seen.chest));
         seen.standing = top - feet.y > kStandingHeight;
+        view.opponents.push_back(seen);
+    }
+    // A bonus stage's targets: whatever a shot should break (not the scenery that merely reacts).
+    for (ShootableTargetController* target : world.FindObjectsOfType<ShootableTargetController>()) {
+        if (!target->isActiveAndEnabled() || target->interactiveObject) continue;
+        std::optional<Bounds> shape;
+        for (Renderer* renderer : target->gameObject().GetComponentsInChildren<Renderer>()) {
+            if (!renderer->isActiveAndEnabled()) continue;
+            if (renderer->kind() != RendererKind::Mesh && renderer->kind() != RendererKind::SkinnedMesh) continue;
+            if (shape) {
+                shape->Encapsulate(renderer->bounds());
+            } else {
+                shape = renderer->bounds();
+            }
+        }
+        if (!shape) continue;
+        const glm::vec3 middle = camera->WorldToScreenPoint(shape->center);
+        const glm::vec3 upper = camera->WorldToScreenPoint(shape->center + glm::vec3(0.0f, shape->extents.y * 0.5f, 0.0f));
+        if (!OnScreen(middle, view.size)) continue;
+        const float half = std::min(std::max(shape->extents.x, shape->extents.z), shape->extents.y);
+        const glm::vec3 edge = camera->WorldToScreenPoint(shape->center + glm::vec3(0.0f, half * 0.7f, 0.0f));
+        OpponentOnScreen seen;
+        seen.chest = glm::vec2(middle);
+        seen.head = glm::vec2(upper);
+        seen.bodyRadius = std::max(2.0f, glm::length(glm::vec2(edge) - seen.chest));
         view.opponents.push_back(seen);
     }
     view.line = LineOf(world, *camera);

@@ -4,8 +4,8 @@
 // the player's trajectory line, both seen through the live main camera.
 //
 // Only what is drawn counts: an opponent is an active object tagged "Opponent"
-// with its head in front of the camera and on the screen; the line is there while
-// its renderer draws. The view is a snapshot: it holds no pointers into the World.
+// with its head in front of the camera and on the screen, or a bonus stage's
+// target (a shootable one, not scenery); the line is there while its renderer draws. The view is a snapshot: it holds no pointers into the World.
 
 #include <optional>
 #include <vector>

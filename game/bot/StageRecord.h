@@ -18,7 +18,7 @@ struct StageRecord {
     double realSeconds = 0.0;  // wall-clock time the program spent on it
     std::int64_t frames = 0;
     int shotsFired = 0;  // by the player
-    int shotsHit = 0;    // hits that took health off an opponent
+    int shotsHit = 0;    // hits that took health off an opponent or a bonus target
     int headshots = 0;   // by the player
 };
 
