@@ -13,8 +13,9 @@ struct WeaponAsset;
 struct FactionData {
     std::string factionName;  // for the designer
     std::vector<const WeaponAsset*> weapons;
-    std::vector<CharacterData> regularEnemies;
-    std::vector<CharacterData> bosses;
+    // Character assets (one character may serve in several factions).
+    std::vector<const CharacterData*> regularEnemies;
+    std::vector<const CharacterData*> bosses;
 };
 
 }  // namespace duel

@@ -91,7 +91,7 @@ void GameManager::SetRandomEnemyShooterSkin(GameManagerShooter* shooter, SharedR
     const CharacterData* drawn = nullptr;
     if (isLevelBossBattle) {
         if (faction->bosses.empty()) return;
-        drawn = &faction->bosses[static_cast<std::size_t>(world().random().Range(0, static_cast<int>(faction->bosses.size())))];
+        drawn = faction->bosses[static_cast<std::size_t>(world().random().Range(0, static_cast<int>(faction->bosses.size())))];
     } else {
         const int count = static_cast<int>(faction->regularEnemies.size());
         if (count == 0) return;
@@ -99,8 +99,9 @@ void GameManager::SetRandomEnemyShooterSkin(GameManagerShooter* shooter, SharedR
         // Two draws in a row differ (with one character, index 0 again).
         if (i == enemySkinIndex) i = (i == count - 1) ? 0 : i + 1;
         enemySkinIndex = i;
-        drawn = &faction->regularEnemies[static_cast<std::size_t>(i)];
+        drawn = faction->regularEnemies[static_cast<std::size_t>(i)];
     }
+    if (!drawn) return;
     character.SetValue(*drawn);
     shooter->SetSkin(drawn);
     shooter->SetHeadwear(drawn->headwear, true);

@@ -69,7 +69,10 @@ TEST_F(ShippedFactions, EveryCharacterIsDressedAndWorthABounty) {
     std::size_t characters = 0;
     for (const FactionData* faction : factions_) {
         float bestRegularBounty = 0.0f;
-        for (const CharacterData& c : faction->regularEnemies) bestRegularBounty = std::max(bestRegularBounty, c.bounty.Amount());
+        for (const CharacterData* c : faction->regularEnemies) {
+            ASSERT_NE(c, nullptr);
+            bestRegularBounty = std::max(bestRegularBounty, c->bounty.Amount());
+        }
         auto check = [&](const CharacterData& c, bool boss) {
             SCOPED_TRACE(faction->factionName + ": " + c.characterName);
             ++characters;
@@ -90,8 +93,11 @@ TEST_F(ShippedFactions, EveryCharacterIsDressedAndWorthABounty) {
                 EXPECT_GT(c.bounty.Amount(), bestRegularBounty);
             }
         };
-        for (const CharacterData& c : faction->regularEnemies) check(c, false);
-        for (const CharacterData& c : faction->bosses) check(c, true);
+        for (const CharacterData* c : faction->regularEnemies) check(*c, false);
+        for (const CharacterData* c : faction->bosses) {
+            ASSERT_NE(c, nullptr);
+            check(*c, true);
+        }
     }
     // Each character has its own cloth.
     EXPECT_EQ(cloths.size(), characters);

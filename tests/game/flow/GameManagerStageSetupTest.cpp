@@ -207,8 +207,8 @@ TEST_F(GameManagerTest, EnemyCharactersDoNotRepeatAndWeaponsAreFreshCopies) {
     a.characterName = "A";
     b.characterName = "B";
     bossCharacter.characterName = "Boss";
-    faction.regularEnemies = {a, b};
-    faction.bosses = {bossCharacter};
+    faction.regularEnemies = {&a, &b};
+    faction.bosses = {&bossCharacter};
     MakeController();
     std::string last;
     for (int i = 0; i < 12; ++i) {
@@ -223,7 +223,7 @@ TEST_F(GameManagerTest, EnemyCharactersDoNotRepeatAndWeaponsAreFreshCopies) {
     EXPECT_EQ(enemy->skin->characterName, "Boss");
 
     // With one regular character the no-repeat step comes back to it.
-    faction.regularEnemies = {a};
+    faction.regularEnemies = {&a};
     gm->isLevelBossBattle = false;
     gm->SetRandomEnemyShooterSkin(enemy);
     gm->SetRandomEnemyShooterSkin(enemy);
