@@ -29,6 +29,7 @@ namespace {
 constexpr float kStandingHeight = 1.0f;
 constexpr float kHeadBelowTop = 0.15f;
 constexpr float kChestBelowTop = 0.55f;
+constexpr float kHipsBelowTop = 0.95f;
 constexpr float kBodyRadiusMetres = 0.25f;
 // Trajectory lines are at most this long when nothing cuts them short.
 constexpr float kFullLineLength = 10.0f;
@@ -104,6 +105,7 @@ ScreenView ScreenView::Look(World& world) {
         seen.head = glm::vec2(head);
         seen.chest = glm::vec2(chest);
         seen.bodyRadius = std::max(2.0f, glm::length(glm::vec2(edge) - seen.chest));
+        seen.hips = glm::vec2(camera->WorldToScreenPoint(glm::vec3(middle.x, top - kHipsBelowTop, middle.z)));
         seen.standing = top - feet.y > kStandingHeight;
         view.opponents.push_back(seen);
     }
@@ -188,14 +190,17 @@ bool AimedAt(const LineOnScreen& now, const std::optional<LineOnScreen>& before,
     if (before && glm::length(before->to - before->from) > 1e-3f) {
         ahead += Wrapped(ahead - Angle(before->to - before->from));
     }
-    for (const glm::vec2& point : {opponent.chest, opponent.head}) {
-        const glm::vec2 toPoint = point - now.from;
-        const float distance = glm::length(toPoint);
-        if (distance < 1e-3f) return true;
-        const float tolerance = std::atan2(opponent.bodyRadius * slack, distance);
-        if (std::fabs(Wrapped(ahead - Angle(toPoint))) <= tolerance) return true;
-    }
-    return false;
+    // The body seen from the muzzle spans the angles from its lower end to its head.
+    const glm::vec2 low = opponent.hips.value_or(opponent.chest) - now.from;
+    const glm::vec2 high = opponent.head - now.from;
+    const float distance = std::min(glm::length(low), glm::length(high));
+    if (distance < 1e-3f) return true;
+    const float tolerance = std::atan2(opponent.bodyRadius * slack, distance);
+    const float toLow = Wrapped(Angle(low) - ahead);
+    const float toHigh = Wrapped(Angle(high) - ahead);
+    // Aimed when the two ends lie on either side of the line, or one is within tolerance.
+    if (toLow * toHigh <= 0.0f && std::fabs(toLow - toHigh) < 3.14159265f) return true;
+    return std::min(std::fabs(toLow), std::fabs(toHigh)) <= tolerance;
 }
 
 }  // namespace duel::bot

@@ -21,6 +21,8 @@ namespace duel::bot {
 struct OpponentOnScreen {
     glm::vec2 head{0.0f};
     glm::vec2 chest{0.0f};
+    // The lower end of the body that a shot can still strike (the hips); none: the chest.
+    std::optional<glm::vec2> hips;
     float bodyRadius = 0.0f;  // pixels that a quarter metre at the chest covers
     bool standing = true;     // the head is up where a standing body carries it
 };
@@ -55,8 +57,8 @@ struct ScreenView {
 // `slack` body radii of the opponent's chest or head.
 bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float slack);
 
-// Whether the line will point at the opponent's chest or head (within `slack` body
-// radii) one frame on, turning as it turned since `before` (last frame's line; none:
+// Whether the line will point at the opponent's body between hips and head (within
+// `slack` body radii of it) one frame on, turning as it turned since `before` (last frame's line; none:
 // as it points now). Its direction counts, not its drawn length: a swinging line is
 // cut short by the ground and grows again, while the shot flies on.
 bool AimedAt(const LineOnScreen& now, const std::optional<LineOnScreen>& before, const OpponentOnScreen& opponent,

@@ -116,6 +116,10 @@ TEST(LineReading, AimIsJudgedWhereTheTurningLineWillPointNextFrame) {
         EXPECT_EQ(AimedAt(at(c.now), at(c.before), opponent, 1.0f), c.aimed) << c.what;
     }
     EXPECT_TRUE(AimedAt(at(0.0f), std::nullopt, opponent, 1.0f)) << "no earlier frame: as it points now";
+    // The whole body counts, down to the hips: 60 pixels below the chest, about 7 degrees.
+    opponent.hips = glm::vec2(800.0f, 940.0f);
+    EXPECT_TRUE(AimedAt(at(-5.0f), at(-5.0f), opponent, 1.0f)) << "between hips and chest";
+    EXPECT_FALSE(AimedAt(at(-12.0f), at(-12.0f), opponent, 1.0f)) << "below the hips";
 }
 
 TEST(LineReading, TheTargetIsTheStandingOpponentNearestTheLinesEnd) {
