@@ -3,8 +3,9 @@
 // screens and their controls, the prompt texts, the opponents and the trajectory
 // line through the live camera) and acts as a player would: it presses the
 // controls that are up (UiService::Press, as a tap on their centre) and fights
-// with touches on the ScriptedInput. It never reads or writes the game's state
-// behind that.
+// with touches on the ScriptedInput. It finds what is drawn through the objects
+// that draw it (ScreenView) but reads none of the game's numbers behind it
+// (health, aim angles, timers, switches) and changes nothing but through touches.
 //
 // Screens: after a reaction delay it buys upgrades (a few presses per screen
 // showing), takes a revive or a video offer now and then, and otherwise presses
