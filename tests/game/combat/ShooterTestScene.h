@@ -1,7 +1,8 @@
 #pragma once
 // The shooter tests' world: the shipped duel scene and what it needs (bodies, props,
-// weapons, headwear, characters, bullets, effects, animations), copied into a temporary
-// assets root so that unrelated data does not get in the way, loaded with the engine's
+// weapons, headwear, characters, bullets, effects, animations, the shared values the
+// coin account names), copied into a temporary assets root so that unrelated data does
+// not get in the way, loaded with the engine's
 // and the game's types, and run in real physics at 60 frames a second (fixed step
 // 0.02 s). Input is scripted: every frame starts with Input::BeginFrame.
 //
@@ -79,7 +80,7 @@ class ShooterTestScene : public ::testing::Test {
         for (const char* folder : {"animations", "templates/bodies", "templates/props", "templates/bullets",
                                    "templates/effects", "templates/shooters", "templates/weapons",
                                    "templates/headwear", "data/meshes", "data/physics", "data/weapons",
-                                   "data/headwear", "data/characters", "data/voices", "data/economy"}) {
+                                   "data/headwear", "data/characters", "data/voices", "data/economy", "vars"}) {
             fs::create_directories(root_ / folder);
             fs::copy(ShippedAssets() / folder, root_ / folder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
