@@ -60,4 +60,13 @@ void BodyTurnLimits(const glm::vec3& lower, const glm::vec3& upper, glm::vec3& j
     }
 }
 
+glm::vec3 RotationVector(const glm::quat& q) {
+    glm::quat r = glm::normalize(q);
+    if (r.w < 0.0f) r = -r;  // the short way round
+    const glm::vec3 v(r.x, r.y, r.z);
+    const float s = glm::length(v);
+    if (s < 1e-7f) return 2.0f * v;
+    return v * (2.0f * std::atan2(s, r.w) / s);
+}
+
 }  // namespace duel

@@ -25,4 +25,8 @@ glm::vec3 JointAnglesOf(const glm::quat& rel, JointSettings::RotationOrder order
 void BodyTurnLimits(const glm::vec3& lower, const glm::vec3& upper, glm::vec3& jointLower,
                     glm::vec3& jointUpper);
 
+// The rotation as a vector: along its axis, as long as its angle in radians (the short
+// way round, 0..pi).
+glm::vec3 RotationVector(const glm::quat& q);
+
 }  // namespace duel

@@ -82,8 +82,12 @@ void Puppet::CollectMuscles() {
         m.transform().SetPositionAndRotation(bone.position(), bone.rotation());
     }
     mounts_.clear();
+    propTracks_.clear();
     for (PuppetPropMuscle* mount : gameObject().GetComponentsInChildren<PuppetPropMuscle>(true)) {
         mounts_.emplace_back(mount);
+        PropTrack track;
+        track.muscle = IndexOf(mount->muscle());
+        propTracks_.push_back(track);
     }
     // Each muscle carries its own mass and that of the muscles below it.
     for (std::size_t i = muscles_.size(); i-- > 0;) {
@@ -150,6 +154,12 @@ void Puppet::Teleport(const glm::vec3& position, const glm::quat& rotation) {
         t.targetVelocity = glm::vec3(0.0f);
         t.fromPosition = move(t.fromPosition);
         t.fromRotation = glm::normalize(turn * t.fromRotation);
+    }
+    for (PropTrack& t : propTracks_) {
+        t.targetCenterOfMass = move(t.targetCenterOfMass);
+        t.targetVelocity = glm::vec3(0.0f);
+        t.targetRotation = glm::normalize(turn * t.targetRotation);
+        t.targetAngularVelocity = glm::vec3(0.0f);
     }
     auto place = [&](Rigidbody& body) {
         const glm::vec3 p = move(body.position());

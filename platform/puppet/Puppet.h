@@ -21,6 +21,13 @@
 // below it) of torque; the joint's damping is `muscleDamping` x muscle damper x that mass;
 // the pin changes the body's velocity towards reaching the target's position in one step,
 // scaled by pinWeight ^ pinPow and weakened with distance by pinDistanceFalloff.
+// A prop held on a joint is pinned the same way, with its holding muscle's weights (times
+// the mount's pinWeight), towards the pose its mount gives it on the target bone: its
+// position, and its turn too, since one point leaves it free to turn about that point.
+// Its mass hangs at the end of the limb: a limb held only by its muscles' pins (muscle
+// weight 0, as an aiming arm is) would otherwise sag under it, the prop turning about the
+// hand's pin close to the wrist, and the limb's twist, which position pins cannot see,
+// would be left to chance.
 //
 // State. Dead fades the weights to the dead ones (deadPinWeight, deadMuscleWeight,
 // deadMuscleDamper) over `blendTime` and the body falls limp; Alive fades them back.
@@ -128,6 +135,15 @@ private:
         glm::vec3 fromPosition{0.0f};    // what was seen when a mode blend began
         glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
+    // A held prop's pin target, per mount (parallel to mounts_).
+    struct PropTrack {
+        int muscle = -1;                  // index in muscles_ of the holding muscle
+        Ref<Rigidbody> body;              // the prop body read last; null: nothing held
+        glm::vec3 targetCenterOfMass{0.0f};
+        glm::vec3 targetVelocity{0.0f};
+        glm::quat targetRotation{1.0f, 0.0f, 0.0f, 0.0f};  // of the prop's body
+        glm::vec3 targetAngularVelocity{0.0f};              // radians per second, world axes
+    };
 
     void CollectMuscles();
     // Everything Start does (see the header comment); false while bodies are missing.
@@ -135,6 +151,7 @@ private:
     void StopBodies();
     void CreateJoint(int index);
     void ReadTargets(float dt, bool resetVelocity);
+    void ReadPropTargets(float dt, bool resetVelocity);
     void Drive(float dt);
     void MoveKinematic();
     void KeepOnTargets();
@@ -157,6 +174,7 @@ private:
     std::vector<PuppetMuscle*> muscles_;
     std::vector<Ref<PuppetPropMuscle>> mounts_;
     std::vector<Track> tracks_;
+    std::vector<PropTrack> propTracks_;
     bool collected_ = false;
     bool running_ = false;     // switched on (between OnEnable and OnDisable)
     bool needsStart_ = true;   // bodies to be (re)started at the next chance

@@ -23,6 +23,18 @@ namespace {
 
 float Mix(float dead, float alive, float weight) { return dead + (alive - dead) * weight; }
 
+// A change of velocity towards reaching the target's centre of mass within this step,
+// moving with it; a weak pin only nudges.
+void Pin(Rigidbody& body, const glm::vec3& targetCenterOfMass, const glm::vec3& targetVelocity, float pin,
+         float pinPow, float falloff, float dt) {
+    if (pin <= 0.0f) return;
+    const float w = std::pow(std::min(pin, 1.0f), pinPow);
+    const glm::vec3 offset = targetCenterOfMass - body.worldCenterOfMass();
+    glm::vec3 change = (targetVelocity - body.velocity() + offset / dt) * w;
+    if (falloff > 0.0f) change /= 1.0f + falloff * glm::dot(offset, offset);
+    body.AddForce(change, ForceMode::VelocityChange);
+}
+
 void SetCollidersEnabled(GameObject& go, bool enabled) {
     std::vector<Collider*> colliders;
     go.GetComponents(colliders);
@@ -158,15 +170,25 @@ void Puppet::Drive(float dt) {
             }
         }
 
-        if (pin > 0.0f) {
-            // A change of velocity towards reaching the target's centre of mass within
-            // this step, moving with it; a weak pin only nudges.
-            const float w = std::pow(std::min(pin, 1.0f), pinPow);
-            const glm::vec3 offset = t.targetCenterOfMass - body.worldCenterOfMass();
-            glm::vec3 change = (t.targetVelocity - body.velocity() + offset / dt) * w;
-            if (pinDistanceFalloff > 0.0f) change /= 1.0f + pinDistanceFalloff * glm::dot(offset, offset);
-            body.AddForce(change, ForceMode::VelocityChange);
-        }
+        Pin(body, t.targetCenterOfMass, t.targetVelocity, pin, pinPow, pinDistanceFalloff, dt);
+    }
+    // Held props, with the weights of the muscle that holds them.
+    for (std::size_t j = 0; j < propTracks_.size() && j < mounts_.size(); ++j) {
+        const PropTrack& t = propTracks_[j];
+        Rigidbody* body = t.body.Get();
+        const PuppetPropMuscle* mount = mounts_[j].Get();
+        if (!body || !mount || body->isKinematic() || t.muscle < 0) continue;
+        const PuppetMuscle& holder = *muscles_[static_cast<std::size_t>(t.muscle)];
+        const float share = std::clamp(mount->pinWeight, 0.0f, 1.0f);
+        const float pin = Mix(deadPinWeight, pinWeight * holder.pinWeight, s) * share;
+        if (pin <= 0.0f) continue;
+        const glm::vec3 offset = t.targetCenterOfMass - body->worldCenterOfMass();
+        Pin(*body, t.targetCenterOfMass, t.targetVelocity, pin, pinPow, pinDistanceFalloff, dt);
+        // Its turn, the same way: towards the target's within this step, turning with it.
+        float w = std::pow(std::min(pin, 1.0f), pinPow);
+        if (pinDistanceFalloff > 0.0f) w /= 1.0f + pinDistanceFalloff * glm::dot(offset, offset);
+        const glm::vec3 turn = RotationVector(t.targetRotation * glm::inverse(body->rotation()));
+        body->AddTorque((t.targetAngularVelocity - body->angularVelocity() + turn / dt) * w, ForceMode::VelocityChange);
     }
 }
 

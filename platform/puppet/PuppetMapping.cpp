@@ -1,12 +1,16 @@
-// Puppet: the Puppets phase. Targets are read after the animators and aim solvers; the
-// bodies are then shown on the target bones (through PuppetService, which gives the bones
-// their animated pose back before the next animation).
+// Puppet: the Puppets phase. Targets (the bones' and the held props') are read after the
+// animators and aim solvers; the bodies are then shown on the target bones (through
+// PuppetService, which gives the bones their animated pose back before the next
+// animation).
 
 #include "platform/core/Transform.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/Vector.h"
+#include "platform/puppet/JointAngles.h"
 #include "platform/puppet/Puppet.h"
 #include "platform/puppet/PuppetMuscle.h"
+#include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/puppet/PuppetService.h"
 #include "platform/rigidbody/Rigidbody.h"
 
@@ -36,7 +40,43 @@ void Puppet::ReadTargets(float dt, bool resetVelocity) {
         if (glm::length(t.targetVelocity) > targetJumpSpeed) t.targetVelocity = glm::vec3(0.0f);
         t.targetCenterOfMass = com;
     }
+    ReadPropTargets(dt, resetVelocity);
     targetsRead_ = true;
+}
+
+void Puppet::ReadPropTargets(float dt, bool resetVelocity) {
+    for (std::size_t j = 0; j < mounts_.size() && j < propTracks_.size(); ++j) {
+        PropTrack& t = propTracks_[j];
+        const PuppetPropMuscle* mount = mounts_[j].Get();
+        const PuppetProp* prop = mount ? mount->currentProp() : nullptr;
+        Rigidbody* body = prop ? prop->rigidbody() : nullptr;
+        // Only a prop fixed on its joint is pinned: a carried (kinematic) one follows anyway.
+        if (!body || !mount->attached_ || !mount->joint_ || t.muscle < 0) {
+            t.body.Reset();
+            continue;
+        }
+        const PuppetMuscle& holder = *muscles_[static_cast<std::size_t>(t.muscle)];
+        const Track& bone = tracks_[static_cast<std::size_t>(t.muscle)];
+        // The mount's place on the holding muscle, and the prop's centre of mass on its
+        // body: both fixed while it is held, so the target bone carries them.
+        const glm::quat holderInv = glm::inverse(holder.transform().rotation());
+        const glm::vec3 mountPosition = holderInv * (mount->transform().position() - holder.transform().position());
+        const glm::quat mountRotation = holderInv * mount->transform().rotation();
+        const glm::vec3 localCom = glm::inverse(body->rotation()) * (body->worldCenterOfMass() - body->position());
+        const glm::vec3 com =
+            bone.targetPosition + bone.targetRotation * (mountPosition + mountRotation * localCom);
+        const glm::quat rotation = glm::normalize(bone.targetRotation * mountRotation);
+        const bool still = resetVelocity || t.body.Get() != body || dt <= 0.0f;
+        t.targetVelocity = still ? glm::vec3(0.0f) : (com - t.targetCenterOfMass) / dt;
+        t.targetAngularVelocity = still ? glm::vec3(0.0f) : RotationVector(rotation * glm::inverse(t.targetRotation)) / dt;
+        if (glm::length(t.targetVelocity) > targetJumpSpeed) {
+            t.targetVelocity = glm::vec3(0.0f);
+            t.targetAngularVelocity = glm::vec3(0.0f);
+        }
+        t.targetCenterOfMass = com;
+        t.targetRotation = rotation;
+        t.body = Ref<Rigidbody>(body);
+    }
 }
 
 void Puppet::ShowBodies(float dt) {

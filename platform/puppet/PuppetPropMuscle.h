@@ -27,6 +27,12 @@ class TypeRegistry;
 
 class PuppetPropMuscle : public Component {
 public:
+    // ---- Data ------------------------------------------------------------------------
+    // The share of its muscle's pin weight with which the Puppet pins a prop held here
+    // (0..1; 0: the prop is carried by its joint alone). A weapon wants the pin: its
+    // mass hangs at the end of the arm.
+    float pinWeight = 1.0f;
+
     // The held prop, or null.
     PuppetProp* currentProp() const { return currentProp_.Get(); }
     // Holds `prop` (null: the same as ClearProp). A prop held elsewhere is taken from

@@ -67,6 +67,7 @@ void RegisterPuppetTypes(TypeRegistry& registry) {
 
     registry.Component<PuppetPropMuscle>("PuppetPropMuscle")
         .Field("currentProp", &PuppetPropMuscle::currentProp_)
+        .Field("pinWeight", &PuppetPropMuscle::pinWeight)
         .Method("ClearProp", &PuppetPropMuscle::ClearProp);
 
     registry.Component<AimSolver>("AimSolver")
