@@ -1,10 +1,13 @@
 // Props held by prop muscles: attached rigidly, carried on the visible bone, pushed with
-// the arm, released to fall and rest as loose bodies.
+// the arm, pinned with the hand that holds them, released to fall and rest as loose bodies.
 
 #include "tests/platform/puppet/PuppetScene.h"
 
 #include "platform/puppet/PuppetProp.h"
 #include "platform/puppet/PuppetPropMuscle.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace duel {
 namespace {
@@ -49,6 +52,38 @@ TEST(PuppetProps, APushOnTheHeldWeaponMovesTheArm) {
     gun.rigidbody()->AddForce({0, 4.5f, -10.0f}, ForceMode::Impulse);  // a recoil kick
     scene.Run(0.1f);
     EXPECT_GT(glm::distance(PuppetScene::BodyAt(body, "RightHand"), before), 0.1f);
+}
+
+// An arm held out by its pins alone (muscle weight 0, as an aiming arm is): the gun at its
+// end is pinned with the hand, so it points where the target pose points it; a mount that
+// leaves its prop to the joint lets the gun's weight bend the arm and turn the gun down.
+TEST(PuppetProps, AnArmHeldOutByItsPinsHoldsItsWeaponOnTheTargetPose) {
+    for (const float share : {1.0f, 0.0f}) {
+        PuppetScene scene;
+        CharacterPuppet& body = scene.SpawnBody(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), false);
+        PuppetProp& gun = Prop(scene.Spawn("props/pistol", {2, 1, 0}));
+        PuppetPropMuscle& hand = *body.RightHandPropMuscle();
+        hand.pinWeight = share;
+        hand.SetProp(&gun);
+        PuppetMuscle& shoulder = PuppetScene::Muscle(body, "RightUpperArm");
+        shoulder.target->SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));  // straight ahead
+        for (PuppetMuscle* m : {&shoulder, &PuppetScene::Muscle(body, "RightLowerArm"),
+                                &PuppetScene::Muscle(body, "RightHand")}) {
+            m->pinWeight = 1.0f;
+            m->muscleWeight = 0.0f;
+            m->muscleDamper = 1.0f;
+        }
+        scene.Run(2.0f);
+        // The arm's bone points along -y at rest: turned -90 degrees about x it points
+        // straight ahead (+z), and the gun along it.
+        const glm::vec3 pointing = gun.rigidbody()->rotation() * glm::vec3(0, 0, 1);
+        const float off = glm::degrees(std::acos(std::clamp(glm::normalize(pointing).z, -1.0f, 1.0f)));
+        if (share > 0.0f) {
+            EXPECT_LT(off, 2.0f);
+        } else {
+            EXPECT_GT(off, 5.0f) << "the gun's weight bends an arm held by pins alone";
+        }
+    }
 }
 
 TEST(PuppetProps, AReleasedPropFallsAndComesToRest) {
