@@ -12,33 +12,15 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/bot/LineOnScreen.h"
+#include "game/bot/OpponentOnScreen.h"
+#include "game/bot/RingOnScreen.h"
+
 namespace duel {
 class World;
 }
 
 namespace duel::bot {
-
-struct OpponentOnScreen {
-    glm::vec2 head{0.0f};
-    glm::vec2 chest{0.0f};
-    // The lower end of the body that a shot can still strike (the hips); none: the chest.
-    std::optional<glm::vec2> hips;
-    float bodyRadius = 0.0f;  // pixels that a quarter metre at the chest covers
-    bool standing = true;     // the head is up where a standing body carries it
-};
-
-struct LineOnScreen {
-    glm::vec2 from{0.0f};
-    glm::vec2 to{0.0f};
-    // The line runs its full length (no obstacle cut it short): the shot flies on past its end.
-    bool open = false;
-};
-
-// The first level's swing tutorial draws a ring where the gun should be brought.
-struct RingOnScreen {
-    glm::vec2 centre{0.0f};
-    float radius = 0.0f;  // pixels
-};
 
 struct ScreenView {
     glm::vec2 size{1080.0f, 1920.0f};
