@@ -5,7 +5,8 @@
 //
 // Only what is drawn counts: an opponent is an active object tagged "Opponent"
 // with its head in front of the camera and on the screen, or a bonus stage's
-// target (a shootable one, not scenery); the line is there while its renderer draws. The view is a snapshot: it holds no pointers into the World.
+// target (a shootable one, not scenery); the line is there while its renderer
+// draws. The view is a snapshot: it holds no pointers into the World.
 
 #include <optional>
 #include <vector>
@@ -40,8 +41,8 @@ struct ScreenView {
 bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float slack);
 
 // Whether the line will point at the opponent's body between hips and head (within
-// `slack` body radii of it) one frame on, turning as it turned since `before` (last frame's line; none:
-// as it points now). Its direction counts, not its drawn length: a swinging line is
+// `slack` body radii of it) one frame on, turning as it turned since `before`
+// (last frame's line; none: as it points now). Its direction counts, not its drawn length: a swinging line is
 // cut short by the ground and grows again, while the shot flies on.
 bool AimedAt(const LineOnScreen& now, const std::optional<LineOnScreen>& before, const OpponentOnScreen& opponent,
              float slack);
