@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayCommand.h"
 #include "app/BalanceCommand.h"
 #include "app/Options.h"
 #include "game/session/GameSession.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
     CLI::App* balance = app.add_subcommand("balance", "Print the enemy balancing report");
     CLI::App* screenshot = app.add_subcommand("screenshot", "Play a few frames and save one as PNG");
     CLI::App* check = app.add_subcommand("check", "Load and check every asset; print every fault");
-    autoplay->allow_extras();
+    AutoplayOptions autoplayOptions;
+    AddAutoplayOptions(*autoplay, autoplayOptions);
     BalanceOptions balanceOptions;
     AddBalanceOptions(*balance, balanceOptions);
 
@@ -87,8 +89,10 @@ int main(int argc, char** argv) {
     screenshot->add_option("--size", shotOptions.size, "The picture's size, WxH")->capture_default_str();
 
     CLI11_PARSE(app, argc, argv);
+    // Autoplay opens its sessions itself (a run may reopen one, as a restart does).
+    if (autoplay->parsed()) return RunAutoplay(common, autoplayOptions);
 
-    if (check->parsed() || balance->parsed() || play->parsed() || autoplay->parsed() || screenshot->parsed()) {
+    if (check->parsed() || balance->parsed() || play->parsed() || screenshot->parsed()) {
         int exitCode = 0;
         auto session = OpenOrReport(common, exitCode);
         if (!session) return exitCode;
@@ -105,7 +109,7 @@ int main(int argc, char** argv) {
         }
 #endif
     }
-    for (CLI::App* sub : {play, autoplay, screenshot}) {
+    for (CLI::App* sub : {play, screenshot}) {
         if (sub->parsed()) return NotYetAvailable(sub->get_name());
     }
     std::printf("%s\n%s", (std::string("duel ") + DUEL_VERSION).c_str(), app.help().c_str());
