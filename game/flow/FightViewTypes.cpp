@@ -1,5 +1,6 @@
 #include "game/flow/FightViewTypes.h"
 
+#include "game/flow/CameraFocusPoint.h"
 #include "game/flow/CountdownController.h"
 #include "game/flow/CountdownViewController.h"
 #include "game/flow/GameManager.h"
@@ -52,6 +53,9 @@ void RegisterFightViewTypes(TypeRegistry& r) {
         .Field("countdownReference", &CountdownController::countdownReference)
         .Method("Init", &CountdownController::Init)
         .Method("SetCountdownFrom", &CountdownController::SetCountdownFrom);
+    r.Component<CameraFocusPoint>("CameraFocusPoint")
+        .Field("weight", &CameraFocusPoint::weight)
+        .Field("radius", &CameraFocusPoint::radius);
     r.Component<CountdownViewController>("CountdownViewController")
         .Field("countdownReference", &CountdownViewController::countdownReference)
         .Method("Refresh", &CountdownViewController::Refresh);

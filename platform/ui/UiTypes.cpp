@@ -177,6 +177,7 @@ void RegisterViews(TypeRegistry& r) {
         .Field("hideDelay", &ViewBinding::hideDelay)
         .Field("realTime", &ViewBinding::realTime)
         .Field("unlessShown", &ViewBinding::unlessShown)
+        .Field("onlyWhileShown", &ViewBinding::onlyWhileShown)
         .Method("ShowTarget", &ViewBinding::ShowTarget)
         .Method("HideTarget", &ViewBinding::HideTarget);
 }

@@ -61,6 +61,10 @@ void ViewBinding::Apply(bool show) {
             const PopupView* other = ui.FindPopup(name);
             if (other && other->isShown()) return;
         }
+        for (const std::string& name : onlyWhileShown) {
+            const PopupView* other = ui.FindPopup(name);
+            if (!other || !other->isShown()) return;
+        }
     }
     if (!popupName.empty()) {
         if (PopupView* popup = world().Get<UiService>().FindPopup(popupName)) {

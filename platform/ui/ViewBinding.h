@@ -17,7 +17,9 @@
 //
 // `unlessShown` names popups that take precedence: a show is skipped while any of
 // them is shown when it is due (the level-end screen that follows a plain win, but
-// not a win that has its own victory screen up). Put the binding on an object that stays
+// not a win that has its own victory screen up). `onlyWhileShown` names popups the
+// target belongs with: a show is skipped unless all of them are shown (the help
+// that goes with the play prompt, not with a fight that has begun). Put the binding on an object that stays
 // active: a binding on its own target would stop listening once it hid it.
 
 #include <string>
@@ -44,6 +46,7 @@ class ViewBinding : public Component {
     float hideDelay = 0.0f;
     bool realTime = false;
     std::vector<std::string> unlessShown;
+    std::vector<std::string> onlyWhileShown;
 
     // Show or hide the target now (also for wiring in data).
     void ShowTarget();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/flow/CameraFocusPoint.h"
 #include "game/flow/CameraTargets.h"
 #include "game/flow/SlowMotionController.h"
 #include "platform/camera/TargetGroup.h"
@@ -56,6 +57,25 @@ TEST_F(CameraTargetsGameTest, TheLevelControllerFramesTheEnemiesStillFighting) {
     EXPECT_EQ(group->targets[2].target.Get(), &alive->transform());
     EXPECT_FLOAT_EQ(group->targets[1].weight, 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(group->targets[2].weight, 1.0f / 3.0f);
+}
+
+// A backdrop's focus point joins the fight camera's group while it is loaded: a
+// bonus stage's targets are framed though no enemy stands by them.
+TEST_F(CameraTargetsGameTest, AFocusPointOfABackdropIsFramedWhileItIsLive) {
+    MakeController();
+    gm->gameObject().SetTag("GameManager");
+    auto* group = world.CreateGameObject("Group", *world.scenes().GetSceneByName("Main"))->AddComponent<TargetGroup>();
+    gm->defaultVirtualCameraTargetGroup = group;
+    group->targets = {{&player->transform(), 1.0f, 1.0f}};
+    GameObject* spot = world.CreateGameObject("TargetsInView", *world.scenes().GetSceneByName("Main"));
+    auto* focus = spot->AddComponent<CameraFocusPoint>();
+    focus->radius = 2.0f;
+    ASSERT_EQ(group->FindMember(&spot->transform()), 1);
+    EXPECT_FLOAT_EQ(group->targets[1].weight, 0.5f);
+    EXPECT_FLOAT_EQ(group->targets[1].radius, 1.5f) << "the radius it had when it joined";
+    spot->SetActive(false);
+    EXPECT_EQ(group->FindMember(&spot->transform()), -1);
+    EXPECT_EQ(group->targets.size(), 1u) << "the player stays";
 }
 
 }  // namespace

@@ -47,8 +47,7 @@ class EncounterLevel : public test::LevelFlowGame {
     };
     // The events and presses so far, for a failure's message.
     std::string Story() const {
-        std::string out;
-        for (const Seen& e : seen_) out += e.name + "@" + std::to_string(e.time) + " ";
+        std::string out = Events();
         out += "| pressed:";
         for (const Press& p : pressed_) out += " " + p.control + "@" + std::to_string(p.time);
         return out;

@@ -113,6 +113,12 @@ class LevelFlowGame : public ::testing::Test {
         }
         return std::nullopt;
     }
+    // The events so far with their game times, for a failure's message.
+    std::string Events() const {
+        std::string out;
+        for (const Seen& e : seen_) out += e.name + "@" + std::to_string(e.time) + " ";
+        return out;
+    }
     bool Shown(const char* popup) {
         PopupView* view = ui().FindPopup(popup);
         return view && view->isShown();

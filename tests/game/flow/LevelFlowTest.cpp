@@ -38,8 +38,9 @@ TEST_F(LevelFlow, AWonFightLeadsThroughTheLevelEndScreenToTheNextLevelInANewBack
 
     const auto defeated = RunUntil("ShooterDefeated", 60.0f, 0, /*shoot=*/true);
     ASSERT_TRUE(defeated) << "the dummy was not shot down in a minute of tapping";
-    const auto completed = RunUntil("LevelCompleted", 5.0f, *defeated);
-    ASSERT_TRUE(completed);
+    // 2 s of game time, which a headshot's slow motion stretches in frames.
+    const auto completed = RunUntil("LevelCompleted", 15.0f, *defeated);
+    ASSERT_TRUE(completed) << Events();
     EXPECT_NEAR(seen_[*completed].time - seen_[*defeated].time, 2.0, 1.5 * kFrame) << "2 s of game time";
     EXPECT_FALSE(Find("LevelFailed"));
     for (int i = 0; i < 30; ++i) Frame();

@@ -297,6 +297,13 @@ TEST_F(MainScene, PlayPromptStartsTheFightAndTheHelpFollowsIt) {
     EXPECT_TRUE(Sent("PlayGame"));
     EXPECT_FALSE(Shown("PlayPrompt"));
     EXPECT_FALSE(Shown("HelpPrompt"));
+
+    // A player quicker than the help: the fight has begun, the help stays away.
+    Send("GameLoaded");
+    ASSERT_TRUE(ui().Press("PlayButton"));
+    Run(0.5f);
+    Send("ShowHelp");
+    EXPECT_FALSE(Shown("HelpPrompt"));
 }
 
 TEST_F(MainScene, EncounterStartPopupIsTheLevelControllersAndItsFightButtonStartsTheFight) {

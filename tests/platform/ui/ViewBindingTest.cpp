@@ -112,7 +112,7 @@ TEST(UiViewBinding, ShowsPopupsThroughThemByReferenceOrByName) {
 
 // The level-end screen follows a plain win, but a win screen that is up keeps it
 // back; the check is made when the show is due, not when the event came.
-TEST(UiViewBinding, AShowIsSkippedWhileAPrecedingPopupIsShownWhenItIsDue) {
+TEST(UiViewBinding, AShowIsSkippedWhileAPrecedingPopupIsUpOrItsCompanionIsNot) {
     HelpScreen s;
     GameObject* winObject = MakePanel(s.canvas, "WinScreen");
     auto* win = winObject->AddComponent<PopupView>();
@@ -133,6 +133,17 @@ TEST(UiViewBinding, AShowIsSkippedWhileAPrecedingPopupIsShownWhenItIsDue) {
     win->Hide();
     s.Frames(40);
     EXPECT_TRUE(s.help->activeSelf()) << "the win screen went before the show was due";
+
+    // The other way round: a show that needs its companion popup up.
+    s.bus.Send("LoadGame");
+    s.binding->showDelay = 0.0f;
+    s.binding->unlessShown.clear();
+    s.binding->onlyWhileShown = {"WinScreen"};
+    s.bus.Send("LevelCompleted");
+    EXPECT_FALSE(s.help->activeSelf()) << "its companion is not up";
+    win->Show();
+    s.bus.Send("LevelCompleted");
+    EXPECT_TRUE(s.help->activeSelf());
 }
 
 }  // namespace
