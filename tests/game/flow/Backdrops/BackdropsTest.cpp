@@ -252,6 +252,47 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                         if (k == ec->EncounterCount() - 1) {
                             EXPECT_GE(in->CountTriggersBeyond(firstStop + 0.01f), 2);
                         }
+                        // The enemy and the player set off together at one pace: the enemy
+                        // must be at its stop before the player reaches the encounter, or the
+                        // fight starts with it caught halfway in.
+                        if (k > 0) {
+                            const float playerWalk = stops[static_cast<std::size_t>(k)] - stops[static_cast<std::size_t>(k - 1)];
+                            EXPECT_LT(firstStop, playerWalk - 0.5f) << "the enemy's walk in outlasts the player's";
+                        }
+                        if (k == ec->EncounterCount() - 1) {
+                            // A fleeing boss runs to its next stop and the player follows to
+                            // its own: each pair of stops a duel apart with a clear shot. Three
+                            // health stages at most make two flights.
+                            std::vector<float> flights;
+                            for (const PathTriggerGroup& g : in->triggerGroups) {
+                                for (float d : g.distances) {
+                                    if (in->TriggerDistance(d) > firstStop + 0.01f) flights.push_back(in->TriggerDistance(d));
+                                }
+                            }
+                            std::vector<float> follows;
+                            for (const PathTriggerGroup& g : walk->triggerGroups) {
+                                if (g.name != "Stops") continue;
+                                for (float d : g.distances) {
+                                    if (walk->TriggerDistance(d) > stops.back() + 0.01f) follows.push_back(walk->TriggerDistance(d));
+                                }
+                            }
+                            std::sort(flights.begin(), flights.end());
+                            std::sort(follows.begin(), follows.end());
+                            flights.resize(std::min<std::size_t>(flights.size(), 2));
+                            ASSERT_GE(follows.size(), flights.size()) << "the player's stops behind the fleeing boss";
+                            for (std::size_t i = 0; i < flights.size(); ++i) {
+                                SCOPED_TRACE("flight " + std::to_string(i));
+                                const glm::vec3 boss = in->GetPositionAtDistance(flights[i]);
+                                const glm::vec3 follower = walk->GetPositionAtDistance(follows[i]);
+                                glm::vec3 apart = boss - follower;
+                                apart.y = 0.0f;
+                                EXPECT_GT(glm::length(apart), 5.0f);
+                                EXPECT_LT(glm::length(apart), 12.0f);
+                                const glm::vec3 bc = boss + glm::vec3(0, kChestHeight, 0);
+                                const glm::vec3 fc = follower + glm::vec3(0, kChestHeight, 0);
+                                EXPECT_FALSE(physics.Raycast(fc, bc - fc, glm::length(bc - fc)).has_value()) << "a clear shot";
+                            }
+                        }
                     }
                     const glm::vec3 playerAt = walk->GetPositionAtDistance(stops[static_cast<std::size_t>(k)]);
                     glm::vec3 across = enemyAt - playerAt;
