@@ -176,7 +176,7 @@ class ShooterController : public EncounterShooter, public IDamageable {
     float CooldownTime() const { return cooldownTime; }
     void SetCooldownTime(float seconds) { cooldownTime = seconds; }
     bool CanShoot() const { return canShoot; }
-    void SetCanShoot(bool value) { canShoot = value; }
+    void SetCanShoot(bool value) override { canShoot = value; }
     ShooterController* OpposingShooter() const { return opposingShooter.Get(); }
     // Anything but a ShooterController clears the opponent.
     void SetOpposingShooter(GameManagerShooter* opponent) override;
@@ -194,7 +194,11 @@ class ShooterController : public EncounterShooter, public IDamageable {
     void SetHealthStages(int stages) override { healthStages = stages; }
     bool Active() const { return active; }
     bool Moving() const override { return moving; }
-    bool Stumbling() const { return stumbling; }
+    bool Stumbling() const override { return stumbling; }
+    // The level controller's view of the shots (the swing tutorial, the slow motion).
+    Connection OnShotFired(std::function<void()> listener) override { return onShotFired.Connect(std::move(listener)); }
+    Transform* WeaponPropTransform() const override;
+    GameObject* FirstOpponentOfShot(GameObject& shot) const override;
     const duel::CharacterData* CharacterData() const { return characterData ? &*characterData : nullptr; }
     Transform* Head() const { return head.Get(); }
     const WeaponAsset* CurrentWeapon() const { return currentWeapon; }
