@@ -7,8 +7,12 @@
 
 #include "app/FrontEndLoop.h"
 #include "app/FrontEndReport.h"
+#include "game/bot/Bot.h"
+#include "game/bot/ControlScheme.h"
 #include "game/session/GameSession.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/input/InputFrame.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/shared/SharedVar.h"
 #include "platform/render/Window.h"
 
@@ -17,13 +21,6 @@ namespace duel::app {
 namespace {
 
 constexpr const char* kLevelVar = "CurrentLevel";
-
-// Until the game's bot plays here: a short tap in the middle of the screen once a second.
-void TapEverySecond(std::int64_t frame, WindowEvents& events, glm::vec2 centre) {
-    const std::int64_t inSecond = frame % kScreenshotFps;
-    if (inSecond == kScreenshotFps / 2) events.pointer.push_back({PointerEvent::Kind::Down, centre});
-    if (inSecond == kScreenshotFps / 2 + 3) events.pointer.push_back({PointerEvent::Kind::Up, centre});
-}
 
 }  // namespace
 
@@ -82,8 +79,19 @@ int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
         std::fprintf(stderr, "duel screenshot: %s\n", error.c_str());
         return 1;
     }
-    const glm::vec2 centre = glm::vec2(*size) * 0.5f;
-    loop->SetScript([centre](std::int64_t frame, WindowEvents& events) { TapEverySecond(frame, events, centre); });
+    // The autoplay bot plays, as `duel autoplay` does: its touches go in with the
+    // window's events, its presses straight to the screens.
+    ScriptedInput botTouches;
+    bot::BotSettings botSettings;
+    botSettings.seed = session.options().seed;
+    botSettings.scheme = bot::ControlSchemeForCohort(session.options().cohort);
+    bot::Bot player(session.world(), botTouches, botSettings);
+    loop->SetScript([&](std::int64_t, WindowEvents& events) {
+        player.Act();
+        InputFrame touches;
+        botTouches.Poll(touches);
+        events.pointer.insert(events.pointer.end(), touches.pointer.begin(), touches.pointer.end());
+    });
     const int frames = loop->Run(options.frames);
     // A screenshot is no play: the player's saved level stays what it was.
     if (levelVar) levelVar->SetValue(savedLevel);

@@ -1,7 +1,6 @@
 #pragma once
 // `duel screenshot`: the game started as `duel play` starts it, K frames played
-// headless with scripted touches (a tap in the middle of the screen every second
-// of game frames), the last frame drawn offscreen into a render target and
+// headless by the autoplay bot (game/bot), the last frame drawn offscreen into a render target and
 // written as a PNG. Runs without a display (SDL's offscreen driver) and with one
 // (a hidden window, e.g. under xvfb-run). Frames are 1/60 s of game time each,
 // so the picture does not depend on how fast the machine draws.
