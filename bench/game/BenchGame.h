@@ -28,6 +28,7 @@ struct BenchGame {
         SessionOptions options;
         options.assetsDir = AssetsDir();
         options.cohort = cohort;
+        if (const char* trace = std::getenv("DUEL_BENCH_TRACE")) options.tracePath = trace;
         session = GameSession::Open(options, report);
         if (!session) return report.Summary(options.assetsDir.string());
         session->world().Get<Input>().SetSource(touches);

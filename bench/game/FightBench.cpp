@@ -18,9 +18,12 @@
 #include <vector>
 
 #include "bench/game/BenchGame.h"
+#include "game/bot/Bot.h"
 #include "game/combat/ShooterController.h"
+#include "game/flow/ABTestManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelRules.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/events/EventBus.h"
 #include "platform/rigidbody/PhysicsService.h"
@@ -45,6 +48,12 @@ std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBar
     auto* levelVar = game.session->assets().vars().Find<int>("CurrentLevel");
     if (!levelVar) return "no CurrentLevel var";
     levelVar->SetValue(level);
+    if (aboveBarrier) {
+        // A player who has bought upgrades on the way to the barrier.
+        for (const char* name : {"CurrentHealthLevel", "CurrentPowerLevel"}) {
+            if (auto* var = game.session->assets().vars().Find<int>(name)) var->SetValue(30);
+        }
+    }
     bool loaded = false;
     Connection listen = world.Get<EventBus>().Subscribe([&](const EventMessage& m) {
         if (m.name == "GameLoaded") loaded = true;
@@ -53,8 +62,41 @@ std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBar
     for (int i = 0; i < 600 && !loaded; ++i) game.Frame();
     if (!loaded) return "the level did not load";
     game.Frames(30);
-    if (!world.Get<UiService>().Press("PlayButton")) return "the play prompt could not be pressed";
-    game.Frames(30);
+    if (!aboveBarrier) {
+        if (!world.Get<UiService>().Press("PlayButton")) return "the play prompt could not be pressed";
+        game.Frames(30);
+    } else {
+        // The bot plays on (under the tap scheme, which it wins) to the first fight
+        // with three enemies standing.
+        ABTestManager::DifferentControlsTap = true;
+        bot::BotSettings settings;
+        settings.scheme = bot::ControlScheme::SweepTap;
+        bot::Bot player(world, *game.touches, settings);
+        auto standing = [&] {
+            int n = 0;
+            for (ShooterController* s : world.FindObjectsOfType<ShooterController>()) {
+                if (!s->isPlayer && s->active && s->CurrentHealth() > 0) ++n;
+            }
+            return n;
+        };
+        ShooterController* self = nullptr;
+        for (ShooterController* s : world.FindObjectsOfType<ShooterController>()) {
+            if (s->isPlayer) self = s;
+        }
+        if (!self) return "no player";
+        for (int frames = 0; frames < 60 * 600 && standing() < 3; ++frames) {
+            // The bench's player does not lose on the way (no revive needed).
+            if (self->CurrentHealth() > 0) self->ResetHealth();
+            player.Act();
+            game.Frame();
+        }
+        if (standing() < 3) {
+            auto* gm = world.FindObjectOfType<GameManager>();
+            return "no fight with three enemies within ten minutes of play (level " +
+                   std::to_string(gm ? gm->CurrentLevel() : 0) + ", " +
+                   (gm && gm->currentBackdropScene ? gm->currentBackdropScene->name() : std::string("no backdrop")) + ")";
+        }
+    }
     for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
         shooter->SetStats(1.0e9f, 1.0f);
         shooter->ResetHealth();
