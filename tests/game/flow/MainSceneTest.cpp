@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "platform/ui/PopupView.h"
 #include "platform/ui/UiProgressBar.h"
 #include "platform/ui/UiService.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
 namespace duel {
@@ -318,6 +321,30 @@ TEST_F(MainScene, EncounterStartPopupIsTheLevelControllersAndItsFightButtonStart
     EXPECT_TRUE(Sent("PlayGame"));
     EXPECT_FALSE(Shown("EncounterStartPopup")) << "the level controller hides it when the fight starts";
     EXPECT_FALSE(Var<bool>("ShowPowerUpOffer").Value());
+}
+
+// Every picture the screens name is a sprite of the game's data, by asset id or by
+// the sprite's own name, as the front end looks them up (a missing one would be
+// drawn as a bare square).
+TEST_F(MainScene, EveryImageNamesASpriteThatExists) {
+    std::set<std::string> sprites;
+    for (const std::string& id : session_->assets().AssetIds()) {
+        if (const Sprite* sprite = session_->assets().Get<Sprite>(id)) {
+            sprites.insert(id);
+            sprites.insert(sprite->name);
+        }
+    }
+    Run(1.0f);  // the stage progress shows its nodes' icons
+    int named = 0;
+    for (UiImage* image : world().FindObjectsOfType<UiImage>(/*includeInactive=*/true)) {
+        if (image->sprite.empty()) continue;
+        ++named;
+        EXPECT_TRUE(sprites.count(image->sprite)) << image->gameObject().name() << " names '" << image->sprite << "'";
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_NE(gm_->regularEnemyStageType->StageTypeIcon(), nullptr);
+    EXPECT_NE(gm_->bossEnemyStageType->StageTypeIcon(), nullptr);
+    EXPECT_NE(gm_->bonusStageType->StageTypeIcon(), nullptr);
 }
 
 }  // namespace
