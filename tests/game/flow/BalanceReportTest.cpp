@@ -154,7 +154,8 @@ TEST(BalanceReport, AdjustedBalancingV3MirrorsThePlayer) {
 
     // Following the level instead: the player stands at level 10 of both.
     in.playerLevelsFollowTheLevel = true;
-    const BalanceRow& followed = RowAt(BuildBalanceReport(in), 10, BalanceStage::Regular);
+    const auto followedRows = BuildBalanceReport(in);
+    const BalanceRow& followed = RowAt(followedRows, 10, BalanceStage::Regular);
     ExpectStats(followed.outcomes[0], {9, 9, 180.0f, 18.0f});
     ExpectStats(followed.outcomes[2], {11, 11, 200.0f, 20.0f});
 }
@@ -162,7 +163,8 @@ TEST(BalanceReport, AdjustedBalancingV3MirrorsThePlayer) {
 TEST(BalanceReport, BossesWithoutImprovedBossesGetTenPercent) {
     BalanceReportInput in = Input(10, 10);
     in.improvedBosses = false;
-    const BalanceRow& boss = RowAt(BuildBalanceReport(in), 10, BalanceStage::Boss);
+    const auto bossRows = BuildBalanceReport(in);
+    const BalanceRow& boss = RowAt(bossRows, 10, BalanceStage::Boss);
     EXPECT_EQ(boss.bossFactor, 0.1f);
     // 130 + 13 = 143, + trunc(4.77) = 147; 13 + trunc(1.3) = 14, + trunc(0.47) = 14.
     ExpectStats(boss.middle(), {4, 4, 147.0f, 14.0f});

@@ -110,8 +110,11 @@ TEST_F(GameManagerTest, LevelCompletedComesTwoSecondsAfterTheVictoryAndBossDefea
     events.clear();
     enemy->health = 0;
     Send("ShooterDefeated");
-    const RecordedEvent* victory = Find("FinalVictoryScreen");  // the last encounter
-    ASSERT_NE(victory, nullptr);
+    // Copied: the record of events grows as the frames run.
+    const RecordedEvent* found = Find("FinalVictoryScreen");  // the last encounter
+    ASSERT_NE(found, nullptr);
+    const RecordedEvent victoryEvent = *found;
+    const RecordedEvent* victory = &victoryEvent;
     EXPECT_EQ(Find("TransitionVictoryScreen"), nullptr);
     const RecordedEvent* completed = RunUntil("LevelCompleted", 3.0f);
     ASSERT_NE(completed, nullptr);
@@ -164,8 +167,10 @@ TEST_F(GameManagerTest, TheBonusStageEndsAtTheFirstDefeatWithTheFinalScreenAndTh
     EXPECT_FLOAT_EQ(countdown->from, 30.0f);
     EXPECT_TRUE(countdown->enabled());
     Send("CountdownEnded");
-    const RecordedEvent* victory = Find("FinalVictoryScreen");
-    ASSERT_NE(victory, nullptr);
+    const RecordedEvent* found = Find("FinalVictoryScreen");
+    ASSERT_NE(found, nullptr);
+    const RecordedEvent victoryEvent = *found;  // the record grows as the frames run
+    const RecordedEvent* victory = &victoryEvent;
     EXPECT_FALSE(countdown->enabled());
     const RecordedEvent* completed = RunUntil("LevelCompleted", 4.0f);
     ASSERT_NE(completed, nullptr);
