@@ -43,6 +43,19 @@ constexpr int kMaxMeshRenderers = 40;
 constexpr float kChestHeight = 1.3f;
 // A shot that misses meets a wall this far on at most (the end of an encounter path's street).
 constexpr float kWallWithin = 45.0f;
+// How far off the duel plane an extra enemy may stand and still take the player's shots.
+constexpr float kDuelPlaneTolerance = 0.2f;
+// A bullet's own radius, and a fighter's body around its chest.
+constexpr float kBulletRadius = 0.06f;
+constexpr float kBodyRadius = 0.3f;
+// An extra enemy on the main enemy's level stands this far from it, or higher or lower
+// than it by more than kOtherLevel, so that the main enemy's body does not hide it.
+constexpr float kClearBehind = 2.5f;
+constexpr float kOtherLevel = 0.9f;
+
+std::string Describe(const glm::vec3& v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
 
 class Backdrops : public ::testing::Test {
   protected:
@@ -306,10 +319,28 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                     EXPECT_FALSE(physics.Raycast(pc, ecPos - pc, glm::length(ecPos - pc)).has_value()) << "a clear shot";
 
                     // Extra enemies of a multi-enemy level stand by, on the ground, facing
-                    // the player with a clear shot too.
+                    // the player with a clear shot too. The player's shots fly in the upright
+                    // plane through its weapon and the main enemy, so an extra enemy the
+                    // player can hit stands in that plane, and once the main enemy has fallen
+                    // a bullet flies from the player's chest to the extra's unhindered.
+                    const glm::vec3 duelSide = glm::normalize(glm::cross(glm::vec3(0, 1, 0), across));
                     for (const Ref<GameObject>& extra : ec->Encounters()[static_cast<std::size_t>(k)].otherEnemyPoints) {
                         ASSERT_TRUE(extra);
                         const glm::vec3 x = extra->transform().position();
+                        SCOPED_TRACE(extra->name() + " at " + Describe(x) + ", player at " + Describe(playerAt) +
+                                     ", main enemy at " + Describe(enemyAt));
+                        EXPECT_LT(std::abs(glm::dot(x - playerAt, duelSide)), kDuelPlaneTolerance) << "off the duel plane";
+                        const glm::vec3 chest = x + glm::vec3(0, kChestHeight, 0);
+                        EXPECT_FALSE(physics.SphereCast(pc, kBulletRadius, chest - pc, glm::length(chest - pc)).has_value())
+                            << "no clear shot from the player";
+                        EXPECT_TRUE(physics.OverlapSphere(chest, kBodyRadius).empty()) << "inside a wall";
+                        // Not hidden by the main enemy's body while it stands: on another
+                        // level, or far enough behind it.
+                        glm::vec3 fromMain = x - enemyAt;
+                        const float rise = std::abs(fromMain.y);
+                        fromMain.y = 0.0f;
+                        EXPECT_TRUE(rise > kOtherLevel || glm::length(fromMain) >= kClearBehind)
+                            << "crowds the main enemy";
                         glm::vec3 toPlayer = playerAt - x;
                         toPlayer.y = 0.0f;
                         EXPECT_GT(glm::length(toPlayer), 5.0f);
