@@ -49,7 +49,7 @@ constexpr float kDuelPlaneTolerance = 0.2f;
 constexpr float kBulletRadius = 0.06f;
 constexpr float kBodyRadius = 0.3f;
 // An extra enemy on the main enemy's level stands this far from it, or higher or lower
-// than it by more than kOtherLevel, so that the main enemy's body does not hide it.
+// than it by more than kOtherLevel, so that the main enemy's fallen body does not cover it.
 constexpr float kClearBehind = 2.5f;
 constexpr float kOtherLevel = 0.9f;
 
@@ -334,8 +334,8 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                         EXPECT_FALSE(physics.SphereCast(pc, kBulletRadius, chest - pc, glm::length(chest - pc)).has_value())
                             << "no clear shot from the player";
                         EXPECT_TRUE(physics.OverlapSphere(chest, kBodyRadius).empty()) << "inside a wall";
-                        // Not hidden by the main enemy's body while it stands: on another
-                        // level, or far enough behind it.
+                        // Clear of the main enemy once it has fallen: on another level, or far
+                        // enough from it that its body does not cover the extra one.
                         glm::vec3 fromMain = x - enemyAt;
                         const float rise = std::abs(fromMain.y);
                         fromMain.y = 0.0f;
