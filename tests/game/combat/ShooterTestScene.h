@@ -80,7 +80,9 @@ class ShooterTestScene : public ::testing::Test {
         for (const char* folder : {"animations", "templates/bodies", "templates/props", "templates/bullets",
                                    "templates/effects", "templates/shooters", "templates/weapons",
                                    "templates/headwear", "data/meshes", "data/physics", "data/weapons",
-                                   "data/headwear", "data/characters", "data/voices", "data/economy", "vars"}) {
+                                   "data/headwear", "data/characters", "data/voices", "data/economy", "data/sprites",
+                                   "vars"}) {
+            if (!fs::exists(ShippedAssets() / folder)) continue;  // e.g. the weapons' icons, when there are none
             fs::create_directories(root_ / folder);
             fs::copy(ShippedAssets() / folder, root_ / folder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
