@@ -80,6 +80,7 @@ TEST_P(PhysicalSwingAtDistance, AKickFromHangingSwingsTheLineDownThroughTheChest
     ASSERT_NE(player->lastBulletShot, nullptr) << "the tap fired";
 
     const std::vector<float> down = DownwardCrossings(trace);
+    RecordProperty("downwardPasses", Times(down));  // seconds after the kick, for tuning
     const float cooldown = player->cooldownTime;
     const bool catchable = std::any_of(down.begin(), down.end(), [&](float t) { return t > cooldown + 0.1f && t < 1.0f; });
     EXPECT_TRUE(catchable) << "downward passes at " << Times(down);
