@@ -82,10 +82,13 @@ RunSummary PlayAutoplay(const RunOptions& options, const RunCallbacks& callbacks
     };
 
     world.scenes().LoadSceneAsync(0, LoadSceneMode::Single);
+    bool first = true;
     while (done < options.levels) {
         bot.Act();
         world.Get<Input>().BeginFrame();
         world.Step(kFrameSeconds);
+        if (first && callbacks.afterFirstFrame) callbacks.afterFirstFrame(world);
+        first = false;
         recorder.Sample();
         if (errors.Count(LogLevel::Error) > 0) {
             for (const LogRecord& r : errors.records()) {

@@ -18,6 +18,10 @@
 #include "game/bot/RunSummary.h"
 #include "game/session/SessionOptions.h"
 
+namespace duel {
+class World;
+}
+
 namespace duel::bot {
 
 struct RunOptions {
@@ -32,6 +36,9 @@ struct RunCallbacks {
     std::function<void(const LevelRecord&, const StageRecord&)> onStage;
     // With the number of levels done and asked for.
     std::function<void(const LevelRecord&, int done, int asked)> onLevel;
+    // Once, after the first frame (the main scene is built and its switches set): a
+    // tool or a test may adjust the game before the first level is played.
+    std::function<void(World&)> afterFirstFrame;
 };
 
 // Plays one run. The summary holds every level finished, also when the run failed.

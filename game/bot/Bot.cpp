@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/sdk/TesselKitSimulation.h"
 #include "platform/ui/PopupView.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiService.h"
@@ -53,6 +54,11 @@ Bot::ControlKind Bot::Classify(const std::string& path) {
 }
 
 void Bot::Act() {
+    // An ad covers the screen while it plays: a player sees nothing else to press.
+    if (TesselKitSimulation* sdk = world_.TryGet<TesselKitSimulation>(); sdk && sdk->playingAd()) {
+        LetGo();
+        return;
+    }
     if (--promptCheck_ <= 0) {
         ReadPrompts();
         promptCheck_ = 30;

@@ -7,6 +7,7 @@
 // that draw it (ScreenView) but reads none of the game's numbers behind it
 // (health, aim angles, timers, switches) and changes nothing but through touches.
 //
+// While an ad plays it waits (the ad covers the screen; it ends by itself).
 // Screens: after a reaction delay it buys upgrades (a few presses per screen
 // showing), takes a revive or a video offer now and then, and otherwise presses
 // on (play, fight, continue, claim, leave ...), declining what it does not take;

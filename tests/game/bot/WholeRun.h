@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/bot/AutoplayRun.h"
+#include "game/flow/ABTestManager.h"
 #include "platform/base/Log.h"
 
 namespace duel::bot::test {
@@ -30,6 +31,13 @@ struct PlayedRun {
     std::size_t errorsLogged = 0;
 };
 
+// The bot wins only the first levels under the physical swing, the controls every
+// cohort but the scheme ones keeps: those runs play under the tap scheme, each with
+// the rest of its cohort's switches, so that they test the flow of whole levels.
+inline void TapSchemeUnlessTheCohortHasOne(World&) {
+    if (!ABTestManager::DifferentControls && !ABTestManager::TouchPointAim) ABTestManager::DifferentControlsTap = true;
+}
+
 inline PlayedRun Play(const std::filesystem::path& saveDir, const std::string& cohort, int levels,
                       std::uint64_t seed = 1) {
     PlayedRun run;
@@ -43,7 +51,9 @@ inline PlayedRun Play(const std::filesystem::path& saveDir, const std::string& c
     std::filesystem::remove(options.session.tracePath);
     {
         LogCapture log;
-        run.summary = PlayAutoplay(options);
+        RunCallbacks callbacks;
+        callbacks.afterFirstFrame = TapSchemeUnlessTheCohortHasOne;
+        run.summary = PlayAutoplay(options, callbacks);
         run.errorsLogged = log.Count(LogLevel::Error);
     }
     std::ifstream in(options.session.tracePath);
