@@ -35,7 +35,10 @@ std::filesystem::path ShippedAssets() {
 
 // What the software renderer draws of a backdrop at 60 frames a second beside the
 // shooters (the same budget the backdrop tests hold the hand-placed props to).
-constexpr int kMaxMeshRenderers = 40;
+// A decorated backdrop of about 35 renderers draws in 0.6 ms of a 2.9 ms frame
+// under llvmpipe at 540 x 960 (docs/performance.md): 48 leaves the 60 frames a
+// second far in reach.
+constexpr int kMaxMeshRenderers = 48;
 
 int RenderersUnder(GameObject& go) { return static_cast<int>(go.GetComponentsInChildren<MeshRenderer>().size()); }
 

@@ -38,7 +38,10 @@ std::filesystem::path ShippedAssets() {
 
 // A backdrop is drawn by the software renderer at 60 frames a second next to the
 // shooters: a few dozen primitives at most.
-constexpr int kMaxMeshRenderers = 40;
+// A decorated backdrop of about 35 renderers draws in 0.6 ms of a 2.9 ms frame
+// under llvmpipe at 540 x 960 (docs/performance.md): 48 leaves the 60 frames a
+// second far in reach.
+constexpr int kMaxMeshRenderers = 48;
 // The fighters' chests, where shots fly.
 constexpr float kChestHeight = 1.3f;
 // A shot that misses meets a wall this far on at most (the end of an encounter path's street).
