@@ -13,13 +13,9 @@
 #include "app/FrontEndLoop.h"
 #include "game/session/GameSession.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel::test {
-
-inline std::filesystem::path ShippedAssets() {
-    const char* dir = std::getenv("DUEL_ASSETS");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("assets");
-}
 
 class PlayTestSession : public ::testing::Test {
 protected:
@@ -27,7 +23,7 @@ protected:
 
     void SetUp() override {
         SessionOptions options;
-        options.assetsDir = ShippedAssets();
+        options.assetsDir = test::ShippedAssets();
         options.saveDir = saves_.path();
         LoadReport report;
         session_ = GameSession::Open(options, report);

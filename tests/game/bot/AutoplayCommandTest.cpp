@@ -23,7 +23,7 @@ class AutoplayCommand : public ::testing::Test {
   protected:
     CommonOptions Common() const {
         CommonOptions common;
-        common.assetsDir = bot::test::AssetsDir();
+        common.assetsDir = duel::test::ShippedAssets();
         common.saveDir = saves_.path();
         common.seed = 5;
         // Hold and release: the sweep wins fights steadily, so these runs are about the

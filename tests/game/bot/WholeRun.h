@@ -16,13 +16,9 @@
 #include "game/bot/AutoplayRun.h"
 #include "game/flow/ABTestManager.h"
 #include "platform/base/Log.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel::bot::test {
-
-inline std::filesystem::path AssetsDir() {
-    if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
 
 struct PlayedRun {
     RunSummary summary;
@@ -42,7 +38,7 @@ inline PlayedRun Play(const std::filesystem::path& saveDir, const std::string& c
                       std::uint64_t seed = 1) {
     PlayedRun run;
     RunOptions options;
-    options.session.assetsDir = AssetsDir();
+    options.session.assetsDir = duel::test::ShippedAssets();
     options.session.saveDir = saveDir;
     options.session.cohort = cohort;
     options.session.seed = seed;

@@ -11,6 +11,7 @@
 #include "game/combat/ShooterController.h"
 #include "game/powerups/ShooterPowerup.h"
 #include "platform/assets/TypeRegistry.h"
+#include "tests/game/combat/TestDamager.h"
 
 namespace duel::test {
 
@@ -61,23 +62,5 @@ inline std::vector<std::pair<std::string, std::string>> RecordingPowerupFiles() 
              R"({"type": "PowerupAsset", "powerupName": {"term": "Recorder"},
                  "representationTemplate": "template:powerups/recorder", "relativeValue": 1})"}};
 }
-
-// Something that hits without being a bullet (an explosion, a thrown object).
-class TestDamager : public Component, public IDamaging {
-  public:
-    Ref<ShooterController> shooter;
-    std::vector<Ref<ShooterController>> opponents;
-    float multiplier = 1.0f;
-    int despawns = 0;
-
-    GameObject& damagingObject() override { return gameObject(); }
-    ShooterController* Shooter() const override { return shooter.Get(); }
-    void SetShooter(ShooterController* s) override { shooter = s; }
-    const std::vector<Ref<ShooterController>>& Opponents() const override { return opponents; }
-    void SetOpponents(std::vector<Ref<ShooterController>> o) override { opponents = std::move(o); }
-    float DamageMultiplier() const override { return multiplier; }
-    void SetDamageMultiplier(float m) override { multiplier = m; }
-    void Despawn() override { ++despawns; }
-};
 
 }  // namespace duel::test

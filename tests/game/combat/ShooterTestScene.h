@@ -43,27 +43,11 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/puppet/Puppet.h"
 #include "platform/rigidbody/PhysicsService.h"
+#include "tests/support/EventCounter.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel::test {
-
-inline std::filesystem::path ShippedAssets() {
-    if (const char* root = std::getenv("DUEL_ASSETS")) return root;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
-
-// Counts the game events of one name (and keeps their sources).
-struct EventCounter {
-    EventCounter(World& world, std::string eventName) : name(std::move(eventName)) {
-        connection = world.Get<EventBus>().Subscribe([this](const EventMessage& m) {
-            if (m.name == name) sources.push_back(m.source);
-        });
-    }
-    int count() const { return static_cast<int>(sources.size()); }
-    std::string name;
-    std::vector<Ref<GameObject>> sources;
-    Connection connection;
-};
 
 class ShooterTestScene : public ::testing::Test {
   protected:
@@ -82,13 +66,13 @@ class ShooterTestScene : public ::testing::Test {
                                    "templates/headwear", "data/meshes", "data/physics", "data/weapons",
                                    "data/headwear", "data/characters", "data/voices", "data/economy", "data/sprites",
                                    "vars"}) {
-            if (!fs::exists(ShippedAssets() / folder)) continue;  // e.g. the weapons' icons, when there are none
+            if (!fs::exists(test::ShippedAssets() / folder)) continue;  // e.g. the weapons' icons, when there are none
             fs::create_directories(root_ / folder);
-            fs::copy(ShippedAssets() / folder, root_ / folder,
+            fs::copy(test::ShippedAssets() / folder, root_ / folder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
         fs::create_directories(root_ / "scenes");
-        fs::copy_file(ShippedAssets() / "scenes/duel.json", root_ / "scenes/duel.json");
+        fs::copy_file(test::ShippedAssets() / "scenes/duel.json", root_ / "scenes/duel.json");
         Write("project.json", R"({"scenes": ["duel"]})");
         for (const auto& [path, text] : extraFiles) Write(path, text);
 

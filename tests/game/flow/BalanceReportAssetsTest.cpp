@@ -9,20 +9,16 @@
 #include "game/flow/BalanceReport.h"
 #include "game/flow/LevelRules.h"
 #include "game/session/GameSession.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel {
 namespace {
-
-std::filesystem::path AssetsDir() {
-    if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
 
 class BalanceReportAssets : public ::testing::Test {
 protected:
     void SetUp() override {
         LoadReport report;
-        session_ = GameSession::Open({AssetsDir(), {}, 1, ""}, report);
+        session_ = GameSession::Open({test::ShippedAssets(), {}, 1, ""}, report);
         ASSERT_TRUE(session_) << report.Summary("assets");
     }
     const AssetDatabase& assets() { return session_->assets(); }

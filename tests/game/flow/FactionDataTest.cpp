@@ -20,20 +20,16 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/graphics/Material.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel {
 namespace {
-
-std::filesystem::path AssetsDir() {
-    if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
 
 class ShippedFactions : public ::testing::Test {
 protected:
     void SetUp() override {
         LoadReport report;
-        session_ = GameSession::Open({AssetsDir(), {}, 1, ""}, report);
+        session_ = GameSession::Open({test::ShippedAssets(), {}, 1, ""}, report);
         ASSERT_TRUE(session_) << report.Summary("assets");
         factions_ = session_->assets().GetAll<FactionData>();
     }

@@ -29,13 +29,9 @@
 #include "platform/ui/PopupView.h"
 #include "platform/ui/UiService.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel::test {
-
-inline std::filesystem::path ShippedAssets() {
-    if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
@@ -64,7 +60,7 @@ class LevelFlowGame : public ::testing::Test {
         }
         LoadReport report;
         SessionOptions options;
-        options.assetsDir = ShippedAssets();
+        options.assetsDir = test::ShippedAssets();
         options.saveDir = saves_.path();
         options.tracePath = TracePath();
         options.cohort = cohort;

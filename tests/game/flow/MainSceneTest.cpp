@@ -30,22 +30,17 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel {
 namespace {
-
-std::filesystem::path AssetsDir() {
-    if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
-    // tests/game/flow/ -> the source tree's assets.
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
 
 class MainScene : public ::testing::Test {
   protected:
     void SetUp() override {
         LoadReport report;
         SessionOptions options;
-        options.assetsDir = AssetsDir();
+        options.assetsDir = test::ShippedAssets();
         session_ = GameSession::Open(options, report);
         ASSERT_TRUE(session_) << report.Summary(options.assetsDir.string());
         listener_ = world().Get<EventBus>().Subscribe([this](const EventMessage& m) { events_.push_back(m.name); });

@@ -24,14 +24,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel {
 namespace {
-
-std::filesystem::path AssetsDir() {
-    if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
 
 class TutorialContent : public ::testing::Test {
 protected:
@@ -40,7 +36,7 @@ protected:
         EncounterController::ShowFullScreenMessage = nullptr;
         LoadReport report;
         SessionOptions options;
-        options.assetsDir = AssetsDir();
+        options.assetsDir = test::ShippedAssets();
         session_ = GameSession::Open(options, report);
         ASSERT_TRUE(session_) << report.Summary(options.assetsDir.string());
         world().scenes().LoadSceneAsync(0, LoadSceneMode::Single);

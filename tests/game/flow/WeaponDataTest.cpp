@@ -10,18 +10,14 @@
 #include "game/session/GameSession.h"
 #include "platform/puppet/PuppetProp.h"
 #include "platform/puppet/PuppetPropMuscle.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel {
 namespace {
 
-std::filesystem::path AssetsDir() {
-    if (const char* fromEnv = std::getenv("DUEL_ASSETS")) return fromEnv;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
-
 TEST(WeaponData, EveryWeaponOfThePowerLevelsHasAModelWithAMuzzleAndItsOwnSound) {
     LoadReport report;
-    auto session = GameSession::Open({AssetsDir(), {}, 1, ""}, report);
+    auto session = GameSession::Open({test::ShippedAssets(), {}, 1, ""}, report);
     ASSERT_TRUE(session) << report.Summary("assets");
     const auto* upgrades = session->assets().Get<WeaponUpgradeData>("flow/weaponUpgrades");
     ASSERT_NE(upgrades, nullptr);

@@ -37,8 +37,8 @@ constexpr int kMaxShots = 30;
 class BonusBackdrops : public ::testing::Test {
   protected:
     void SetUp() override {
-        session = GameSession::Open({ShippedAssetsRoot(), {}, 1, ""}, report);
-        ASSERT_TRUE(session) << report.Summary(ShippedAssetsRoot().string());
+        session = GameSession::Open({ShippedAssets(), {}, 1, ""}, report);
+        ASSERT_TRUE(session) << report.Summary(ShippedAssets().string());
     }
 
     void Frames(int n) {
@@ -104,7 +104,7 @@ TEST_F(BonusBackdrops, EachIsShotDownFromThePlayersSpotToOneDefeat) {
         // The stage shows its target's name as the enemy's.
         EXPECT_FALSE(session->assets().vars().Find<CharacterData>("CurrentEnemy")->Value().characterName.empty());
 
-        EventLog defeated(world, "ShooterDefeated");
+        EventCounter defeated(world, "ShooterDefeated");
         const glm::vec3 muzzle = spawn->position() + kMuzzleFromSpawn;
         int shots = 0;
         while (defeated.count() == 0 && shots < kMaxShots) {
@@ -142,7 +142,7 @@ TEST_F(BonusBackdrops, AStageLeftUnfinishedEndsWithoutADefeat) {
         ASSERT_NE(scene, nullptr);
         Transform& root = scene->GetRoot(0)->transform();
         const glm::vec3 muzzle = root.Find("PlayerSpawn")->position() + kMuzzleFromSpawn;
-        EventLog defeated(world, "ShooterDefeated");
+        EventCounter defeated(world, "ShooterDefeated");
         ShootableTargetController* target = NextTarget(muzzle);
         ASSERT_NE(target, nullptr);
         ShootAt(muzzle, root.Find("EnemySpawn")->position(), *target);

@@ -35,8 +35,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 TEST(BonusStageInTheGame, TheLevelControllerEndsTheStageWhenItsTargetsAreDown) {
     ABTestManager::ResetSwitches();
     LoadReport report;
-    auto session = GameSession::Open({ShippedAssetsRoot(), {}, 1, ""}, report);
-    ASSERT_TRUE(session) << report.Summary(ShippedAssetsRoot().string());
+    auto session = GameSession::Open({ShippedAssets(), {}, 1, ""}, report);
+    ASSERT_TRUE(session) << report.Summary(ShippedAssets().string());
     World& world = session->world();
     SharedVarRegistry& vars = session->assets().vars();
     std::vector<std::string> events;

@@ -52,7 +52,7 @@ TEST_F(TargetEffects, ABarrelGoesUpWithItsOwnerAndHitsTheTargetsInReach) {
     Frames(1);
     ShooterController* player = StandInShooter("Player", {-4, 1, 0});
     ShooterController* enemy = StandInShooter("Enemy", {4, 1, 0});
-    TestHitter* shot = Hitter(player);
+    TestDamager* shot = Hitter(player);
     shot->opponents = {enemy};
     barrel->RegisterHit(barrel->physicsBody.Get(), barrel->transform().position(), shot);
 

@@ -43,7 +43,7 @@ class TargetGroups : public TargetTestScene {
 
     MultiShootableTargetController* group = nullptr;
     std::vector<ShootableTargetController*> targets;
-    TestHitter* hitter = nullptr;
+    TestDamager* hitter = nullptr;
 };
 
 TEST_F(TargetGroups, StartsWholeUnderItsOwnName) {
@@ -76,7 +76,7 @@ TEST_F(TargetGroups, TwoTargetsAtFiftyAndZeroOfAHundredEachReportTwentyFive) {
 }
 
 TEST_F(TargetGroups, SendsOneDefeatWhenTheLastTargetGoesEvenOnceDestroyed) {
-    EventLog defeated(world, "ShooterDefeated");
+    EventCounter defeated(world, "ShooterDefeated");
     HitTimes(targets[2], 5);  // destroyed with its object at the next update
     Frames(2);
     ASSERT_EQ(group->shootableTargets[2].Get(), nullptr);

@@ -20,7 +20,7 @@ class ShootableTargets : public TargetTestScene {
   protected:
     void TearDown() override { ABTestManager::ResetSwitches(); }
 
-    void Hit(ShootableTargetController* target, TestHitter* by) {
+    void Hit(ShootableTargetController* target, TestDamager* by) {
         target->RegisterHit(target->physicsBody.Get(), target->transform().position(), by);
     }
     // Coins out of the pool now.
@@ -34,10 +34,10 @@ class ShootableTargets : public TargetTestScene {
 TEST_F(ShootableTargets, DefaultsTakeTenHitsDroppingTenCoinsAHitAndFiftyOnTheLast) {
     ShootableTargetController* target = PlaceTarget({0, 5, 0});
     ShooterController* player = StandInShooter("Player", {-4, 1, 0});
-    EventLog defeated(world, "ShooterDefeated");
+    EventCounter defeated(world, "ShooterDefeated");
     Frames(1);
     ASSERT_EQ(target->CurrentHealth(), 100);
-    TestHitter* hitter = Hitter(player);
+    TestDamager* hitter = Hitter(player);
     for (int hit = 1; hit <= 9; ++hit) {
         Hit(target, hitter);
         EXPECT_EQ(target->CurrentHealth(), 100 - 10 * hit);
@@ -75,7 +75,7 @@ TEST_F(ShootableTargets, DropsStopAfterMaxDropTimes) {
         target->maxDropTimes = c.maxDropTimes;
         target->onlyTarget = false;
         Frames(1);
-        TestHitter* hitter = Hitter(StandInShooter("Player", {-4, 1, 0}));
+        TestDamager* hitter = Hitter(StandInShooter("Player", {-4, 1, 0}));
         for (int i = 0; i < c.hits; ++i) Hit(target, hitter);
         EXPECT_EQ(Spawned("Coin"), c.coins);
         EXPECT_EQ(target->currentTimesDropped, std::min(c.hits, c.maxDropTimes));
@@ -119,7 +119,7 @@ TEST_F(ShootableTargets, HiddenTargetsIgnoreHitsAndDestroyedOnesGoAtTheNextUpdat
     going->startingHealth = 10;
     going->onlyTarget = false;
     Frames(1);
-    TestHitter* hitter = Hitter(StandInShooter("Player", {-4, 1, 0}));
+    TestDamager* hitter = Hitter(StandInShooter("Player", {-4, 1, 0}));
     Hit(hiding, hitter);
     EXPECT_TRUE(hiding->hidden);
     EXPECT_FALSE(hiding->gameObject().GetComponent<MeshRenderer>()->enabled());
@@ -146,7 +146,7 @@ TEST_F(ShootableTargets, DebrisIsANewScaledInstanceAndOtherEffectsComeFromThePoo
     bottle->impactOnDestroy = Template("breakEffect");
     bottle->startingHealth = 10;
     Frames(1);
-    TestHitter* hitter = Hitter(StandInShooter("Player", {-4, 1, 0}));
+    TestDamager* hitter = Hitter(StandInShooter("Player", {-4, 1, 0}));
     Hit(crate, hitter);
     Hit(bottle, hitter);
     EXPECT_EQ(Spawned("Debris"), 0);
@@ -161,7 +161,7 @@ TEST_F(ShootableTargets, DebrisIsANewScaledInstanceAndOtherEffectsComeFromThePoo
 TEST_F(ShootableTargets, ABulletEndsOnTheTargetAndTheSlowMotionWithIt) {
     ShootableTargetController* target = PlaceTarget({3, 1, 0});
     ShooterController* player = StandInShooter("Player", {-4, 1, 0});
-    EventLog endSlowMotion(world, "EndSlowMotion");
+    EventCounter endSlowMotion(world, "EndSlowMotion");
     Frames(1);
     BulletController* bullet = Fire({0, 1, 0}, {30, 0, 0}, player);
     Ref<GameObject> bulletObject(&bullet->gameObject());
@@ -179,7 +179,7 @@ TEST_F(ShootableTargets, ADeflectingTargetMirrorsABulletOnceAndLetsItFlyOn) {
     ShootableTargetController* target = PlaceTarget({3, 1, 0});
     target->deflectIfBullet = true;
     ShooterController* player = StandInShooter("Player", {-4, 1, 0});
-    EventLog endSlowMotion(world, "EndSlowMotion");
+    EventCounter endSlowMotion(world, "EndSlowMotion");
     Frames(1);
     BulletController* bullet = Fire({0, 0.6f, 0}, {30, 3, 0}, player);
     ASSERT_TRUE(RunUntil([&] { return target->CurrentHealth() < 100; }, 30));
@@ -201,7 +201,7 @@ TEST_F(ShootableTargets, IgnoresTheOpponentsShotsWhenToldTo) {
     Frames(1);
     // The "Opponent" it looked up on its first frame (a stand-in is not active to be found).
     target->opponent = &enemy->gameObject();
-    TestHitter* byEnemy = Hitter(enemy);
+    TestDamager* byEnemy = Hitter(enemy);
     Hit(target, byEnemy);
     EXPECT_EQ(target->CurrentHealth(), 100);
     EXPECT_EQ(byEnemy->despawns, 0);
@@ -216,7 +216,7 @@ TEST_F(ShootableTargets, InteractiveObjectsLiveOnlyUnderTheirSwitchAndNeverEndTh
         ShootableTargetController* prop = PlaceTarget({0, 5, 0});
         prop->interactiveObject = true;
         prop->startingHealth = 10;
-        EventLog defeated(world, "ShooterDefeated");
+        EventCounter defeated(world, "ShooterDefeated");
         Frames(1);
         EXPECT_EQ(prop->gameObject().activeSelf(), on);
         EXPECT_EQ(prop->enabled(), on);
@@ -240,7 +240,7 @@ TEST_F(ShootableTargets, LeavingTheSafeZoneCountsAsDestroyedWithoutTheDefeatEven
     zone->AddComponent<BoxCollider>()->SetSize({10, 10, 10});
     zone->GetComponent<BoxCollider>()->SetTrigger(true);
     ShootableTargetController* target = PlaceTarget({0, 0, 0});
-    EventLog defeated(world, "ShooterDefeated");
+    EventCounter defeated(world, "ShooterDefeated");
     int callbacks = 0;
     Connection c = target->onHit.Connect([&] { ++callbacks; });
     Frames(2);

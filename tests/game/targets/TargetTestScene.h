@@ -2,7 +2,7 @@
 // A small world for the target tests: a bullet, an impact, a coin, debris and a few
 // targets written as templates into a temporary assets root, loaded with the engine's,
 // the combat and the target types, and run in real physics (frames of 1/60 s, fixed step
-// 0.02 s). Coins touch nothing here, so that only their toss moves them. TestHitter is a damaging object that is not a bullet, for hits given directly.
+// 0.02 s). Coins touch nothing here, so that only their toss moves them. TestDamager is a damaging object that is not a bullet, for hits given directly.
 
 #include <gtest/gtest.h>
 
@@ -33,45 +33,12 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/rigidbody/PhysicsService.h"
 #include "platform/rigidbody/Rigidbody.h"
+#include "tests/game/combat/TestDamager.h"
+#include "tests/support/EventCounter.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel::test {
-
-inline std::filesystem::path ShippedAssetsRoot() {
-    if (const char* root = std::getenv("DUEL_ASSETS"); root && *root) return root;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
-
-// The game events of one name, with their sources.
-struct EventLog {
-    EventLog(World& world, std::string eventName) : name(std::move(eventName)) {
-        connection = world.Get<EventBus>().Subscribe([this](const EventMessage& m) {
-            if (m.name == name) sources.push_back(m.source);
-        });
-    }
-    int count() const { return static_cast<int>(sources.size()); }
-    std::string name;
-    std::vector<Ref<GameObject>> sources;
-    Connection connection;
-};
-
-// A damaging object handing hits directly: its body's velocity is what pushes.
-class TestHitter : public Component, public IDamaging {
-  public:
-    Ref<ShooterController> shooter;
-    std::vector<Ref<ShooterController>> opponents;
-    float multiplier = 1.0f;
-    int despawns = 0;
-
-    GameObject& damagingObject() override { return gameObject(); }
-    ShooterController* Shooter() const override { return shooter.Get(); }
-    void SetShooter(ShooterController* s) override { shooter = s; }
-    const std::vector<Ref<ShooterController>>& Opponents() const override { return opponents; }
-    void SetOpponents(std::vector<Ref<ShooterController>> o) override { opponents = std::move(o); }
-    float DamageMultiplier() const override { return multiplier; }
-    void SetDamageMultiplier(float m) override { multiplier = m; }
-    void Despawn() override { ++despawns; }
-};
 
 class TargetTestScene : public ::testing::Test {
   protected:
@@ -80,7 +47,7 @@ class TargetTestScene : public ::testing::Test {
     void SetUp() override {
         namespace fs = std::filesystem;
         fs::create_directories(dir / "data/physics");
-        fs::copy(ShippedAssetsRoot() / "data/physics", dir / "data/physics", fs::copy_options::recursive);
+        fs::copy(test::ShippedAssets() / "data/physics", dir / "data/physics", fs::copy_options::recursive);
         Write("vars/test.json", R"([
             {"name": "Reward", "kind": "float", "value": 0},
             {"name": "Enemy", "kind": "CharacterData", "value": {"characterName": "nobody"}},
@@ -165,13 +132,13 @@ class TargetTestScene : public ::testing::Test {
         return s;
     }
 
-    TestHitter* Hitter(ShooterController* by, const glm::vec3& velocity = glm::vec3(0.0f)) {
+    TestDamager* Hitter(ShooterController* by, const glm::vec3& velocity = glm::vec3(0.0f)) {
         GameObject* go = world.CreateGameObject("Hitter");
         auto* body = go->AddComponent<Rigidbody>();
         body->SetUseGravity(false);
         body->SetDetectCollisions(false);  // it only hands hits over
         body->SetVelocity(velocity);
-        auto* h = go->AddComponent<TestHitter>();
+        auto* h = go->AddComponent<TestDamager>();
         h->shooter = by;
         return h;
     }

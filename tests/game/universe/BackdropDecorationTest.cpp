@@ -24,14 +24,10 @@
 #include "game/universe/Universe.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel {
 namespace {
-
-std::filesystem::path ShippedAssets() {
-    if (const char* root = std::getenv("DUEL_ASSETS"); root && *root) return root;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
 
 // What the software renderer draws of a backdrop at 60 frames a second beside the
 // shooters (the same budget the backdrop tests hold the hand-placed props to).
@@ -44,8 +40,8 @@ int RenderersUnder(GameObject& go) { return static_cast<int>(go.GetComponentsInC
 
 TEST(BackdropDecoration, EveryRegularAndPracticeBackdropBuildsItsOwnDecorationInItsOwnScene) {
     LoadReport report;
-    auto session = GameSession::Open({ShippedAssets(), {}, 1, ""}, report);
-    ASSERT_TRUE(session) << report.Summary(ShippedAssets().string());
+    auto session = GameSession::Open({test::ShippedAssets(), {}, 1, ""}, report);
+    ASSERT_TRUE(session) << report.Summary(test::ShippedAssets().string());
     World& world = session->world();
     AssetDatabase& db = session->assets();
 
@@ -138,8 +134,8 @@ TEST(BackdropDecoration, EveryRegularAndPracticeBackdropBuildsItsOwnDecorationIn
 
 TEST(BackdropDecoration, TheShippedLevelUpEffectPlaysThroughToItsEnd) {
     LoadReport report;
-    auto session = GameSession::Open({ShippedAssets(), {}, 1, ""}, report);
-    ASSERT_TRUE(session) << report.Summary(ShippedAssets().string());
+    auto session = GameSession::Open({test::ShippedAssets(), {}, 1, ""}, report);
+    ASSERT_TRUE(session) << report.Summary(test::ShippedAssets().string());
     World& world = session->world();
     GameObject* go = session->assets().Instantiate("decoration/levelUpFx", {0, 0, 0}, glm::quat(1, 0, 0, 0));
     ASSERT_NE(go, nullptr);

@@ -8,20 +8,16 @@
 #include "platform/graphics/Mesh.h"
 #include "tests/platform/catalog/CatalogTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel::test {
 namespace {
-
-std::filesystem::path ShippedAssets() {
-    if (const char* env = std::getenv("DUEL_ASSETS"); env && *env) return env;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
 
 TEST(BuiltInMeshes, TheShippedMeshAssetsAreTheBuiltInMeshes) {
     // Only the mesh files: the rest of the shipped data needs the game's types.
     TempDir dir;
     std::filesystem::create_directories(dir / "data");
-    std::filesystem::copy(ShippedAssets() / "data" / "meshes", dir / "data" / "meshes");
+    std::filesystem::copy(test::ShippedAssets() / "data" / "meshes", dir / "data" / "meshes");
     World world;
     auto& db = world.Get<AssetDatabase>();
     const LoadReport report = db.Load({dir.path(), MakeRegistry(nullptr)});

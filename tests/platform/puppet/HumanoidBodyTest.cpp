@@ -19,7 +19,7 @@ TEST(HumanoidBody, SkeletonIsTheHumanoidSkeletonAtRest) {
     PuppetScene scene;
     CharacterPuppet& body = scene.SpawnBody(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), false);
     std::vector<std::string> errors;
-    auto skeleton = Skeleton::LoadFile(test::AssetsRoot() / "animations/humanoid/humanoid.skeleton.json", errors);
+    auto skeleton = Skeleton::LoadFile(test::ShippedAssets() / "animations/humanoid/humanoid.skeleton.json", errors);
     ASSERT_TRUE(skeleton);
     Transform& character = body.Animator()->transform();
     for (std::size_t i = 0; i < skeleton->bones().size(); ++i) {

@@ -23,19 +23,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include "tests/support/ShippedAssets.h"
 
 namespace duel::test {
-
-inline std::filesystem::path AssetsRoot() {
-    if (const char* assets = std::getenv("DUEL_ASSETS")) return assets;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-}
 
 // The engine's types, with the shipped animations for the body's animator.
 inline std::shared_ptr<TypeRegistry> PuppetRegistry() {
     auto animations = std::make_shared<AnimationLibrary>();
     std::vector<std::string> errors;
-    animations->LoadFolder(AssetsRoot() / "animations", errors);
+    animations->LoadFolder(test::ShippedAssets() / "animations", errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
     auto registry = std::make_shared<TypeRegistry>();
     RegisterEngineTypes(*registry, animations);
@@ -50,7 +46,7 @@ public:
         namespace fs = std::filesystem;
         for (const char* folder : {"bodies", "props"}) {
             fs::create_directories(root_ / "templates" / folder);
-            fs::copy(AssetsRoot() / "templates" / folder, root_ / "templates" / folder, fs::copy_options::recursive);
+            fs::copy(test::ShippedAssets() / "templates" / folder, root_ / "templates" / folder, fs::copy_options::recursive);
         }
         const LoadReport report = world.Get<AssetDatabase>().Load({root_.path(), PuppetRegistry()});
         EXPECT_TRUE(report.ok()) << report.Summary(root_.path().string());

@@ -23,20 +23,15 @@
 #include "platform/core/Transform.h"
 #include "platform/events/EventBus.h"
 #include "platform/path/SplinePath.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel {
 namespace {
 
-std::filesystem::path ShippedAssetsDir() {
-    if (const char* root = std::getenv("DUEL_ASSETS"); root && *root) return root;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
-           "assets";
-}
-
 TEST(BackdropsInTheGame, TheLevelControllerLoadsAndWiresEveryBackdrop) {
     LoadReport report;
-    auto session = GameSession::Open({ShippedAssetsDir(), {}, 1, ""}, report);
-    ASSERT_TRUE(session) << report.Summary(ShippedAssetsDir().string());
+    auto session = GameSession::Open({test::ShippedAssets(), {}, 1, ""}, report);
+    ASSERT_TRUE(session) << report.Summary(test::ShippedAssets().string());
     World& world = session->world();
     std::vector<std::string> events;
     Connection listener = world.Get<EventBus>().Subscribe([&](const EventMessage& m) { events.push_back(m.name); });

@@ -26,15 +26,10 @@
 #include "platform/path/SplinePath.h"
 #include "platform/rigidbody/Collider.h"
 #include "platform/rigidbody/PhysicsService.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace duel {
 namespace {
-
-std::filesystem::path ShippedAssets() {
-    if (const char* root = std::getenv("DUEL_ASSETS"); root && *root) return root;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
-           "assets";
-}
 
 // A backdrop is drawn by the software renderer at 60 frames a second next to the
 // shooters: a few dozen primitives at most.
@@ -63,8 +58,8 @@ std::string Describe(const glm::vec3& v) {
 class Backdrops : public ::testing::Test {
   protected:
     void SetUp() override {
-        session = GameSession::Open({ShippedAssets(), {}, 1, ""}, report);
-        ASSERT_TRUE(session) << report.Summary(ShippedAssets().string());
+        session = GameSession::Open({test::ShippedAssets(), {}, 1, ""}, report);
+        ASSERT_TRUE(session) << report.Summary(test::ShippedAssets().string());
         environments = session->assets().GetAll<EnvironmentData>();
     }
 
