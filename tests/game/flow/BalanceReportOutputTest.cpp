@@ -10,28 +10,16 @@
 #include "game/flow/BalanceReport.h"
 #include "game/flow/BalanceSvg.h"
 #include "game/flow/BalanceTable.h"
+#include "tests/game/flow/BalanceTestInput.h"
 
 namespace duel {
 namespace {
 
-EnemyBalancingUpgrade Linear(float base, float step) {
-    EnemyBalancingUpgrade u;
-    u.maxLevel = 50;
-    u.price = [](int level) { return 10.0f * static_cast<float>(level); };
-    u.value = [base, step](int level) { return base + step * static_cast<float>(level - 1); };
-    return u;
-}
-
+// The report under the AdjustedBalancing cohort.
 BalanceReportInput Input(int from, int to) {
-    BalanceReportInput in;
-    in.fromLevel = from;
-    in.toLevel = to;
-    in.dummyLevels = {1};
-    in.levelsBetweenBossBattles = 3;
+    BalanceReportInput in = test::Input(from, to);
     in.cohort = "AdjustedBalancing";
     in.adjustedBalancing = true;
-    in.health = Linear(100.0f, 10.0f);
-    in.power = Linear(10.0f, 1.0f);
     return in;
 }
 

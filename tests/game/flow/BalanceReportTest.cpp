@@ -5,31 +5,15 @@
 #include "game/flow/ABTestManager.h"
 #include "game/flow/BalanceAssets.h"
 #include "game/flow/BalanceReport.h"
+#include "tests/game/flow/BalanceTestInput.h"
 
 namespace duel {
 namespace {
 
 // Straight-line upgrades whose sums are easy by hand: level k costs 10 k coins, so
 // k purchases cost 5 k (k + 1); health is 100 + 10 (k - 1), power 10 + (k - 1).
-EnemyBalancingUpgrade Linear(float base, float step, int maxLevel = 50, int playerLevel = 1) {
-    EnemyBalancingUpgrade u;
-    u.maxLevel = maxLevel;
-    u.currentLevel = playerLevel;
-    u.price = [](int level) { return 10.0f * static_cast<float>(level); };
-    u.value = [base, step](int level) { return base + step * static_cast<float>(level - 1); };
-    return u;
-}
-
-BalanceReportInput Input(int from, int to) {
-    BalanceReportInput in;
-    in.fromLevel = from;
-    in.toLevel = to;
-    in.dummyLevels = {1};
-    in.levelsBetweenBossBattles = 3;
-    in.health = Linear(100.0f, 10.0f);
-    in.power = Linear(10.0f, 1.0f);
-    return in;
-}
+using test::Input;
+using test::Linear;
 
 const BalanceRow& RowAt(const std::vector<BalanceRow>& rows, int level, BalanceStage stage) {
     for (const BalanceRow& r : rows) {
