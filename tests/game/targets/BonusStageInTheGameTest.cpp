@@ -1,7 +1,8 @@
 // A bonus stage played by the game's own level controller in the main scene: on the
-// stage after the fight, the bonus backdrop loads without the enemy, and once the
-// player's shots bring its targets down the stage ends as a bonus stage ends: the final
-// victory screen at once, "LevelCompleted" 3 s later, the coins in the reward.
+// stage after the fight, the bonus backdrop loads without the enemy, its targets are in
+// the fight camera's view, and once the player's shots bring its targets down the stage
+// ends as a bonus stage ends: the final victory screen at once, "LevelCompleted" 3 s
+// later, the coins in the reward.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,15 @@
 #include "game/combat/BulletController.h"
 #include "game/combat/ShooterController.h"
 #include "game/flow/ABTestManager.h"
+#include "game/flow/EnvironmentData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneRecord.h"
 #include "game/session/GameSession.h"
 #include "game/targets/ShootableTargetController.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
 #include "platform/core/Scene.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/events/EventBus.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/Vector.h"
@@ -107,6 +112,78 @@ TEST(BonusStageInTheGame, TheLevelControllerEndsTheStageWhenItsTargetsAreDown) {
     EXPECT_EQ(count("LevelCompleted"), 1);
     EXPECT_EQ(count("LevelFailed"), 0);
     EXPECT_GT(vars.Find<float>("EndOfLevelRewardAmount")->Value(), 0.0f);
+    ABTestManager::ResetSwitches();
+}
+
+// Every shipped bonus backdrop, loaded by the level controller as the stage after a won
+// fight: once the fight camera has settled on the stage, each target is drawn whole on
+// the screen, from its left edge to its right and top to bottom (a player cannot shoot
+// what it does not see).
+TEST(BonusStageInTheGame, EveryTargetIsInTheFightCamerasView) {
+    ABTestManager::ResetSwitches();
+    LoadReport report;
+    auto session = GameSession::Open({ShippedAssets(), {}, 1, ""}, report);
+    ASSERT_TRUE(session) << report.Summary(ShippedAssets().string());
+    World& world = session->world();
+    auto run = [&](float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame) world.Step(kFrame);
+    };
+    world.scenes().LoadSceneAsync(0, LoadSceneMode::Single);
+    run(2.0f);
+    GameManager* gm = world.FindObjectOfType<GameManager>();
+    ASSERT_NE(gm, nullptr);
+    session->assets().vars().Find<int>("CurrentLevel")->SetValue(3);
+    LevelStages stages;
+    stages.stages = {gm->regularEnemyStageType, gm->bonusStageType};
+    gm->SetCurrentLevelStages(stages);
+    world.FindWithTag("Opponent")->GetComponent<ShooterController>()->SetCurrentHealth(0);
+
+    int scenes = 0;
+    for (const EnvironmentData* e : session->assets().GetAll<EnvironmentData>()) {
+        const SceneRecord bonus = e->bonusBackdropScene.Value();
+        if (bonus.sceneName.empty()) continue;
+        SCOPED_TRACE(bonus.sceneName);
+        ++scenes;
+        gm->testScene = SharedRef<SceneRecord>(bonus);
+        session->assets().vars().Find<int>("CurrentStage")->SetValue(1);
+        world.Get<EventBus>().Send("LoadGame");
+        run(1.0f);
+        ASSERT_TRUE(gm->IsBonusStage());
+        world.Get<EventBus>().Send("PlayGame");
+        run(3.0f);  // the camera's damping settles
+
+        Camera* camera = Camera::main(world);
+        ASSERT_NE(camera, nullptr);
+        const glm::vec2 size = world.Get<Screen>().size();
+        int targets = 0;
+        for (ShootableTargetController* t : world.FindObjectsOfType<ShootableTargetController>()) {
+            if (!t->isActiveAndEnabled() || t->interactiveObject) continue;
+            ++targets;
+            SCOPED_TRACE(t->gameObject().name());
+            Bounds drawn{};
+            bool any = false;
+            for (Renderer* r : t->gameObject().GetComponentsInChildren<Renderer>()) {
+                if (!r->isActiveAndEnabled()) continue;
+                if (any) {
+                    drawn.Encapsulate(r->bounds());
+                } else {
+                    drawn = r->bounds();
+                    any = true;
+                }
+            }
+            ASSERT_TRUE(any) << "a target is drawn";
+            for (const glm::vec3& corner : {drawn.min(), drawn.max()}) {
+                const glm::vec3 p = camera->WorldToScreenPoint(corner);
+                EXPECT_GT(p.z, 0.0f);
+                EXPECT_GE(p.x, 0.0f) << "off the left edge";
+                EXPECT_LE(p.x, size.x) << "off the right edge";
+                EXPECT_GE(p.y, 0.0f) << "below the bottom edge";
+                EXPECT_LE(p.y, size.y) << "above the top edge";
+            }
+        }
+        EXPECT_GE(targets, 1);
+    }
+    EXPECT_GE(scenes, 3);
     ABTestManager::ResetSwitches();
 }
 
