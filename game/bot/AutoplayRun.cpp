@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "game/session/GameSession.h"
+#include "game/targets/ShootableTargetController.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/events/EventBus.h"
@@ -34,6 +35,19 @@ std::string FightState(World& world) {
     return fmt::format("the bot sees {} opponent{} standing and {}; the player stands at ({:.1f}, {:.1f}, {:.1f})",
                        standing, standing == 1 ? "" : "s", view.line ? "the trajectory line" : "no trajectory line",
                        at.x, at.y, at.z);
+}
+
+// A bonus stage's targets still to be broken, where they are: a stall in a bonus stage
+// tells whether one was knocked away, out of view or out of reach.
+std::string TargetsLeft(World& world) {
+    std::string out;
+    for (ShootableTargetController* target : world.FindObjectsOfType<ShootableTargetController>()) {
+        if (!target->isActiveAndEnabled() || target->interactiveObject || target->CurrentHealth() <= 0) continue;
+        const glm::vec3 p = target->transform().position();
+        out += fmt::format("{}{} ({} health) at ({:.1f}, {:.1f}, {:.1f})", out.empty() ? "" : ", ",
+                           target->gameObject().name(), target->CurrentHealth(), p.x, p.y, p.z);
+    }
+    return out.empty() ? std::string() : "; targets left: " + out;
 }
 
 std::string ScreenState(World& world) {
@@ -104,9 +118,9 @@ RunSummary PlayAutoplay(const RunOptions& options, const RunCallbacks& callbacks
         if (quiet > options.stallSeconds || quietFrames > options.stallFrames) {
             summary.error = fmt::format(
                 "stalled: no game event for {:.1f} s of game time ({} frames) at level {}; last events: {}; {}; "
-                "{}; the player fired {} shots since the stage began ({} hits)",
+                "{}{}; the player fired {} shots since the stage began ({} hits)",
                 quiet, quietFrames, recorder.CurrentLevel(), recorder.LastEvents(), ScreenState(world),
-                FightState(world), recorder.openStage() ? recorder.openStage()->shotsFired : 0,
+                FightState(world), TargetsLeft(world), recorder.openStage() ? recorder.openStage()->shotsFired : 0,
                 recorder.openStage() ? recorder.openStage()->shotsHit : 0);
             break;
         }
