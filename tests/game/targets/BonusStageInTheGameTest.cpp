@@ -25,6 +25,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/rigidbody/Rigidbody.h"
 #include "platform/events/EventBus.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/Vector.h"
@@ -115,50 +116,85 @@ TEST(BonusStageInTheGame, TheLevelControllerEndsTheStageWhenItsTargetsAreDown) {
     ABTestManager::ResetSwitches();
 }
 
-// Every shipped bonus backdrop, loaded by the level controller as the stage after a won
-// fight: once the fight camera has settled on the stage, each target is drawn whole on
-// the screen, from its left edge to its right and top to bottom (a player cannot shoot
-// what it does not see).
-TEST(BonusStageInTheGame, EveryTargetIsInTheFightCamerasView) {
-    ABTestManager::ResetSwitches();
-    LoadReport report;
-    auto session = GameSession::Open({ShippedAssets(), {}, 1, ""}, report);
-    ASSERT_TRUE(session) << report.Summary(ShippedAssets().string());
-    World& world = session->world();
-    auto run = [&](float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame) world.Step(kFrame);
-    };
-    world.scenes().LoadSceneAsync(0, LoadSceneMode::Single);
-    run(2.0f);
-    GameManager* gm = world.FindObjectOfType<GameManager>();
-    ASSERT_NE(gm, nullptr);
-    session->assets().vars().Find<int>("CurrentLevel")->SetValue(3);
-    LevelStages stages;
-    stages.stages = {gm->regularEnemyStageType, gm->bonusStageType};
-    gm->SetCurrentLevelStages(stages);
-    world.FindWithTag("Opponent")->GetComponent<ShooterController>()->SetCurrentHealth(0);
+// Every shipped bonus backdrop, loaded by the level controller in the main scene as the
+// stage after a won fight (the enemy away), and played: "PlayGame" sent.
+class EveryBonusStage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ABTestManager::ResetSwitches();
+        session = GameSession::Open({ShippedAssets(), {}, 1, ""}, report);
+        ASSERT_TRUE(session) << report.Summary(ShippedAssets().string());
+        world().scenes().LoadSceneAsync(0, LoadSceneMode::Single);
+        Run(2.0f);
+        gm = world().FindObjectOfType<GameManager>();
+        ASSERT_NE(gm, nullptr);
+        session->assets().vars().Find<int>("CurrentLevel")->SetValue(3);
+        LevelStages stages;
+        stages.stages = {gm->regularEnemyStageType, gm->bonusStageType};
+        gm->SetCurrentLevelStages(stages);
+        world().FindWithTag("Opponent")->GetComponent<ShooterController>()->SetCurrentHealth(0);
+        for (const EnvironmentData* e : session->assets().GetAll<EnvironmentData>()) {
+            if (!e->bonusBackdropScene.Value().sceneName.empty()) backdrops.push_back(e->bonusBackdropScene.Value());
+        }
+        ASSERT_GE(backdrops.size(), 3u);
+    }
+    void TearDown() override { ABTestManager::ResetSwitches(); }
 
-    int scenes = 0;
-    for (const EnvironmentData* e : session->assets().GetAll<EnvironmentData>()) {
-        const SceneRecord bonus = e->bonusBackdropScene.Value();
-        if (bonus.sceneName.empty()) continue;
-        SCOPED_TRACE(bonus.sceneName);
-        ++scenes;
-        gm->testScene = SharedRef<SceneRecord>(bonus);
+    World& world() { return session->world(); }
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame) world().Step(kFrame);
+    }
+    void Play(const SceneRecord& backdrop) {
+        gm->testScene = SharedRef<SceneRecord>(backdrop);
         session->assets().vars().Find<int>("CurrentStage")->SetValue(1);
-        world.Get<EventBus>().Send("LoadGame");
-        run(1.0f);
+        world().Get<EventBus>().Send("LoadGame");
+        Run(1.0f);
         ASSERT_TRUE(gm->IsBonusStage());
-        world.Get<EventBus>().Send("PlayGame");
-        run(3.0f);  // the camera's damping settles
+        world().Get<EventBus>().Send("PlayGame");
+        Run(3.0f);  // the camera's damping settles
+    }
+    // One shot of the player's bullet from its gun at `target`, along the duel plane.
+    void Shoot(ShootableTargetController& target) {
+        ShooterController* player = world().FindWithTag("Player")->GetComponent<ShooterController>();
+        Transform* enemySpot = gm->currentBackdropScene->GetRoot(0)->transform().Find("EnemySpawn");
+        ASSERT_NE(enemySpot, nullptr);
+        const glm::vec3 muzzle = player->transform().position() + glm::vec3(0.4f, 1.45f, -0.2f);
+        const glm::vec3 normal = glm::cross(enemySpot->position() - muzzle, glm::vec3(0, 1, 0));
+        const glm::vec3 to = target.gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
+        GameObject* go = world().Get<ObjectPool>().Spawn(player->bullet, muzzle, IdentityRotation());
+        ASSERT_NE(go, nullptr);
+        auto* bullet = go->GetComponent<BulletController>();
+        bullet->velocity = 30.0f * glm::normalize(ProjectOnPlane(to, normal));
+        bullet->Init();
+        bullet->SetShooter(player);
+        Run(0.5f);
+    }
+    // The stage's targets: what a shot should break, not the scenery.
+    std::vector<ShootableTargetController*> Targets() {
+        std::vector<ShootableTargetController*> out;
+        for (ShootableTargetController* t : world().FindObjectsOfType<ShootableTargetController>()) {
+            if (t->isActiveAndEnabled() && !t->interactiveObject) out.push_back(t);
+        }
+        return out;
+    }
 
-        Camera* camera = Camera::main(world);
+    LoadReport report;
+    std::unique_ptr<GameSession> session;
+    GameManager* gm = nullptr;
+    std::vector<SceneRecord> backdrops;
+};
+
+// Once the fight camera has settled on the stage, each target is drawn whole on the
+// screen, from its left edge to its right and top to bottom (a player cannot shoot what
+// it does not see); and so is each one still standing after the player's shot has set
+// off what explodes (the deck's blast threw a crate beyond the screen's edge).
+TEST_F(EveryBonusStage, ShowsEveryTargetWholeInTheFightCamerasView) {
+    auto expectInView = [&](const std::vector<ShootableTargetController*>& targets) {
+        Camera* camera = Camera::main(world());
         ASSERT_NE(camera, nullptr);
-        const glm::vec2 size = world.Get<Screen>().size();
-        int targets = 0;
-        for (ShootableTargetController* t : world.FindObjectsOfType<ShootableTargetController>()) {
-            if (!t->isActiveAndEnabled() || t->interactiveObject) continue;
-            ++targets;
+        const glm::vec2 size = world().Get<Screen>().size();
+        for (ShootableTargetController* t : targets) {
+            if (t->CurrentHealth() <= 0 || t->hidden) continue;
             SCOPED_TRACE(t->gameObject().name());
             Bounds drawn{};
             bool any = false;
@@ -181,10 +217,48 @@ TEST(BonusStageInTheGame, EveryTargetIsInTheFightCamerasView) {
                 EXPECT_LE(p.y, size.y) << "above the top edge";
             }
         }
-        EXPECT_GE(targets, 1);
+    };
+    int blasts = 0;
+    for (const SceneRecord& backdrop : backdrops) {
+        SCOPED_TRACE(backdrop.sceneName);
+        Play(backdrop);
+        const std::vector<ShootableTargetController*> targets = Targets();
+        EXPECT_FALSE(targets.empty());
+        expectInView(targets);
+        for (ShootableTargetController* t : targets) {
+            if (t->gameObject().tag() != "Explosive") continue;
+            ++blasts;
+            Shoot(*t);
+        }
+        Run(3.0f);  // what the blast threw comes to rest
+        SCOPED_TRACE("after the blasts");
+        expectInView(Targets());
     }
-    EXPECT_GE(scenes, 3);
-    ABTestManager::ResetSwitches();
+    EXPECT_GE(blasts, 1);
+}
+
+// The player's shots fly in the duel plane. A target knocked across it (as a blast or a
+// tumbling neighbour does) stays in it, also with the enemy away, so that the shots still
+// meet it: a crate pushed off the deck's plane stood out of every shot's reach.
+TEST_F(EveryBonusStage, KeepsItsTargetsInTheDuelPlane) {
+    for (const SceneRecord& backdrop : backdrops) {
+        SCOPED_TRACE(backdrop.sceneName);
+        Play(backdrop);
+        const glm::vec3 player = world().FindWithTag("Player")->transform().position();
+        Transform* enemySpot = gm->currentBackdropScene->GetRoot(0)->transform().Find("EnemySpawn");
+        ASSERT_NE(enemySpot, nullptr);
+        const glm::vec3 across = glm::normalize(glm::cross(enemySpot->position() - player, glm::vec3(0, 1, 0)));
+        for (ShootableTargetController* t : Targets()) {
+            SCOPED_TRACE(t->gameObject().name());
+            Rigidbody* body = t->gameObject().GetComponent<Rigidbody>();
+            ASSERT_NE(body, nullptr);
+            const float offPlane = glm::dot(t->transform().position() - player, across);
+            body->SetVelocity(body->velocity() + 2.0f * across);
+            body->SetAngularVelocity(glm::vec3(3.0f, 3.0f, 0.0f));
+            Run(0.5f);
+            EXPECT_NEAR(glm::dot(t->transform().position() - player, across), offPlane, 0.05f);
+        }
+    }
 }
 
 }  // namespace
