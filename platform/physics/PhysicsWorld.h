@@ -197,6 +197,14 @@ public:
     // Every collider touching the sphere (surfaces meeting count), by handle index.
     std::vector<ColliderHandle> OverlapSphere(glm::vec3 center, float radius,
                                               const QueryFilter& filter = {}) const;
+    // The same two queries into a buffer the caller owns: `hits` (or `overlaps`) is
+    // cleared and filled, keeping its capacity, so a caller that keeps its buffer from
+    // call to call casts without touching the heap once the buffer has grown. The
+    // buffer is only written during the call.
+    void SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                       const QueryFilter& filter, std::vector<RaycastHit>& hits) const;
+    void OverlapSphere(glm::vec3 center, float radius, const QueryFilter& filter,
+                       std::vector<ColliderHandle>& overlaps) const;
 
     // ---- Contact events (valid until the next Step) -----------------------------------
     const std::vector<ContactEvent>& Events() const;

@@ -82,7 +82,62 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& g) {
     return std::make_unique<btSphereShape>(g.radius);
 }
 
+// The Bullet shape depends on these fields only.
+bool SameShape(const ColliderGeometry& a, const ColliderGeometry& b) {
+    using Shape = ColliderGeometry::Shape;
+    if (a.shape != b.shape) return false;
+    switch (a.shape) {
+        case Shape::Sphere:
+            return a.radius == b.radius;
+        case Shape::Capsule:
+            return a.radius == b.radius && a.height == b.height && a.direction == b.direction;
+        case Shape::Box:
+            return a.size == b.size;
+    }
+    return false;
+}
+
+bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
+    return SameShape(a, b) && a.center == b.center && a.rotation == b.rotation;
+}
+
+// Spares kept of each kind: more than the objects a pool hands out and takes back
+// between two steps of a fight, few enough to cost nothing.
+constexpr std::size_t kMaxSpares = 64;
+
 }  // namespace
+
+void PhysicsWorld::Impl::KeepSpareShape(Collider& c) {
+    if (!c.shape) return;
+    if (spareShapes.size() < kMaxSpares) {
+        c.shape->setUserPointer(nullptr);
+        spareShapes.push_back({c.geometry, std::move(c.shape)});
+    }
+    c.shape.reset();
+}
+
+void PhysicsWorld::Impl::KeepSpareParts(Collider& c) {
+    KeepSpareShape(c);
+    if (c.object && spareObjects.size() < kMaxSpares) spareObjects.push_back(std::move(c.object));
+    if (c.ownProxy.colliders.capacity() > 0 && spareLists.size() < kMaxSpares) {
+        c.ownProxy.colliders.clear();
+        spareLists.push_back(std::move(c.ownProxy.colliders));
+    }
+}
+
+void PhysicsWorld::Impl::TakeSpareParts(Collider& c) {
+    if (!spareObjects.empty()) {
+        c.object = std::move(spareObjects.back());
+        spareObjects.pop_back();
+        *c.object = btCollisionObject();  // as new: no flags, state or pose of its last use
+        c.object->setUserPointer(&c.ownProxy);
+        c.ownProxy.object = c.object.get();
+    }
+    if (!spareLists.empty()) {
+        c.ownProxy.colliders = std::move(spareLists.back());
+        spareLists.pop_back();
+    }
+}
 
 ColliderHandle PhysicsWorld::Impl::ColliderHandleOf(std::uint32_t slot) const {
     if (slot == kNoSlot) return {};
@@ -91,7 +146,14 @@ ColliderHandle PhysicsWorld::Impl::ColliderHandleOf(std::uint32_t slot) const {
 
 void PhysicsWorld::Impl::ResetShape(std::uint32_t slot) {
     Collider& c = colliders[slot];
-    c.shape = MakeShape(c.geometry);
+    c.shape.reset();
+    for (std::size_t i = spareShapes.size(); i-- > 0;) {
+        if (!SameShape(spareShapes[i].geometry, c.geometry)) continue;
+        c.shape = std::move(spareShapes[i].shape);
+        spareShapes.erase(spareShapes.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+    }
+    if (!c.shape) c.shape = MakeShape(c.geometry);
     c.tag.masks = &layerMasks;
     c.tag.layer = c.layer;
     c.shape->setUserPointer(&c.tag);
@@ -140,6 +202,7 @@ ColliderHandle PhysicsWorld::CreateCollider(const ColliderSettings& settings, Bo
     }
     const std::uint32_t slot = w.colliders.Allocate();
     Impl::Collider& c = w.colliders[slot];
+    w.TakeSpareParts(c);
     c.geometry = Validated(settings.geometry);
     c.isTrigger = settings.isTrigger;
     c.enabled = settings.enabled;
@@ -171,6 +234,7 @@ void PhysicsWorld::DestroyCollider(ColliderHandle handle) {
         list.erase(std::find(list.begin(), list.end(), handle.index));
         w.RebuildBody(c->body);  // stops using this collider's shape before it goes
     }
+    w.KeepSpareParts(*c);
     w.colliders.Free(handle.index);
     w.posesDirty = true;
 }
@@ -225,12 +289,18 @@ void PhysicsWorld::SetGeometry(ColliderHandle handle, const ColliderGeometry& ge
     Impl& w = *impl_;
     Impl::Collider* c = w.FindCollider(handle);
     if (!c) return;
-    // The old shape stays alive until Bullet has let go of it.
-    std::unique_ptr<btCollisionShape> old = std::move(c->shape);
+    const ColliderGeometry validated = Validated(geometry);
+    // Placing a pooled object again sets the geometry it already has: nothing to rebuild.
+    if (SameGeometry(validated, c->geometry)) return;
+    // The old shape stays alive until Bullet has let go of it; then it is a spare.
+    Impl::Collider old;
+    old.geometry = c->geometry;
+    old.shape = std::move(c->shape);
     w.RemoveOwnObject(*c);
-    c->geometry = Validated(geometry);
+    c->geometry = validated;
     w.ResetShape(handle.index);
     w.ColliderChanged(handle.index);
+    w.KeepSpareShape(old);
 }
 
 void PhysicsWorld::SetStaticPose(ColliderHandle handle, glm::vec3 position, glm::quat rotation) {

@@ -15,6 +15,7 @@
 
 #include "platform/physics/HandlePool.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SortedPairCache.h"
 #include "platform/physics/WorldShape.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -159,6 +160,11 @@ struct PhysicsWorld::Impl {
     // The collider's own frame in world space, as Bullet places it.
     btTransform ColliderFrame(const Collider& c) const;
     void ResetShape(std::uint32_t slot);
+    // A destroyed collider's shape, Bullet object and list go to the spares; a new
+    // collider takes them back (see spareShapes).
+    void KeepSpareShape(Collider& collider);
+    void KeepSpareParts(Collider& collider);
+    void TakeSpareParts(Collider& collider);
     // Re-applies a collider change: rebuilds its body or re-adds its static object.
     void ColliderChanged(std::uint32_t slot);
     void RefreshPoses();
@@ -171,8 +177,9 @@ struct PhysicsWorld::Impl {
     // The nearest or every hit of a sphere (radius 0: a ray) cast; see PhysicsWorld.h.
     std::optional<RaycastHit> CastFirst(glm::vec3 origin, glm::vec3 direction, float radius,
                                         float maxDistance, const QueryFilter& filter);
-    std::vector<RaycastHit> CastAll(glm::vec3 origin, glm::vec3 direction, float radius,
-                                    float maxDistance, const QueryFilter& filter);
+    // Clears `hits` and fills it (its capacity kept).
+    void CastAll(glm::vec3 origin, glm::vec3 direction, float radius, float maxDistance,
+                 const QueryFilter& filter, std::vector<RaycastHit>& hits);
 
     // ---- contacts (PhysicsWorldContacts.cpp) ----
     void CollectContacts();
@@ -184,7 +191,8 @@ struct PhysicsWorld::Impl {
     // ---- Bullet ----
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    physics_internal::SortedPairCache pairCache;  // outlives the broadphase that uses it
+    btDbvtBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     OverlapFilter overlapFilter;
@@ -207,6 +215,20 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> touching;  // sorted
     std::vector<Pair> current;   // scratch
     std::vector<Sample> samples;  // scratch
+
+    // Scratch of RebuildBody, kept with its room.
+    std::vector<std::uint32_t> rebuildSolids, rebuildTriggers;
+    std::vector<btScalar> rebuildMasses;
+    // What destroyed colliders leave for the next ones (PhysicsWorldColliders.cpp), so
+    // that a pooled object coming back takes no new shape, Bullet object or list: shapes
+    // by their geometry, out of the Bullet world and unused.
+    struct SpareShape {
+        ColliderGeometry geometry;
+        std::unique_ptr<btCollisionShape> shape;
+    };
+    std::vector<SpareShape> spareShapes;
+    std::vector<std::unique_ptr<btCollisionObject>> spareObjects;
+    std::vector<std::vector<std::uint32_t>> spareLists;
 };
 
 }  // namespace duel

@@ -98,11 +98,10 @@ std::optional<RaycastHit> PhysicsWorld::Impl::CastFirst(glm::vec3 origin, glm::v
     return MakeHit(bestSlot, best, point, length > 1e-9f ? away / length : shape.SurfaceNormal(point));
 }
 
-std::vector<RaycastHit> PhysicsWorld::Impl::CastAll(glm::vec3 origin, glm::vec3 direction,
-                                                    float radius, float maxDistance,
-                                                    const QueryFilter& filter) {
-    std::vector<RaycastHit> hits;
-    if (!ValidCast(origin, direction, radius, maxDistance)) return hits;
+void PhysicsWorld::Impl::CastAll(glm::vec3 origin, glm::vec3 direction, float radius, float maxDistance,
+                                 const QueryFilter& filter, std::vector<RaycastHit>& hits) {
+    hits.clear();
+    if (!ValidCast(origin, direction, radius, maxDistance)) return;
     RefreshPoses();
     for (std::uint32_t i = 0; i < colliders.Capacity(); ++i) {
         if (!colliders.Alive(i)) continue;
@@ -127,10 +126,14 @@ std::vector<RaycastHit> PhysicsWorld::Impl::CastAll(glm::vec3 origin, glm::vec3 
         const float length = glm::length(away);
         hits.push_back(MakeHit(i, t, point, length > 1e-9f ? away / length : c.world.SurfaceNormal(point)));
     }
-    // Stable: equal distances stay in slot order.
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return hits;
+    // Stable, so equal distances stay in slot order; an insertion sort because a cast
+    // meets a handful of colliders and std::stable_sort would take a heap buffer.
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        const RaycastHit hit = hits[i];
+        std::size_t j = i;
+        for (; j > 0 && hit.distance < hits[j - 1].distance; --j) hits[j] = hits[j - 1];
+        hits[j] = hit;
+    }
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
@@ -147,13 +150,27 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radiu
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius,
                                                     glm::vec3 direction, float maxDistance,
                                                     const QueryFilter& filter) const {
-    return impl_->CastAll(origin, direction, radius, maxDistance, filter);
+    std::vector<RaycastHit> hits;
+    impl_->CastAll(origin, direction, radius, maxDistance, filter, hits);
+    return hits;
+}
+
+void PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                                 const QueryFilter& filter, std::vector<RaycastHit>& hits) const {
+    impl_->CastAll(origin, direction, radius, maxDistance, filter, hits);
 }
 
 std::vector<ColliderHandle> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius,
                                                         const QueryFilter& filter) const {
     std::vector<ColliderHandle> result;
-    if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return result;
+    OverlapSphere(center, radius, filter, result);
+    return result;
+}
+
+void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, const QueryFilter& filter,
+                                 std::vector<ColliderHandle>& result) const {
+    result.clear();
+    if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return;
     Impl& w = *impl_;
     w.RefreshPoses();
     const Aabb reach{center - glm::vec3(radius), center + glm::vec3(radius)};
@@ -168,7 +185,6 @@ std::vector<ColliderHandle> PhysicsWorld::OverlapSphere(glm::vec3 center, float 
         const glm::vec3 near = c.world.ClosestPoint(center);
         if (glm::distance(near, center) <= radius) result.push_back(w.ColliderHandleOf(i));
     }
-    return result;
 }
 
 }  // namespace duel

@@ -122,8 +122,10 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
     const btVector3 angularVelocity = rb.getAngularVelocity();
     RemoveBodyFromWorld(body);
 
-    std::vector<std::uint32_t> solids;
-    std::vector<std::uint32_t> triggers;
+    std::vector<std::uint32_t>& solids = rebuildSolids;
+    std::vector<std::uint32_t>& triggers = rebuildTriggers;
+    solids.clear();
+    triggers.clear();
     for (std::uint32_t c : body.colliders) {
         if (colliders[c].enabled) (colliders[c].isTrigger ? triggers : solids).push_back(c);
     }
@@ -150,7 +152,8 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
         shape->calculateLocalInertia(s.mass, inertia);
     } else {
         btCompoundShape layout(false, static_cast<int>(members.size()));
-        std::vector<btScalar> masses;
+        std::vector<btScalar>& masses = rebuildMasses;
+        masses.clear();
         float totalVolume = 0.0f;
         for (std::uint32_t c : members) {
             layout.addChildShape(ColliderLocal(colliders[c]), colliders[c].shape.get());
