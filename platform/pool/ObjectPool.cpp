@@ -9,17 +9,32 @@
 namespace duel {
 namespace {
 
-template <class F>
-void Notify(GameObject& root, F&& call) {
-    // Collected first: a callback may change the tree.
-    std::vector<Ref<Component>> targets;
-    for (IPoolable* p : root.GetComponentsInChildren<IPoolable>(true)) targets.emplace_back(dynamic_cast<Component*>(p));
-    for (const Ref<Component>& c : targets) {
-        if (Component* live = c.Get()) call(*dynamic_cast<IPoolable*>(live));
+// The IPoolable components of `object`'s tree, inactive ones included, parents first.
+void CollectPoolables(GameObject& object, std::vector<Ref<Component>>& out) {
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component* c = object.GetComponentAt(i);
+        if (dynamic_cast<IPoolable*>(c)) out.emplace_back(c);
     }
+    Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) CollectPoolables(t.GetChild(i)->gameObject(), out);
 }
 
 }  // namespace
+
+template <class F>
+void ObjectPool::Notify(GameObject& root, F&& call) {
+    // Collected first, since a callback may change the tree; into a list of this depth of
+    // nesting (a callback may spawn or despawn too), which keeps its room for the next time.
+    if (notifyDepth_ == notifyLists_.size()) notifyLists_.emplace_back();
+    std::vector<Ref<Component>>& targets = notifyLists_[notifyDepth_++];
+    targets.clear();
+    CollectPoolables(root, targets);
+    for (const Ref<Component>& c : targets) {
+        if (Component* live = c.Get()) call(*dynamic_cast<IPoolable*>(live));
+    }
+    targets.clear();
+    --notifyDepth_;
+}
 
 GameObject* ObjectPool::Spawn(TemplateRef t, const glm::vec3& position, const glm::quat& rotation,
                               Transform* parent) {

@@ -19,6 +19,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -60,11 +61,17 @@ private:
         bool out;
     };
     void Prune();
+    // Calls `call` on every IPoolable of `root`'s tree (see IPoolable for the order).
+    template <class F>
+    void Notify(GameObject& root, F&& call);
 
     World& world_;
     std::map<const ObjectTemplate*, std::vector<Ref<GameObject>>> free_;
     std::unordered_map<std::uint64_t, Member> members_;  // by ObjectId::key()
     std::size_t pruneAt_ = 64;
+    // One list per nesting of Notify (a spawn inside a spawn's callback), kept for reuse.
+    std::deque<std::vector<Ref<Component>>> notifyLists_;
+    std::size_t notifyDepth_ = 0;
 };
 
 }  // namespace duel
