@@ -29,6 +29,13 @@ void BulletController::SetShooter(ShooterController* newShooter) {
     shooter = newShooter;
 }
 
+void BulletController::SetOpponents(const Ref<ShooterController>& first,
+                                    const std::vector<Ref<ShooterController>>& others) {
+    opponents.clear();
+    opponents.push_back(first);
+    opponents.insert(opponents.end(), others.begin(), others.end());
+}
+
 void BulletController::Awake() {
     if (!rb) rb = gameObject().GetComponent<Rigidbody>();
 }

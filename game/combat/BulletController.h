@@ -88,6 +88,9 @@ class BulletController : public Component, public IDamaging, public IPoolable {
     void SetOpponents(std::vector<Ref<ShooterController>> newOpponents) override {
         opponents = std::move(newOpponents);
     }
+    // `first` then `others`, written into the bullet's own list (which keeps its room from
+    // flight to flight, so a shot builds no list of its own).
+    void SetOpponents(const Ref<ShooterController>& first, const std::vector<Ref<ShooterController>>& others);
     float DamageMultiplier() const override { return damageMultiplier; }
     void SetDamageMultiplier(float multiplier) override { damageMultiplier = multiplier; }
 

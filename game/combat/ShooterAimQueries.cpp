@@ -36,14 +36,24 @@ Rigidbody* ShooterController::GetRigidbodyAimedAt(glm::vec3 position, glm::vec3 
 
 std::vector<Rigidbody*> ShooterController::GetRigidbodiesAimedAt(glm::vec3 position, glm::vec3 aim,
                                                                  float radius) const {
-    std::vector<Rigidbody*> bodies;
+    return CollectRigidbodiesAimedAt(position, aim, radius);
+}
+
+const std::vector<Rigidbody*>& ShooterController::CollectRigidbodiesAimedAt(glm::vec3 position, glm::vec3 aim,
+                                                                           float radius) const {
+    aimedBodies_.clear();
     const int stopLayer = world().layers().NameToLayer(FALLING_OBJECT_LAYER_NAME);
-    for (const PhysicsHit& hit : world().Get<PhysicsService>().SphereCastAll(position, radius, aim, kThroughCastLength)) {
-        GameObject& object = hit.collider->gameObject();
+    const PhysicsService& physics = world().Get<PhysicsService>();
+    // Straight on the physics world, into buffers kept from shot to shot.
+    physics.physicsWorld().SphereCastAll(position, radius, aim, kThroughCastLength, QueryFilter{}, aimHits_);
+    for (const RaycastHit& hit : aimHits_) {
+        const Collider* collider = physics.FindCollider(hit.collider);
+        if (!collider) continue;  // made straight in the physics world: no component
+        GameObject& object = collider->gameObject();
         if (object.layer() == stopLayer) break;
-        if (Rigidbody* body = object.GetComponent<Rigidbody>()) bodies.push_back(body);
+        if (Rigidbody* body = object.GetComponent<Rigidbody>()) aimedBodies_.push_back(body);
     }
-    return bodies;
+    return aimedBodies_;
 }
 
 // The opponent owning `body` as a living muscle: the main opponent first, then the
@@ -77,7 +87,7 @@ bool ShooterController::IsAimedAtHeadThrough(glm::vec3 position, glm::vec3 aim, 
 
 ShooterController* ShooterController::GetOpponentAimedAtHeadThrough(glm::vec3 position, glm::vec3 aim,
                                                                     float radius) const {
-    for (Rigidbody* body : GetRigidbodiesAimedAt(position, aim, radius)) {
+    for (Rigidbody* body : CollectRigidbodiesAimedAt(position, aim, radius)) {
         PuppetMuscle* muscle = nullptr;
         ShooterController* owner = OwnerOfMuscle(body, &muscle);
         if (muscle && muscle->group == MuscleGroup::Head) return owner;
@@ -86,14 +96,14 @@ ShooterController* ShooterController::GetOpponentAimedAtHeadThrough(glm::vec3 po
 }
 
 bool ShooterController::IsAimedAtExplosiveThrough(glm::vec3 position, glm::vec3 aim, float radius) const {
-    for (Rigidbody* body : GetRigidbodiesAimedAt(position, aim, radius)) {
+    for (Rigidbody* body : CollectRigidbodiesAimedAt(position, aim, radius)) {
         if (body->gameObject().CompareTag("Explosive")) return true;
     }
     return false;
 }
 
 ShooterController* ShooterController::GetOppponentAimedAt(glm::vec3 position, glm::vec3 aim, float radius) const {
-    for (Rigidbody* body : GetRigidbodiesAimedAt(position, aim, radius)) {
+    for (Rigidbody* body : CollectRigidbodiesAimedAt(position, aim, radius)) {
         ShooterController* main = opposingShooter.Get();
         if (main && main->isActiveAndEnabled() && main->IsRigidbodyPartOf(body)) return main;
         for (const Ref<ShooterController>& other : otherOpposingShooters) {

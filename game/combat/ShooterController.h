@@ -49,6 +49,7 @@
 #include "platform/graphics/ShaderKind.h"
 #include "platform/math/Color.h"
 #include "platform/physics/PhysicsHandle.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/shared/SharedRef.h"
 #include "platform/time/Routine.h"
 #include "platform/time/RoutineHandle.h"
@@ -326,6 +327,10 @@ class ShooterController : public EncounterShooter, public IDamageable {
     void OpenFireAsEnemy();
     glm::vec3 MuzzlePosition() const;
     ShooterController* OwnerOfMuscle(const Rigidbody* body, PuppetMuscle** muscle) const;
+    // GetRigidbodiesAimedAt into aimedBodies_ (valid until the next call): the casts of a
+    // shot reuse the same room and touch no heap.
+    const std::vector<Rigidbody*>& CollectRigidbodiesAimedAt(glm::vec3 position, glm::vec3 aim,
+                                                             float radius) const;
     // Lifecycle.
     Routine DanceSequence(float delay);
     void TurnToFace(const glm::vec3& point, float duration, bool withCallbacks, bool setActive, bool shoot);
@@ -338,6 +343,9 @@ class ShooterController : public EncounterShooter, public IDamageable {
     RoutineHandle cooldownRoutine_;
     Tween randomAimCall_;
     bool delayedShotDue_ = false;  // a touch-point or random-aim shot is due this frame
+    // Scratch of the casts along a shot (CollectRigidbodiesAimedAt), kept with their room.
+    mutable std::vector<RaycastHit> aimHits_;
+    mutable std::vector<Rigidbody*> aimedBodies_;
     // Fresh copies of weapon assets made to re-mount the carried weapon on a new body.
     std::vector<std::unique_ptr<WeaponAsset>> weaponCopies_;
 };

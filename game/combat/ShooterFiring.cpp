@@ -109,11 +109,7 @@ void ShooterController::Shoot() {
     }
     b->Init();
     b->SetShooter(this);
-    std::vector<Ref<ShooterController>> opponents;
-    opponents.reserve(1 + otherOpposingShooters.size());
-    opponents.push_back(opposingShooter);
-    for (const Ref<ShooterController>& other : otherOpposingShooters) opponents.push_back(other);
-    b->SetOpponents(std::move(opponents));
+    b->SetOpponents(opposingShooter, otherOpposingShooters);
 
     if (target && !moving && target->head) {
         const glm::vec3 toHead = NormalizedOrZero(target->head->position() - b->transform().position());
