@@ -9,15 +9,18 @@
 // shooters are given health enough that nobody falls while it is measured.
 //
 // Counters: physics_us (the physics world's own step per frame), frame_per_physics
-// (the whole frame over that; the goal is at most 2), allocs_per_frame (the goal
-// is 0), game_s_per_real_s (how much faster than real time the game runs headless),
-// enemies (the enemies fighting).
+// (the whole frame over that; the goal is at most 2), allocs_per_frame (operator new;
+// the goal is 0), bullet_allocs_per_frame (Bullet's own allocator, which operator new
+// does not see; the goal is 0 too), shots (fired in the measured frames, by everyone),
+// allocs_per_shot (both kinds over the shots), game_s_per_real_s (how much faster than
+// real time the game runs headless), enemies (the enemies fighting).
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "bench/game/BenchGame.h"
+#include "bench/game/PhysicsAllocationCounter.h"
 #include "game/bot/Bot.h"
 #include "game/combat/ShooterController.h"
 #include "game/flow/ABTestManager.h"
@@ -120,16 +123,27 @@ void FightFrames(benchmark::State& state, const std::string& cohort, bool aboveB
     for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
         if (!shooter->isPlayer) ++enemies;
     }
+    std::int64_t shots = 0;
+    std::vector<Connection> shotListeners;
+    for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
+        shotListeners.push_back(shooter->onShotFired.Connect([&shots] { ++shots; }));
+    }
     physics.ResetStepTiming();
     const std::int64_t allocationsBefore = test::gAllocationCount;
+    const std::int64_t physicsAllocationsBefore = gPhysicsAllocationCount;
     std::int64_t frame = 0;
     for (auto _ : state) {
         if (frame++ % 30 == 0) game.touches->Tap({270.0f, 480.0f});
         game.Frame();
     }
     const double frames = static_cast<double>(state.iterations());
+    const auto allocations = static_cast<double>(test::gAllocationCount - allocationsBefore);
+    const auto physicsAllocations = static_cast<double>(gPhysicsAllocationCount - physicsAllocationsBefore);
     state.counters["physics_us"] = physics.stepSeconds() * 1e6 / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(test::gAllocationCount - allocationsBefore) / frames;
+    state.counters["allocs_per_frame"] = allocations / frames;
+    state.counters["bullet_allocs_per_frame"] = physicsAllocations / frames;
+    state.counters["shots"] = static_cast<double>(shots);
+    state.counters["allocs_per_shot"] = shots > 0 ? (allocations + physicsAllocations) / static_cast<double>(shots) : 0.0;
     state.counters["enemies"] = enemies;
     // The measured time over the physics seconds.
     state.counters["frame_per_physics"] =
