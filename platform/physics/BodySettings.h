@@ -2,7 +2,8 @@
 // The plain record a physics body is made from. Defaults are those of a fresh body
 // in the engine the game was written for; PhysicsWorld::CreateBody validates them
 // (a mass that is not positive and finite becomes the smallest allowed, negative
-// drags become 0, each with a warning).
+// drags become 0, a maximum angular velocity that is not positive becomes the
+// default, each with a warning).
 
 #include "platform/physics/RigidbodyConstraints.h"
 
@@ -10,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <limits>
 
 namespace duel {
 
@@ -25,6 +27,9 @@ struct BodySettings {
     bool useGravity = true;
     float drag = 0.0f;  // per second: each step v *= 1 / (1 + drag * dt)
     float angularDrag = 0.05f;
+    // Radians per second: the body never turns faster (checked as each step starts, after
+    // the impulses given since the last one, and again as it ends). Infinity: no cap.
+    float maxAngularVelocity = std::numeric_limits<float>::infinity();
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     bool detectCollisions = true;  // false: the body touches nothing but still moves
     // false: contacts are detected and reported but never push either side (for

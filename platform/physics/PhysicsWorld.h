@@ -120,6 +120,9 @@ public:
     void SetDrag(BodyHandle body, float drag);
     float GetAngularDrag(BodyHandle body) const;
     void SetAngularDrag(BodyHandle body, float angularDrag);
+    // Radians per second (see BodySettings::maxAngularVelocity).
+    float GetMaxAngularVelocity(BodyHandle body) const;
+    void SetMaxAngularVelocity(BodyHandle body, float maxAngularVelocity);
     RigidbodyConstraints GetConstraints(BodyHandle body) const;
     void SetConstraints(BodyHandle body, RigidbodyConstraints constraints);
     bool DetectsCollisions(BodyHandle body) const;

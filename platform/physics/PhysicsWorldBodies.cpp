@@ -31,7 +31,34 @@ float ValidDrag(float drag, const char* what) {
     return 0.0f;
 }
 
+float ValidMaxAngularVelocity(float max) {
+    if (max > 0.0f) return max;  // NaN fails too; infinity is no cap
+    const float fallback = BodySettings{}.maxAngularVelocity;
+    log::Warning("Body maximum angular velocity {} is not positive; using {}", max, fallback);
+    return fallback;
+}
+
 }  // namespace
+
+PhysicsWorld::Impl::TurnCap::TurnCap(Impl& impl) {
+    // Bullet calls this as each step starts (after the step's impulses are on the bodies)
+    // and as it ends, so a kick faster than the cap never turns a body within a step.
+    auto cap = [](btDynamicsWorld* world, btScalar) { static_cast<Impl*>(world->getWorldUserInfo())->CapTurns(); };
+    impl.world.setInternalTickCallback(cap, &impl, /*isPreTick=*/true);
+    impl.world.setInternalTickCallback(cap, &impl, /*isPreTick=*/false);
+}
+
+void PhysicsWorld::Impl::CapTurns() {
+    for (std::uint32_t i = 0; i < bodies.Capacity(); ++i) {
+        if (!bodies.Alive(i)) continue;
+        Body& body = bodies[i];
+        if (body.settings.isKinematic || std::isinf(body.settings.maxAngularVelocity)) continue;
+        const btVector3 av = body.rigid->getAngularVelocity();
+        const btScalar max = body.settings.maxAngularVelocity;
+        const btScalar speed2 = av.length2();
+        if (speed2 > max * max) body.rigid->setAngularVelocity(av * (max / std::sqrt(speed2)));
+    }
+}
 
 BodyHandle PhysicsWorld::Impl::BodyHandleOf(std::uint32_t slot) const {
     if (slot == kNoSlot) return {};
@@ -57,6 +84,7 @@ BodyHandle PhysicsWorld::CreateBody(const BodySettings& settings) {
     s.mass = ValidMass(s.mass);
     s.drag = ValidDrag(s.drag, "drag");
     s.angularDrag = ValidDrag(s.angularDrag, "angular drag");
+    s.maxAngularVelocity = ValidMaxAngularVelocity(s.maxAngularVelocity);
     if (!Finite(s.position)) {
         log::Warning("Body position is not finite; using the origin");
         s.position = glm::vec3(0.0f);
@@ -231,6 +259,17 @@ void PhysicsWorld::SetAngularDrag(BodyHandle handle, float angularDrag) {
     if (!body) return;
     body->settings.angularDrag = ValidDrag(angularDrag, "angular drag");
     impl_->ApplyDamping(*body);
+}
+
+float PhysicsWorld::GetMaxAngularVelocity(BodyHandle handle) const {
+    const Impl::Body* body = impl_->FindBody(handle);
+    return body ? body->settings.maxAngularVelocity : 0.0f;
+}
+
+void PhysicsWorld::SetMaxAngularVelocity(BodyHandle handle, float maxAngularVelocity) {
+    Impl::Body* body = impl_->FindBody(handle);
+    if (!body) return;
+    body->settings.maxAngularVelocity = ValidMaxAngularVelocity(maxAngularVelocity);
 }
 
 RigidbodyConstraints PhysicsWorld::GetConstraints(BodyHandle handle) const {

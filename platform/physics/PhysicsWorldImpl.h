@@ -133,6 +133,8 @@ struct PhysicsWorld::Impl {
     void SetOrigin(Body& body, const btTransform& origin);
     bool IsDynamic(const Body& body) const { return !body.settings.isKinematic; }
     void ApplyDamping(Body& body);
+    // Slows every dynamic body that turns faster than its maximum angular velocity.
+    void CapTurns();
 
     // ---- rebuilding Bullet objects (PhysicsWorldRebuild.cpp) ----
     void RemoveBodyFromWorld(Body& body);
@@ -196,6 +198,10 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     OverlapFilter overlapFilter;
+    // Installs, on the world just made, the cap of each body's turn (PhysicsWorldBodies.cpp).
+    struct TurnCap {
+        explicit TurnCap(Impl& impl);
+    } turnCap{*this};
     btSphereShape placeholderShape{0.5f};
 
     // ---- state ----

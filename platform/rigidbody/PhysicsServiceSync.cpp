@@ -55,6 +55,7 @@ void PhysicsService::AddBody(Rigidbody& rb) {
     s.useGravity = rb.useGravity_;
     s.drag = rb.drag_;
     s.angularDrag = rb.angularDrag_;
+    s.maxAngularVelocity = rb.maxAngularVelocity_;
     s.constraints = rb.constraints_;
     s.detectCollisions = rb.detectCollisions_;
     s.contactResponse = rb.contactResponse_;

@@ -20,6 +20,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("useGravity", &Rigidbody::useGravity_)
         .Field("drag", &Rigidbody::drag_)
         .Field("angularDrag", &Rigidbody::angularDrag_)
+        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity_)
         .Field("constraints", &Rigidbody::constraints_)
         .Field("detectCollisions", &Rigidbody::detectCollisions_)
         .Field("contactResponse", &Rigidbody::contactResponse_)

@@ -38,6 +38,11 @@ void Rigidbody::SetAngularDrag(float angularDrag) {
     angularDrag_ = angularDrag;
     if (handle_) service_->physics_.SetAngularDrag(handle_, angularDrag);
 }
+
+void Rigidbody::SetMaxAngularVelocity(float maxAngularVelocity) {
+    maxAngularVelocity_ = maxAngularVelocity;
+    if (handle_) service_->physics_.SetMaxAngularVelocity(handle_, maxAngularVelocity);
+}
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     constraints_ = constraints;
     if (handle_) service_->physics_.SetConstraints(handle_, constraints);

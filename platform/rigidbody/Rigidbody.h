@@ -27,6 +27,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <limits>
+
 namespace duel {
 
 class PhysicsService;
@@ -47,6 +49,9 @@ public:
     void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float angularDrag);
+    // Radians per second: the body never turns faster (infinity: no cap).
+    float maxAngularVelocity() const { return maxAngularVelocity_; }
+    void SetMaxAngularVelocity(float maxAngularVelocity);
     RigidbodyConstraints constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints constraints);
     // false: the body touches nothing (no contacts, no events) but still moves.
@@ -107,6 +112,7 @@ private:
     bool useGravity_ = true;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
+    float maxAngularVelocity_ = std::numeric_limits<float>::infinity();
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     bool detectCollisions_ = true;
     bool contactResponse_ = true;

@@ -2,10 +2,13 @@
 // modes, explosions and frozen axes.
 
 #include "PhysicsTestScene.h"
+#include "platform/core/Log.h"
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace duel::test {
@@ -118,6 +121,48 @@ TEST(DynamicBody, DragSlowsByOneOverOnePlusDragTimesStep) {
         EXPECT_NEAR(world.GetVelocity(b.body).x, 10.0f * factor, 1e-4f) << "drag " << drag;
         EXPECT_NEAR(world.GetAngularVelocity(b.body).y, 2.0f * factor, 1e-4f) << "drag " << drag;
     }
+}
+
+// A body never turns faster than its maximum angular velocity: not after an impulse,
+// not after a step that would speed it up, whatever the axis; without a cap it keeps
+// the whole kick. A cap that is not positive falls back to no cap, with a warning.
+TEST(DynamicBody, TurnsNoFasterThanItsMaximumAngularVelocity) {
+    struct Case {
+        float max;
+        glm::vec3 kick;  // angular impulse, N*m*s, on a 2 kg 0.5 m sphere (inertia 0.2)
+        float speed;     // radians per second after one step
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case& c : {Case{7.0f, {0, 9, 0}, 7.0f}, Case{7.0f, {3, 0, -4}, 7.0f}, Case{7.0f, {0, 0.2f, 0}, 1.0f},
+                          Case{inf, {0, 9, 0}, 45.0f}}) {
+        PhysicsWorld world;
+        BodySettings s = Weightless();
+        s.mass = 2.0f;
+        s.angularDrag = 0.0f;
+        s.maxAngularVelocity = c.max;
+        const SceneBody b = AddBody(world, ColliderGeometry::Sphere(0.5f), {0, 0, 0}, s);
+        world.AddTorque(b.body, c.kick, ForceMode::Impulse);
+        world.Step(kStep);
+        const glm::vec3 w = world.GetAngularVelocity(b.body);
+        EXPECT_NEAR(glm::length(w), c.speed, 1e-3f) << "cap " << c.max << " kick " << c.kick.x << "," << c.kick.y << ","
+                                                   << c.kick.z;
+        EXPECT_NEAR(glm::dot(glm::normalize(w), glm::normalize(c.kick)), 1.0f, 1e-4f) << "turns about the kick's axis";
+        const glm::quat turned = world.GetRotation(b.body);
+        // Bullet's step turns a fast body a little short of speed * dt.
+        EXPECT_NEAR(2.0f * std::acos(std::min(1.0f, std::fabs(turned.w))), c.speed * kStep, 0.02f * c.speed * kStep)
+            << "the step turned it at the capped speed";
+    }
+    PhysicsWorld world;
+    BodySettings s = Weightless();
+    s.maxAngularVelocity = -1.0f;
+    LogCapture log;
+    const SceneBody b = AddBody(world, ColliderGeometry::Sphere(0.5f), {0, 0, 0}, s);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(std::isinf(world.GetMaxAngularVelocity(b.body)));
+    world.SetMaxAngularVelocity(b.body, 2.0f);
+    world.SetAngularVelocity(b.body, {0, 0, 5});
+    world.Step(kStep);
+    EXPECT_NEAR(world.GetAngularVelocity(b.body).z, 2.0f, 1e-4f) << "a cap set later holds from the next step";
 }
 
 struct ModeCase {
