@@ -12,6 +12,7 @@
 #include "game/economy/RewardData.h"
 #include "game/economy/RewardView.h"
 #include "game/economy/RewardedAdAvailableUpdater.h"
+#include "game/economy/SkipOfferWithoutReward.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCell.h"
 #include "game/economy/WithdrawCurrency.h"
@@ -143,6 +144,9 @@ void RegisterRewardComponents(TypeRegistry& r) {
         .Method("ResumeMultiplierDecrease", &MultiplyRewardOffer::ResumeMultiplierDecrease)
         .Method("OfferAccepted", &MultiplyRewardOffer::OfferAccepted)
         .Method("OfferDeclined", &MultiplyRewardOffer::OfferDeclined);
+    r.Component<SkipOfferWithoutReward>("SkipOfferWithoutReward")
+        .Field("amount", &SkipOfferWithoutReward::amount)
+        .Field("offer", &SkipOfferWithoutReward::offer);
     r.Component<MultiplyFloatVariable>("MultiplyFloatVariable")
         .Field("value", &MultiplyFloatVariable::value)
         .Field("multiplier", &MultiplyFloatVariable::multiplier)

@@ -199,6 +199,27 @@ TEST_F(LevelEndScreen, UnderTheFixedSwitchTheOfferIsFive) {
     MultiplyRewardOffer::SetDecreaseSwitch({});
 }
 
+TEST_F(LevelEndScreen, NothingToMultiplyNoOfferAndTheClaimAtOnce) {
+    // A level lost before any bounty: a reward of 0.
+    ShowWithReward(0);
+    EXPECT_FALSE(s_->Active("MultiplyButton"));
+    EXPECT_TRUE(s_->Active("ClaimButton"));
+    EXPECT_FALSE(Press("MultiplyButton"));
+    RunSeconds(3.5f);  // past the moment the claim would come after an offer
+    EXPECT_FALSE(s_->Active("MultiplyButton"));
+    ASSERT_TRUE(Press("ClaimButton"));
+    RunSeconds(1.2f);
+    EXPECT_EQ(s_->Count("LoadGame"), 1);
+    EXPECT_FALSE(sdk_->playingAd().has_value());
+    RunSeconds(0.5f);
+
+    // The next level's reward is worth a video again.
+    ShowWithReward(40);
+    EXPECT_TRUE(s_->Active("MultiplyButton"));
+    EXPECT_EQ(s_->Shown("MultiplyButton/Label"), "x10");
+    EXPECT_FALSE(Press("ClaimButton")) << "the claim comes a moment after the offer";
+}
+
 TEST_F(LevelEndScreen, UpgradeButtonsBuyWithCoinsAndOfferAVideoWhenTheCoinsRunShort) {
     s_->Float("CoinBalance").SetValue(120.f);
     ShowWithReward(0);
