@@ -59,6 +59,31 @@ std::optional<LineOnScreen> LineOf(World& world, const Camera& camera) {
     return line;
 }
 
+// The part of a drawn box that the screen shows, in pixels: none when the box is behind
+// the camera or shows less than a sliver a player would notice.
+struct ScreenPart {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    glm::vec2 Clamp(const glm::vec2& p) const { return glm::clamp(p, min, max); }
+};
+
+constexpr float kSliverPixels = 6.0f;
+
+std::optional<ScreenPart> Shown(const Camera& camera, const Bounds& box, const glm::vec2& size) {
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        const glm::vec3 p = camera.WorldToScreenPoint(box.center + sign * box.extents);
+        if (p.z <= 0.0f) return std::nullopt;
+        low = glm::min(low, glm::vec2(p));
+        high = glm::max(high, glm::vec2(p));
+    }
+    ScreenPart part{glm::max(low, glm::vec2(0.0f)), glm::min(high, size)};
+    if (part.max.x - part.min.x < kSliverPixels || part.max.y - part.min.y < kSliverPixels) return std::nullopt;
+    return part;
+}
+
 float DistanceToLine(const LineOnScreen& line, const glm::vec2& p) {
     const glm::vec2 along = line.to - line.from;
     const float length2 = glm::dot(along, along);
@@ -92,20 +117,21 @@ ScreenView ScreenView::Look(World& world) {
             }
         }
         if (!body) continue;
+        // A body cut by the screen's edge is seen by the part shown, and aimed at there.
+        const std::optional<ScreenPart> shown = Shown(*camera, *body, view.size);
+        if (!shown) continue;
         const glm::vec3 feet = object->transform().position();
         const float top = body->max().y;
         const glm::vec3 middle = body->center;
-        const glm::vec3 headWorld(middle.x, top - kHeadBelowTop, middle.z);
         const glm::vec3 chestWorld(middle.x, top - kChestBelowTop, middle.z);
-        const glm::vec3 head = camera->WorldToScreenPoint(headWorld);
+        const glm::vec3 head = camera->WorldToScreenPoint(glm::vec3(middle.x, top - kHeadBelowTop, middle.z));
         const glm::vec3 chest = camera->WorldToScreenPoint(chestWorld);
-        if (!OnScreen(head, view.size) || !OnScreen(chest, view.size)) continue;
         const glm::vec3 edge = camera->WorldToScreenPoint(chestWorld + glm::vec3(0.0f, kBodyRadiusMetres, 0.0f));
         OpponentOnScreen seen;
-        seen.head = glm::vec2(head);
-        seen.chest = glm::vec2(chest);
-        seen.bodyRadius = std::max(2.0f, glm::length(glm::vec2(edge) - seen.chest));
-        seen.hips = glm::vec2(camera->WorldToScreenPoint(glm::vec3(middle.x, top - kHipsBelowTop, middle.z)));
+        seen.head = shown->Clamp(glm::vec2(head));
+        seen.chest = shown->Clamp(glm::vec2(chest));
+        seen.bodyRadius = std::max(2.0f, glm::length(glm::vec2(edge) - glm::vec2(chest)));
+        seen.hips = shown->Clamp(glm::vec2(camera->WorldToScreenPoint(glm::vec3(middle.x, top - kHipsBelowTop, middle.z))));
         seen.standing = top - feet.y > kStandingHeight;
         view.opponents.push_back(seen);
     }
@@ -123,15 +149,16 @@ ScreenView ScreenView::Look(World& world) {
             }
         }
         if (!shape) continue;
+        const std::optional<ScreenPart> shown = Shown(*camera, *shape, view.size);
+        if (!shown) continue;
         const glm::vec3 middle = camera->WorldToScreenPoint(shape->center);
         const glm::vec3 upper = camera->WorldToScreenPoint(shape->center + glm::vec3(0.0f, shape->extents.y * 0.5f, 0.0f));
-        if (!OnScreen(middle, view.size)) continue;
         const float half = std::min(std::max(shape->extents.x, shape->extents.z), shape->extents.y);
         const glm::vec3 edge = camera->WorldToScreenPoint(shape->center + glm::vec3(0.0f, half * 0.7f, 0.0f));
         OpponentOnScreen seen;
-        seen.chest = glm::vec2(middle);
-        seen.head = glm::vec2(upper);
-        seen.bodyRadius = std::max(2.0f, glm::length(glm::vec2(edge) - seen.chest));
+        seen.chest = shown->Clamp(glm::vec2(middle));
+        seen.head = shown->Clamp(glm::vec2(upper));
+        seen.bodyRadius = std::max(2.0f, glm::length(glm::vec2(edge) - glm::vec2(middle)));
         view.opponents.push_back(seen);
     }
     view.line = LineOf(world, *camera);

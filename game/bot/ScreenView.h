@@ -3,9 +3,11 @@
 // (origin bottom-left, y up, as touches are): the opponents standing in view and
 // the player's trajectory line, both seen through the live main camera.
 //
-// Only what is drawn counts: an opponent is an active object tagged "Opponent"
-// with its head in front of the camera and on the screen, or a bonus stage's
-// target (a shootable one, not scenery); the line is there while its renderer
+// Only what is drawn counts: an opponent is an active object tagged "Opponent",
+// or a bonus stage's target (a shootable one, not scenery), whose drawn shape is in
+// front of the camera and shows on the screen by more than a sliver. One cut by the
+// screen's edge is seen by the part shown: its head, chest and hips are placed
+// within that part, where a player would aim. The line is there while its renderer
 // draws. The view is a snapshot: it holds no pointers into the World.
 
 #include <optional>
