@@ -14,30 +14,52 @@ namespace duel {
 Transform::Transform(GameObject& owner) : Object(owner.name()), gameObject_(&owner) {}
 Transform::~Transform() = default;
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1.f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+void Transform::ForgetKept() {
+    kept_ = 0;
+    for (const auto& child : children_) child->transform_.Moved();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::localToWorldMatrix() const {
+    if (!(kept_ & kMatrix)) {
+        const glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.f), localScale_);
+        matrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+        kept_ |= kMatrix;
+    }
+    return matrix_;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    if (!(kept_ & kInverse)) {
+        inverse_ = glm::inverse(localToWorldMatrix());
+        kept_ |= kInverse;
+    }
+    return inverse_;
+}
 
 glm::vec3 Transform::position() const {
     return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.f)) : localPosition_;
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    // A root keeps its rotation too, so that a kept value below always has one kept above.
+    if (!(kept_ & kRotation)) {
+        rotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+        kept_ |= kRotation;
+    }
+    return rotation_;
 }
 
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::SetPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.f)) : p;
+    Moved();
 }
 
 void Transform::SetRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -124,6 +146,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     // ...and hand it to the new one. A child lives in its parent's scene.
     parent_ = parent;
+    Moved();
     if (parent) {
         parent->children_.push_back(std::move(self));
         if (go.scene_ != parent->gameObject_->scene_) go.SetSceneRecursive(parent->gameObject_->scene_);
@@ -135,9 +158,9 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.f);
-        localScale_ = glm::vec3(parentScale.x != 0.f ? worldScale.x / parentScale.x : 0.f,
+        SetLocalScale(glm::vec3(parentScale.x != 0.f ? worldScale.x / parentScale.x : 0.f,
                                 parentScale.y != 0.f ? worldScale.y / parentScale.y : 0.f,
-                                parentScale.z != 0.f ? worldScale.z / parentScale.z : 0.f);
+                                parentScale.z != 0.f ? worldScale.z / parentScale.z : 0.f));
     }
     go.world().ActiveChanged(go);
     return true;

@@ -4,7 +4,11 @@
 // Every GameObject has exactly one, embedded in it (so a Transform lives exactly as
 // long as its object). The hierarchy (parent, ordered children) lives here; the
 // parent GameObject owns its children. World-space values are computed from the
-// parent chain on demand. Axes: +x right, +y up, +z forward.
+// parent chain on demand and kept until this transform or one above it changes
+// (a change forgets the kept values of the subtree below), so reading a deep
+// bone's position every frame costs one step instead of a walk to the root; the
+// kept values are exactly what the walk would compute. Axes: +x right, +y up,
+// +z forward.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -30,9 +34,18 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Moved();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        Moved();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Moved();
+    }
 
     // World space.
     glm::vec3 position() const;
@@ -86,6 +99,14 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class World;
+
+    // The kept world values of this subtree are stale. Cheap when nothing is kept:
+    // a kept value below implies one kept here (computing it kept the parent's).
+    void Moved() {
+        if (kept_) ForgetKept();
+    }
+    void ForgetKept();
+
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     // Sibling order. A parent owns its children: destroying it destroys them.
@@ -93,6 +114,12 @@ private:
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
+    // World values kept since the last change here or above (bits of Kept).
+    enum Kept : unsigned char { kMatrix = 1, kInverse = 2, kRotation = 4 };
+    mutable unsigned char kept_ = 0;
+    mutable glm::mat4 matrix_{1.f};
+    mutable glm::mat4 inverse_{1.f};
+    mutable glm::quat rotation_{1.f, 0.f, 0.f, 0.f};
 };
 
 // A rotation whose +z points along `forward` with +y as close to `up` as possible
