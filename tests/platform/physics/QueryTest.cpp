@@ -178,6 +178,38 @@ TEST_F(QueryScene, OverlapSphereFindsEveryColliderItTouches) {
     EXPECT_EQ(world.OverlapSphere({0, 1.2f, 15}, 0.3f), Handles{d.collider}) << "beside the capsule";
 }
 
+TEST_F(QueryScene, CastsIntoTheCallersBufferReplaceItsHitsAndKeepItsRoom) {
+    // Two spheres the cast starts in: both at distance 0, so only their handles order them.
+    const ColliderHandle first = AddStatic(world, ColliderGeometry::Sphere(1.0f), {0.2f, 0, 40});
+    const ColliderHandle second = AddStatic(world, ColliderGeometry::Sphere(1.0f), {-0.2f, 0, 40});
+    std::vector<RaycastHit> hits(3);  // stale hits of an earlier cast
+    hits.reserve(16);
+    const RaycastHit* room = hits.data();
+
+    world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, PhysicsWorld::kInfinity, {kAll, true}, hits);
+    const auto fresh = world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, PhysicsWorld::kInfinity, {kAll, true});
+    ASSERT_EQ(hits.size(), fresh.size());
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        EXPECT_EQ(hits[i].collider, fresh[i].collider) << i;
+        EXPECT_EQ(hits[i].distance, fresh[i].distance) << i;
+    }
+    EXPECT_EQ(hits.data(), room) << "the caller's room was used";
+
+    world.SphereCastAll({0, 0, 40}, 0.1f, {0, 0, 1}, 0.5f, {kAll, true}, hits);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, first);
+    EXPECT_EQ(hits[1].collider, second);
+    world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 0}, PhysicsWorld::kInfinity, {kAll, true}, hits);
+    EXPECT_TRUE(hits.empty()) << "a cast that cannot hit leaves no stale hits";
+    EXPECT_EQ(hits.data(), room);
+
+    std::vector<ColliderHandle> overlaps{a, a, a, a, a};
+    const ColliderHandle* overlapRoom = overlaps.data();
+    world.OverlapSphere({0, 0, 7.5f}, 2.1f, {}, overlaps);
+    EXPECT_EQ(overlaps, world.OverlapSphere({0, 0, 7.5f}, 2.1f));
+    EXPECT_EQ(overlaps.data(), overlapRoom);
+}
+
 struct ClosestCase {
     std::string name;
     ColliderGeometry geometry;

@@ -31,6 +31,22 @@ private:
     void Note(const char* what) { journal.push_back(gameObject().name() + "." + what); }
 };
 
+// A gun that fires a coin as it is handed out and takes the coin back with it: pool
+// calls made from inside the pool's own notifications.
+class CoinGun : public Component, public IPoolable {
+public:
+    void OnSpawn() override {
+        journal.push_back(gameObject().name() + ".fires");
+        coin = world().Get<ObjectPool>().Spawn(world().Get<AssetDatabase>().FindTemplate("coin"), {},
+                                               IdentityRotation());
+    }
+    void OnDespawn() override {
+        journal.push_back(gameObject().name() + ".takes back");
+        world().Get<ObjectPool>().Despawn(coin);
+    }
+    GameObject* coin = nullptr;
+};
+
 class Pool : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,8 +55,12 @@ protected:
               R"({"name": "Bullet", "components": [{"type": "Pooled"}],
                   "children": [{"name": "Trail", "active": false, "components": [{"type": "Pooled"}]}]})");
         Write("templates/coin.json", R"({"name": "Coin", "components": [{"type": "Pooled"}]})");
+        Write("templates/gun.json",
+              R"({"name": "Gun", "components": [{"type": "CoinGun"}, {"type": "Pooled"}],
+                  "children": [{"name": "Barrel", "components": [{"type": "Pooled"}]}]})");
         auto types = std::make_shared<TypeRegistry>();
         types->Component<Pooled>("Pooled");
+        types->Component<CoinGun>("CoinGun");
         auto& db = world.Get<AssetDatabase>();
         const LoadReport report = db.Load({dir.path(), types});
         ASSERT_TRUE(report.ok()) << report.Summary(dir.path().string());
@@ -135,6 +155,32 @@ TEST_F(Pool, ADespawnedInstanceOutlivesItsLastParentAndADestroyedOneIsReplaced) 
     GameObject* fresh = pool.Spawn(coin, {}, IdentityRotation());
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->activeInHierarchy());
+}
+
+TEST_F(Pool, ASpawnOrDespawnFromInsideANotificationLeavesTheOuterOneWhole) {
+    const TemplateRef gun = world.Get<AssetDatabase>().FindTemplate("gun");
+    // The gun's other components and its child are told after the nested coin, the
+    // second time too, when every list the pool keeps is already made.
+    const std::vector<std::string> spawns[] = {
+        {"Gun.Awake", "Gun.OnEnable", "Barrel.Awake", "Barrel.OnEnable", "Gun.fires", "Coin.Awake",
+         "Coin.OnEnable", "Coin.OnSpawn", "Gun.OnSpawn", "Barrel.OnSpawn"},
+        {"Gun.OnEnable", "Barrel.OnEnable", "Gun.fires", "Coin.OnEnable", "Coin.OnSpawn", "Gun.OnSpawn",
+         "Barrel.OnSpawn"}};
+    const std::vector<std::string> despawn{"Gun.takes back", "Coin.OnDespawn", "Coin.OnDisable", "Gun.OnDespawn",
+                                           "Barrel.OnDespawn", "Gun.OnDisable", "Barrel.OnDisable"};
+    for (const std::vector<std::string>& spawn : spawns) {
+        journal.clear();
+        GameObject* g = pool.Spawn(gun, {}, IdentityRotation());
+        ASSERT_NE(g, nullptr);
+        GameObject* coinOut = g->GetComponent<CoinGun>()->coin;
+        EXPECT_TRUE(pool.IsSpawned(coinOut));
+        EXPECT_EQ(journal, spawn);
+
+        journal.clear();
+        pool.Despawn(g);
+        EXPECT_FALSE(pool.IsSpawned(coinOut));
+        EXPECT_EQ(journal, despawn);
+    }
 }
 
 TEST_F(Pool, PrewarmedInstancesWakeAtTheirFirstSpawn) {
