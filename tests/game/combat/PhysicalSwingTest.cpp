@@ -1,6 +1,7 @@
-// The physical swing, as a player times it: from a hanging arm a tap kicks the gun up,
-// and it swings back down through the opponent late enough that a second tap, after
-// the cooldown, can catch the line on the opponent's chest; then the swing dies out.
+// The physical swing, as a player plays it: the loose gun arm hangs; every tap kicks the
+// gun up, so taps on its way up (each after the cooldown) pump it up to the opponent,
+// and it swings down across the chest slowly enough that a tap timed there hits; left
+// alone, the swing dies out and the arm hangs again.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ class PhysicalSwing : public ShooterTestScene {
         Arm();
         player->SetActive(true, false);
         Seconds(1.5f);
+        shots_ = player->onShotFired.Connect([this] { ++shots; });
     }
     glm::vec3 EnemyChest() const { return enemy->head->position() - glm::vec3(0.0f, 0.25f, 0.0f); }
     // The shot's direction (the line's, flattened into the duel plane) and the chest's,
@@ -39,90 +41,83 @@ class PhysicalSwing : public ShooterTestScene {
     float LineElevation() const { return Elevation(player->GetAim()); }
     float ChestElevation() const { return Elevation(EnemyChest() - player->muzzleFlashSpawn->position()); }
 
-    struct Sample {
-        float time;   // seconds since the tap
-        float line;   // degrees
-        float chest;  // degrees
+    // Pumps as a player does: a tap whenever the gun may fire and its line, below the
+    // chest, is on its way up (or still). Stops once the line comes down onto the chest
+    // after the cooldown, ready for the timed tap, and says when (seconds since the first
+    // tap) and how fast it turns; or gives up after `seconds`.
+    struct Crossing {
+        float time = -1.0f;          // since the first tap
+        float degreesPerSecond = 0;  // the line's speed there
     };
-    std::vector<Sample> TapAndRecord(float seconds) {
-        std::vector<Sample> trace;
-        input->Tap(kAnywhere);
+    Crossing PumpUntilTheLineComesDownOnTheChest(float seconds) {
+        float previous = LineElevation();
+        bool above = false;
         for (int i = 1; i <= static_cast<int>(seconds / kFrame); ++i) {
+            const float line = LineElevation();
+            const float chest = ChestElevation();
+            if (line > chest + 2.0f) above = true;
+            // A tap now fires on the next frame: stop when the line will be on the chest then.
+            const float next = line + (line - previous);
+            if (above && player->CanShoot() && line < previous && next <= chest + 3.0f) {
+                return {i * kFrame, (previous - line) / kFrame};
+            }
+            if (player->CanShoot() && line < chest - 5.0f && line >= previous - 1.0f) {
+                input->Tap(kAnywhere);
+                above = false;
+            }
+            previous = line;
             Frames(1);
-            trace.push_back({i * kFrame, LineElevation(), ChestElevation()});
         }
-        return trace;
+        return {};
     }
-    // The times the line passes the chest on its way down.
-    static std::vector<float> DownwardCrossings(const std::vector<Sample>& trace) {
-        std::vector<float> times;
-        for (std::size_t i = 1; i < trace.size(); ++i) {
-            if (trace[i - 1].line > trace[i - 1].chest && trace[i].line <= trace[i].chest) times.push_back(trace[i].time);
-        }
-        return times;
-    }
-    static std::string Times(const std::vector<float>& times) {
-        std::string s;
-        for (float t : times) s += std::to_string(t) + " ";
-        return s.empty() ? "none" : s;
-    }
+
+    int shots = 0;
+
+  private:
+    Connection shots_;
 };
 
 class PhysicalSwingAtDistance : public PhysicalSwing, public ::testing::WithParamInterface<float> {};
 
-// From hanging, near, at the shipped distance and far: the kick carries the line above
-// the chest and it comes down through it after the cooldown, within a second; a few
-// seconds later the arm hangs still again.
-TEST_P(PhysicalSwingAtDistance, AKickFromHangingSwingsTheLineDownThroughTheChestAfterTheCooldown) {
+// Near, at the shipped distance and far: a few taps on the way up bring the line above
+// the chest, and it comes down across it after the cooldown, turning slowly enough for
+// a person to time a tap; then, left alone, the arm hangs still again.
+TEST_P(PhysicalSwingAtDistance, TapsOnTheWayUpPumpTheGunUpAndItSwingsDownAcrossTheChestSlowly) {
     Start(GetParam());
-    ASSERT_LT(LineElevation(), -60.0f) << "the arm hangs before the tap";
-    const std::vector<Sample> trace = TapAndRecord(4.0f);
-    ASSERT_NE(player->lastBulletShot, nullptr) << "the tap fired";
+    ASSERT_LT(LineElevation(), -60.0f) << "the arm hangs before the first tap";
+    const Crossing crossing = PumpUntilTheLineComesDownOnTheChest(4.0f);
+    RecordProperty("crossingTime", std::to_string(crossing.time));
+    RecordProperty("crossingSpeed", std::to_string(crossing.degreesPerSecond));
+    ASSERT_GT(crossing.time, 0.0f) << "the line never came down across the chest after " << shots << " taps";
+    EXPECT_GE(shots, 1);
+    // A gun spun about the hand by the recoil's twist turned the line at thousands of
+    // degrees a second; the swinging arm brings it down at a few hundred.
+    EXPECT_LT(crossing.degreesPerSecond, 720.0f) << "the line whips across the chest";
+    EXPECT_NEAR(player->GetAim().z, 0.0f, 0.2f) << "the gun stays in the line of fire";
 
-    const std::vector<float> down = DownwardCrossings(trace);
-    RecordProperty("downwardPasses", Times(down));  // seconds after the kick, for tuning
-    const float cooldown = player->cooldownTime;
-    const bool catchable = std::any_of(down.begin(), down.end(), [&](float t) { return t > cooldown + 0.1f && t < 1.0f; });
-    EXPECT_TRUE(catchable) << "downward passes at " << Times(down);
-    for (float t : down) EXPECT_GT(t, cooldown) << "a pass before the cooldown cannot be caught";
-
-    // The last half second: hanging, nearly still.
+    // Left alone: the last half second of four hangs nearly still.
     float low = 90.0f, high = -90.0f;
-    for (std::size_t i = trace.size() - 30; i < trace.size(); ++i) {
-        low = std::min(low, trace[i].line);
-        high = std::max(high, trace[i].line);
+    for (int i = 0; i < 240; ++i) {
+        Frames(1);
+        if (i < 210) continue;
+        low = std::min(low, LineElevation());
+        high = std::max(high, LineElevation());
     }
     EXPECT_LT(high, -60.0f) << "the arm hangs again";
     EXPECT_LT(high - low, 6.0f) << "the swing has died out";
 }
 
-// The second tap, timed as a player would: once the cooldown is over, as the line comes
-// down onto the chest. That shot hits the opponent.
-TEST_F(PhysicalSwing, ASecondTapTimedOnTheWayDownHitsTheOpponent) {
+// The tap timed as a player would: as the line comes down onto the chest, once the
+// cooldown is over. That shot hits the opponent.
+TEST_F(PhysicalSwing, ATapTimedOnTheWayDownHitsTheOpponent) {
     Start();
-    int shots = 0;
-    const Connection counting = player->onShotFired.Connect([&] { ++shots; });
+    ASSERT_GT(PumpUntilTheLineComesDownOnTheChest(4.0f).time, 0.0f);
+    const int before = shots;
+    const int health = enemy->CurrentHealth();
     input->Tap(kAnywhere);
     Frames(1);
-    ASSERT_EQ(shots, 1);
-    const int health = enemy->CurrentHealth();
-    float previous = LineElevation();
-    bool tapped = false;
-    for (int i = 0; i < 60 && !tapped; ++i) {
-        Frames(1);
-        const float line = LineElevation();
-        // The shot leaves on the next frame: tap when the line will be on the chest then.
-        const float next = line + (line - previous);
-        if (player->CanShoot() && line < previous && std::abs(next - ChestElevation()) < 3.0f) {
-            input->Tap(kAnywhere);
-            tapped = true;
-        }
-        previous = line;
-    }
-    ASSERT_TRUE(tapped) << "the line never came down across the chest within a second";
-    Frames(1);
-    EXPECT_EQ(shots, 2) << "the second tap fired";
-    EXPECT_TRUE(RunUntil([&] { return enemy->CurrentHealth() < health; }, 1.0f)) << "the second shot hits";
+    EXPECT_EQ(shots, before + 1) << "the tap fired";
+    EXPECT_TRUE(RunUntil([&] { return enemy->CurrentHealth() < health; }, 1.0f)) << "the shot hits";
 }
 
 // The enemy's place along the duel line: 5, 7 (the duel scene's) and 11.5 units away.
