@@ -22,6 +22,7 @@ Scene& SceneManager::CreateScene(const std::string& name) {
     scenes_.push_back(std::make_unique<Scene>(world_, name, -1));
     Scene& scene = *scenes_.back();
     scene.loaded_ = true;
+    world_.TreesChanged();
     if (!active_) active_ = &scene;
     return scene;
 }
@@ -95,6 +96,7 @@ void SceneManager::Load(Pending& p) {
     scenes_.push_back(std::make_unique<Scene>(world_, buildList_[static_cast<std::size_t>(p.buildIndex)], p.buildIndex));
     Scene& scene = *scenes_.back();
     scene.loaded_ = true;
+    world_.TreesChanged();
     bool ok = true;
     {
         // Awake and OnEnable of the scene's objects run when the whole scene is built.
@@ -127,6 +129,7 @@ void SceneManager::Unload(Scene& scene) {
     while (scene.rootCount() > 0) world_.DestroyImmediate(scene.GetRoot(scene.rootCount() - 1));
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
+    world_.TreesChanged();
     if (active_ == owned.get()) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
     sceneUnloaded.Emit(*owned);
 }

@@ -182,6 +182,7 @@ void Transform::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    gameObject_->world().TreesChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -19,6 +19,11 @@ std::size_t World::NextServiceId() {
     return next++;
 }
 
+std::size_t World::NextKindId() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 World::World(WorldSettings settings) : random_(settings.seed), scenes_(*this) {
     time_.SetFixedDeltaTime(settings.fixedDeltaTime);
     // Routine errors name the component that ran them, not just its key.
@@ -85,6 +90,7 @@ GameObject* World::CreateGameObject(std::string name, Scene& scene) {
 }
 
 void World::ObjectPlaced(GameObject& go) {
+    TreesChanged();
     Transform* parent = go.transform_.parent_;
     go.activeInHierarchy_ =
         go.activeSelf_ && go.scene_ && go.scene_->isLoaded() && (!parent || parent->gameObject().activeInHierarchy_);
@@ -92,6 +98,7 @@ void World::ObjectPlaced(GameObject& go) {
 }
 
 void World::ComponentAdded(Component& c) {
+    TreesChanged();
     if (constructionDepth_ > 0) {
         constructed_.push_back(c.gameObject().id());
         return;
@@ -110,6 +117,7 @@ void World::EnabledChanged(Component& c) {
 }
 
 void World::ActiveChanged(GameObject& go) {
+    TreesChanged();
     Transform* parent = go.transform_.parent_;
     const bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
     if (activationDepth_ == activationBuffers_.size()) {
@@ -270,6 +278,7 @@ void World::DestroyNow(Object& object) {
     auto& list = c->gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    TreesChanged();
 }
 
 void World::TearDown(GameObject& root) {
@@ -310,6 +319,7 @@ void World::TearDown(GameObject& root) {
     auto& owner = go->transform_.parent_ ? go->transform_.parent_->children_ : go->scene_->roots_;
     auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == go; });
     if (it != owner.end()) owner.erase(it);
+    TreesChanged();
 }
 
 // ---- hook lists -----------------------------------------------------------
@@ -381,12 +391,21 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    VisitObjects(false, [&](GameObject& go) {
-        if (go.CompareTag(tag)) out.push_back(&go);
-        return true;
-    });
-    return out;
+    auto kept = std::find_if(tagAnswers_.begin(), tagAnswers_.end(), [&](const TagAnswer& a) { return a.tag == tag; });
+    if (kept == tagAnswers_.end()) {
+        tagAnswers_.push_back({std::string(tag), ~std::uint64_t{0}, {}});
+        kept = tagAnswers_.end() - 1;
+    }
+    if (kept->version != treeVersion_) {
+        std::vector<GameObject*>& out = kept->found;
+        out.clear();
+        VisitObjects(false, [&](GameObject& go) {
+            if (go.CompareTag(tag)) out.push_back(&go);
+            return true;
+        });
+        kept->version = treeVersion_;
+    }
+    return kept->found;
 }
 
 GameObject* World::Find(std::string_view name) const {

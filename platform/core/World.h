@@ -33,6 +33,7 @@
 // the walks of the next frame; destruction is deferred to step 12.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,11 +109,18 @@ public:
     };
 
     // Look-ups over the loaded scenes' active objects, in scene and hierarchy order.
+    // FindObjectsOfType and FindGameObjectsWithTag keep their answer until the
+    // object trees change (objects made, destroyed, activated, deactivated,
+    // re-parented or re-ordered, components added or destroyed, tags set, scenes
+    // loaded or unloaded): the bot and the UI ask the same questions many times a
+    // frame over backdrops of hundreds of objects.
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     GameObject* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        const KindAnswer<T>& kept = KeptKind<T>(includeInactive);
+        if (kept.version == treeVersion_) return kept.found.empty() ? nullptr : kept.found.front();
         T* found = nullptr;
         VisitObjects(includeInactive, [&](GameObject& go) {
             found = go.GetComponent<T>();
@@ -122,13 +130,19 @@ public:
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-        std::vector<T*> out;
-        VisitObjects(includeInactive, [&](GameObject& go) {
-            go.GetComponents(out);
-            return true;
-        });
-        return out;
+        KindAnswer<T>& kept = KeptKind<T>(includeInactive);
+        if (kept.version != treeVersion_) {
+            kept.found.clear();
+            VisitObjects(includeInactive, [&](GameObject& go) {
+                go.GetComponents(kept.found);
+                return true;
+            });
+            kept.version = treeVersion_;
+        }
+        return kept.found;
     }
+    // Called by whatever changes the object trees (see the look-ups above).
+    void TreesChanged() { ++treeVersion_; }
 
     // Engine services.
     template <class T>
@@ -161,6 +175,26 @@ private:
         return id;
     }
     static std::size_t NextServiceId();
+
+    // The kept answers of FindObjectsOfType, one per component kind and flag.
+    struct KindAnswerBase {
+        virtual ~KindAnswerBase() = default;
+        std::uint64_t version = ~std::uint64_t{0};
+    };
+    template <class T>
+    struct KindAnswer : KindAnswerBase {
+        std::vector<T*> found;
+    };
+    template <class T>
+    KindAnswer<T>& KeptKind(bool includeInactive) const {
+        static const std::size_t id = NextKindId();
+        const std::size_t slot = 2 * id + (includeInactive ? 1 : 0);
+        if (slot >= kindAnswers_.size()) kindAnswers_.resize(slot + 2);
+        auto& answer = kindAnswers_[slot];
+        if (!answer) answer = std::make_unique<KindAnswer<T>>();
+        return static_cast<KindAnswer<T>&>(*answer);
+    }
+    static std::size_t NextKindId();
 
     // Visits active (or all) objects depth first; stops when `visit` returns false.
     template <class F>
@@ -220,6 +254,14 @@ private:
     std::vector<std::unique_ptr<ActivationBuffers>> activationBuffers_;
     std::size_t activationDepth_ = 0;
     bool tearingDown_ = false;
+    std::uint64_t treeVersion_ = 0;
+    mutable std::vector<std::unique_ptr<KindAnswerBase>> kindAnswers_;
+    struct TagAnswer {
+        std::string tag;
+        std::uint64_t version;
+        std::vector<GameObject*> found;
+    };
+    mutable std::vector<TagAnswer> tagAnswers_;
 };
 
 template <class F>
