@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
@@ -33,6 +35,37 @@ int ProgressRank(const std::string& path) {
         if (name.find(kProgressWords[i]) != std::string_view::npos) return static_cast<int>(i);
     }
     return static_cast<int>(kProgressWords.size());
+}
+
+float Angle(glm::vec2 v) { return std::atan2(v.y, v.x); }
+
+// Into (-pi, pi].
+float Wrapped(float radians) {
+    constexpr float kPi = 3.14159265f;
+    while (radians > kPi) radians -= 2.0f * kPi;
+    while (radians <= -kPi) radians += 2.0f * kPi;
+    return radians;
+}
+
+struct LineAgainstOpponent {
+    float belowHead = 0.0f;  // radians the line points below the head (less than 0: above it)
+    float rising = 0.0f;     // radians it turned up since last frame (less than 0: it fell)
+};
+
+// Where the line, one frame on and turning as it turned since `before`, points against
+// the opponent's head, measured the way a kick turns a gun: up, towards the opponent.
+LineAgainstOpponent Against(const LineOnScreen& now, const std::optional<LineOnScreen>& before,
+                            const OpponentOnScreen& opponent) {
+    const glm::vec2 along = now.to - now.from;
+    if (glm::dot(along, along) < 1e-6f) return {};
+    const glm::vec2 head = opponent.head - now.from;
+    // Up is anticlockwise on screen for an opponent on the right, clockwise on the left.
+    const float up = head.x >= 0.0f ? 1.0f : -1.0f;
+    float turn = 0.0f;
+    if (before && glm::length(before->to - before->from) > 1e-3f) {
+        turn = Wrapped(Angle(along) - Angle(before->to - before->from));
+    }
+    return {up * Wrapped(Angle(head) - (Angle(along) + turn)), up * turn};
 }
 
 }  // namespace
@@ -201,7 +234,7 @@ void Bot::Fight() {
 
 void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
     if (!view.line) return;  // no gun in hand on screen: nothing to fire
-    if (sinceShot_ < settings_.shotSpacingFrames) return;
+    if (sinceShot_ < (sweep ? settings_.shotSpacingFrames : settings_.swingSpacingFrames)) return;
     if (view.ring) {
         // The swing tutorial: fire once the gun comes into the ring (time all but stops there).
         glm::vec2 gun = view.line->from;
@@ -214,6 +247,15 @@ void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
     const OpponentOnScreen* target = view.Target();
     if (target && AimedAt(*view.line, lastLine_, *target, settings_.aimSlack)) {
         Tap(AnywherePoint(view));
+        return;
+    }
+    if (!sweep && target) {
+        // The loose gun hangs below the opponent: every kick turns it up, so kick it up
+        // until it points above the body, then wait for it to swing down across it.
+        // A kick while it falls would only brake the swing: kick it on the way up.
+        const LineAgainstOpponent seen = Against(*view.line, lastLine_, *target);
+        const bool below = seen.belowHead > glm::radians(settings_.kickBelowDegrees);
+        if (below && seen.rising >= -glm::radians(settings_.kickFallingDegrees)) Tap(AnywherePoint(view));
         return;
     }
     // A hanging gun swings up again with the recoil; a sweep comes round by itself,

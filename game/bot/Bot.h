@@ -12,10 +12,10 @@
 // showing), takes a revive or a video offer now and then, and otherwise presses
 // on (play, fight, continue, claim, leave ...), declining what it does not take;
 // a control it does not know is pressed after a longer look.
-// Fights, by control scheme: a tap when the swinging gun's line crosses an
-// opponent (Swing), hold then release when the sweeping line crosses one
-// (HoldRelease), a tap when the sweeping line crosses one (SweepTap), or a tap
-// on the opponent (TouchPoint).
+// Fights, by control scheme: taps that kick the loose gun up while its line rises
+// below an opponent and a tap when the line comes across one (Swing), hold then
+// release when the sweeping line crosses one (HoldRelease), a tap when the sweeping
+// line crosses one (SweepTap), or a tap on the opponent (TouchPoint).
 //
 // The bot's choices come from its own Random, seeded from the settings, so a run
 // with the same seed plays the same. The World and the input must outlive it.

@@ -32,6 +32,15 @@ struct BotSettings {
     // swings a hanging gun up again).
     int idleTapFramesMin = 24;
     int idleTapFramesMax = 48;
+    // Swing: frames between two taps at least: the cooldown exactly (a tap is read in the
+    // next frame), since the swinging line may cross the opponent just as it ends.
+    int swingSpacingFrames = 15;
+    // Swing: the loose gun is kicked up again once its line points this many degrees
+    // below the opponent's head (a kick from just below carries it across the body
+    // within the cooldown, too soon for the next shot), while it rises, is still or
+    // falls by at most kickFallingDegrees a frame (a kick as it falls only brakes it).
+    float kickBelowDegrees = 10.0f;
+    float kickFallingDegrees = 1.0f;
     // Hold-release: frames held before a release can fire, and at most.
     int holdFramesMin = 8;
     int holdFramesMax = 240;
