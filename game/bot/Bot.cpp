@@ -255,7 +255,13 @@ void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
         // A kick while it falls would only brake the swing: kick it on the way up.
         const LineAgainstOpponent seen = Against(*view.line, lastLine_, *target);
         const bool below = seen.belowHead > glm::radians(settings_.kickBelowDegrees);
-        if (below && seen.rising >= -glm::radians(settings_.kickFallingDegrees)) Tap(AnywherePoint(view));
+        const bool falling = seen.rising < -glm::radians(settings_.kickFallingDegrees);
+        // Kicked over the top, the arm may rest up against its limit: a kick shakes it loose.
+        stuckAbove_ = !below && !falling ? stuckAbove_ + 1 : 0;
+        if ((below && !falling) || stuckAbove_ > settings_.stuckAboveFrames) {
+            stuckAbove_ = 0;
+            Tap(AnywherePoint(view));
+        }
         return;
     }
     // A hanging gun swings up again with the recoil; a sweep comes round by itself,

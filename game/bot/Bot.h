@@ -106,6 +106,7 @@ class Bot {
     std::optional<LineOnScreen> lastLine_;  // last frame's, to see where the line is going
     int sinceShot_ = 1000;
     int idleTap_ = 0;          // frames without a crossing before a tap anyway
+    int stuckAbove_ = 0;       // frames the swinging line has stayed above the opponent
     bool holding_ = false;
     int held_ = 0;
     int holdLimit_ = 0;

@@ -39,8 +39,11 @@ struct BotSettings {
     // below the opponent's head (a kick from just below carries it across the body
     // within the cooldown, too soon for the next shot), while it rises, is still or
     // falls by at most kickFallingDegrees a frame (a kick as it falls only brakes it).
-    float kickBelowDegrees = 10.0f;
+    float kickBelowDegrees = 12.0f;
     float kickFallingDegrees = 1.0f;
+    // Swing: frames the line may stay above the opponent without coming down before a
+    // kick anyway.
+    int stuckAboveFrames = 45;
     // Hold-release: frames held before a release can fire, and at most.
     int holdFramesMin = 8;
     int holdFramesMax = 240;

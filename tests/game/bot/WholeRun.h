@@ -27,13 +27,6 @@ struct PlayedRun {
     std::size_t errorsLogged = 0;
 };
 
-// The bot wins only the first levels under the physical swing, the controls every
-// cohort but the scheme ones keeps: those runs play under the tap scheme, each with
-// the rest of its cohort's switches, so that they test the flow of whole levels.
-inline void TapSchemeUnlessTheCohortHasOne(World&) {
-    if (!ABTestManager::DifferentControls && !ABTestManager::TouchPointAim) ABTestManager::DifferentControlsTap = true;
-}
-
 inline PlayedRun Play(const std::filesystem::path& saveDir, const std::string& cohort, int levels,
                       std::uint64_t seed = 1) {
     PlayedRun run;
@@ -47,9 +40,7 @@ inline PlayedRun Play(const std::filesystem::path& saveDir, const std::string& c
     std::filesystem::remove(options.session.tracePath);
     {
         LogCapture log;
-        RunCallbacks callbacks;
-        callbacks.afterFirstFrame = TapSchemeUnlessTheCohortHasOne;
-        run.summary = PlayAutoplay(options, callbacks);
+        run.summary = PlayAutoplay(options);
         run.errorsLogged = log.Count(LogLevel::Error);
     }
     std::ifstream in(options.session.tracePath);
