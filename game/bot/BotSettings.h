@@ -39,7 +39,7 @@ struct BotSettings {
     // below the opponent's head (a kick from just below carries it across the body
     // within the cooldown, too soon for the next shot), while it rises, is still or
     // falls by at most kickFallingDegrees a frame (a kick as it falls only brakes it).
-    float kickBelowDegrees = 12.0f;
+    float kickBelowDegrees = 15.0f;
     float kickFallingDegrees = 1.0f;
     // Swing: frames the line may stay above the opponent without coming down before a
     // kick anyway.
