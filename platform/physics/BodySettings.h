@@ -35,6 +35,10 @@ struct BodySettings {
     // false: contacts are detected and reported but never push either side (for
     // projectiles that only report what they touch).
     bool contactResponse = true;
+    // A kinematic body moved by MovePosition: its trigger colliders also touch whatever
+    // they pass through between two steps, not only what they overlap where each step
+    // leaves them, so a fast projectile cannot skip over a thin body.
+    bool sweepTriggers = false;
 
     std::uint64_t userValue = 0;  // the owner's id, handed back in hits and contact events
 };

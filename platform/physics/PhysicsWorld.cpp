@@ -89,6 +89,7 @@ void PhysicsWorld::Step(float dt) {
     w.events.swap(w.pendingExits);
     w.pendingExits.clear();
     w.contacts.clear();
+    w.sweeps.clear();
 
     for (std::uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
         if (!w.bodies.Alive(i)) continue;
@@ -103,6 +104,7 @@ void PhysicsWorld::Step(float dt) {
             if (body.settings.isKinematic) {
                 // Only the current transform: Bullet derives the kinematic velocity from
                 // the move, so the body pushes what it sweeps into during this step.
+                if (body.settings.sweepTriggers) w.sweeps.push_back({i, w.Origin(body), target});
                 rb.setWorldTransform(target * body.principal);
                 body.stepVelocity = (ToGlm(target.getOrigin()) - from) / dt;
             } else {

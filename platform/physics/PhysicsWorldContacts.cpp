@@ -77,6 +77,7 @@ void PhysicsWorld::Impl::CollectContacts() {
             samples.push_back(sample);
         }
     }
+    SampleSweeps();
     std::sort(samples.begin(), samples.end(), [](const Sample& x, const Sample& y) {
         if (!x.pair.SameAs(y.pair)) return x.pair < y.pair;
         if (x.manifold != y.manifold) return x.manifold < y.manifold;

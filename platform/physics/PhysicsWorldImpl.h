@@ -185,6 +185,14 @@ struct PhysicsWorld::Impl {
 
     // ---- contacts (PhysicsWorldContacts.cpp) ----
     void CollectContacts();
+    // A sweeping body's move in the current step (see BodySettings::sweepTriggers).
+    struct Sweep {
+        std::uint32_t body = kNoSlot;
+        btTransform from, to;  // body origins
+    };
+    // Adds to `samples` the trigger pairs the sweeping bodies passed through this step
+    // (PhysicsWorldSweeps.cpp).
+    void SampleSweeps();
     // Drops a collider's touching pairs; trigger pairs get their exits with the next Step.
     void PurgePairs(std::uint32_t colliderSlot);
     ContactEvent::Side SideOf(std::uint32_t colliderSlot) const;
@@ -221,6 +229,8 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> touching;  // sorted
     std::vector<Pair> current;   // scratch
     std::vector<Sample> samples;  // scratch
+    std::vector<Sweep> sweeps;         // this step's, kept with their room
+    std::vector<RaycastHit> sweepHits;  // scratch
 
     // Scratch of RebuildBody, kept with its room.
     std::vector<std::uint32_t> rebuildSolids, rebuildTriggers;

@@ -59,6 +59,7 @@ void PhysicsService::AddBody(Rigidbody& rb) {
     s.constraints = rb.constraints_;
     s.detectCollisions = rb.detectCollisions_;
     s.contactResponse = rb.contactResponse_;
+    s.sweepTriggers = rb.sweepTriggers_;
     s.userValue = rb.id().key();
     BodyEntry entry;
     entry.component = &rb;

@@ -24,6 +24,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("constraints", &Rigidbody::constraints_)
         .Field("detectCollisions", &Rigidbody::detectCollisions_)
         .Field("contactResponse", &Rigidbody::contactResponse_)
+        .Field("sweepTriggers", &Rigidbody::sweepTriggers_)
         .Field("velocity", &Rigidbody::velocity_)
         .Field("angularVelocity", &Rigidbody::angularVelocity_)
         .Method("SetKinematic", &Rigidbody::SetKinematic)

@@ -116,6 +116,7 @@ private:
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     bool detectCollisions_ = true;
     bool contactResponse_ = true;
+    bool sweepTriggers_ = false;  // see BodySettings::sweepTriggers; fixed once the body exists
     glm::vec3 velocity_{0.0f};
     glm::vec3 angularVelocity_{0.0f};
 
