@@ -220,8 +220,10 @@ TEST_F(ShooterFiring, AnEnemyThatMayNotKillHoldsFireWhileItsGunPointsAtAHead) {
     const int shots = Shots(*enemy);
     enemy->maxWaitTime = 0.3f;
     enemy->CanKill = false;
-    // The player's head held straight in front of the enemy's muzzle, wherever the gun points.
+    // The player's head held straight in front of the enemy's muzzle, wherever the gun points;
+    // the enemy's own body held still, so that a swinging leg cannot come between them.
     enemy->SetActive(true, true);
+    for (PuppetMuscle* m : enemy->PuppetRig()->muscles()) m->rigidbody()->SetKinematic(true);
     auto pointBlank = [&] {
         const glm::vec3 muzzle = enemy->muzzleFlashSpawn->position();
         const glm::vec3 aim = NormalizedOrZero(enemy->GetAim());
