@@ -11,10 +11,11 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$duel" play "$@"
 fi
 if "$duel" autoplay --help 2>/dev/null | grep -q -- "--levels"; then
-  # The tap controls: the bot times the sweeping gun well; under the default physical
-  # swing it wins the first levels only so far.
-  echo "No display here: the bot plays three levels headless (under the tap controls, the DifferentControlsTap cohort)."
-  exec "$duel" --cohort DifferentControlsTap autoplay --levels 3 "$@"
+  # A fresh save folder each time: the bot plays the first three levels, not the
+  # player's own progress.
+  saves=$(mktemp -d)
+  echo "No display here: the bot plays three levels headless from a fresh save (in $saves), under the default controls (the swinging gun)."
+  exec "$duel" --save-dir "$saves" autoplay --levels 3 "$@"
 fi
 echo "No display here, and the bot that plays headless is not in this build yet."
 echo "This is what the program can do now (duel play needs a display, or xvfb-run):"
