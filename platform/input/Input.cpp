@@ -11,7 +11,9 @@ namespace {
 float AxisValue(float v) { return std::isfinite(v) ? Clamp(v, -1.0f, 1.0f) : 0.0f; }
 }  // namespace
 
-Input::Input(World& world) : world_(world) {}
+Input::Input(World& world) : world_(world) {
+    polled_.pointer.reserve(8);  // a few taps' worth: a frame rarely holds more
+}
 
 void Input::SetSource(std::shared_ptr<InputSource> source) { source_ = std::move(source); }
 
@@ -26,13 +28,13 @@ void Input::BeginFrame() {
         up_ = false;
     }
     if (!source_) return;
-    InputFrame frame;
-    frame.horizontal = horizontal_;
-    frame.vertical = vertical_;
-    source_->Poll(frame);
-    for (const PointerEvent& e : frame.pointer) Apply(e);
-    horizontal_ = AxisValue(frame.horizontal);
-    vertical_ = AxisValue(frame.vertical);
+    polled_.pointer.clear();  // keeps its room for the next frame's events
+    polled_.horizontal = horizontal_;
+    polled_.vertical = vertical_;
+    source_->Poll(polled_);
+    for (const PointerEvent& e : polled_.pointer) Apply(e);
+    horizontal_ = AxisValue(polled_.horizontal);
+    vertical_ = AxisValue(polled_.vertical);
 }
 
 void Input::Apply(const PointerEvent& e) {

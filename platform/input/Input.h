@@ -22,6 +22,9 @@
 // Axes, by name, each in [-1, 1]: "Horizontal" (right positive) and "Vertical" (up
 // positive). They are read raw, without smoothing. Any other name reads 0 and logs
 // a warning the first time it is asked for.
+//
+// BeginFrame polls into a frame Input keeps, whose event list keeps its room from
+// frame to frame: a frame of a few events (a tap) allocates nothing.
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +35,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/World.h"
+#include "platform/input/InputFrame.h"
 #include "platform/input/InputSource.h"
 
 namespace duel {
@@ -60,6 +64,7 @@ private:
 
     World& world_;
     std::shared_ptr<InputSource> source_;
+    InputFrame polled_;  // what the source reported for the coming frame
     std::int64_t frame_ = -1;  // the World frame the flags belong to
     bool down_ = false;
     bool up_ = false;

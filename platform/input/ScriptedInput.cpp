@@ -1,16 +1,26 @@
 #include "platform/input/ScriptedInput.h"
 
+#include <algorithm>
+
 #include "platform/base/Log.h"
 
 namespace duel {
 
-ScriptedInput::ScriptFrame& ScriptedInput::Current() {
-    while (frames_.size() <= cursor_) frames_.emplace_back();
-    return frames_[cursor_];
+ScriptedInput::ScriptedInput() {
+    entries_.reserve(16);  // room for a few frames of taps written ahead
+}
+
+void ScriptedInput::Write(const Entry& entry) {
+    entries_.push_back(entry);
+    end_ = std::max(end_, entry.frame + 1);
 }
 
 ScriptedInput& ScriptedInput::Add(PointerEvent::Kind kind, const glm::vec2& position) {
-    Current().events.push_back(PointerEvent{kind, position});
+    Entry e;
+    e.frame = played_ + cursor_;
+    e.kind = Entry::Kind::Pointer;
+    e.event = PointerEvent{kind, position};
+    Write(e);
     last_ = position;
     return *this;
 }
@@ -22,14 +32,19 @@ ScriptedInput& ScriptedInput::Release(const glm::vec2& position) { return Add(Po
 ScriptedInput& ScriptedInput::Tap(const glm::vec2& position) { return Press(position).Release(position); }
 
 ScriptedInput& ScriptedInput::SetAxis(std::string_view name, float value) {
+    Entry e;
+    e.frame = played_ + cursor_;
+    e.value = value;
     if (name == "Horizontal") {
-        Current().horizontal = value;
+        e.kind = Entry::Kind::Horizontal;
     } else if (name == "Vertical") {
-        Current().vertical = value;
+        e.kind = Entry::Kind::Vertical;
     } else {
         log::Warning("Input script sets axis \"{}\", which does not exist; ignored (axes: \"Horizontal\", \"Vertical\")",
                      name);
+        return *this;
     }
+    Write(e);
     return *this;
 }
 
@@ -39,16 +54,28 @@ ScriptedInput& ScriptedInput::Wait(int frames) {
 }
 
 void ScriptedInput::Poll(InputFrame& frame) {
-    if (frames_.empty()) {
-        if (cursor_ > 0) --cursor_;
-        return;
+    std::size_t i = head_;
+    for (; i < entries_.size() && entries_[i].frame == played_; ++i) {
+        const Entry& e = entries_[i];
+        switch (e.kind) {
+            case Entry::Kind::Pointer: frame.pointer.push_back(e.event); break;
+            case Entry::Kind::Horizontal: frame.horizontal = e.value; break;
+            case Entry::Kind::Vertical: frame.vertical = e.value; break;
+        }
     }
-    ScriptFrame next = std::move(frames_.front());
-    frames_.pop_front();
+    head_ = i;
+    ++played_;
+    // The write position (played_ + cursor_) stays put while it is ahead of play.
     if (cursor_ > 0) --cursor_;
-    frame.pointer.insert(frame.pointer.end(), next.events.begin(), next.events.end());
-    if (next.horizontal) frame.horizontal = *next.horizontal;
-    if (next.vertical) frame.vertical = *next.vertical;
+    if (head_ == entries_.size()) {
+        entries_.clear();
+        head_ = 0;
+    } else if (head_ * 2 >= entries_.size()) {
+        // A script written far ahead: drop the played half so the vector stays the
+        // size of what is still to come (no allocation: erase keeps the room).
+        entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
 }
 
 }  // namespace duel

@@ -12,10 +12,12 @@
 //   // frame 1: down; frames 1-4: held; frame 4: moved; frame 5: up
 //
 // Axis values set at a frame hold from that frame on until set again.
+//
+// The script keeps its room: once it has held as many events as a steady use puts
+// in it (a tap every few frames, say), writing and playing allocate nothing.
 
 #include <cstddef>
-#include <deque>
-#include <optional>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,8 @@ namespace duel {
 
 class ScriptedInput : public InputSource {
 public:
+    ScriptedInput();
+
     ScriptedInput& Press(const glm::vec2& position);
     ScriptedInput& Move(const glm::vec2& position);
     // Where the script last put the pointer.
@@ -40,21 +44,29 @@ public:
     ScriptedInput& Wait(int frames = 1);
 
     // Frames still queued (played or empty ones included up to the last written).
-    std::size_t queuedFrames() const { return frames_.size(); }
-    bool finished() const { return frames_.empty(); }
+    std::size_t queuedFrames() const { return end_ > played_ ? static_cast<std::size_t>(end_ - played_) : 0; }
+    bool finished() const { return queuedFrames() == 0; }
 
     void Poll(InputFrame& frame) override;
 
 private:
-    struct ScriptFrame {
-        std::vector<PointerEvent> events;
-        std::optional<float> horizontal;
-        std::optional<float> vertical;
+    // One written thing, at the frame it is played in, counted from the first poll.
+    struct Entry {
+        enum class Kind : std::uint8_t { Pointer, Horizontal, Vertical };
+        std::uint64_t frame = 0;
+        Kind kind = Kind::Pointer;
+        PointerEvent event;
+        float value = 0.0f;
     };
-    ScriptFrame& Current();
     ScriptedInput& Add(PointerEvent::Kind kind, const glm::vec2& position);
+    void Write(const Entry& entry);
 
-    std::deque<ScriptFrame> frames_;
+    // In write order, which is frame order: the cursor never moves back. Played
+    // entries before `head_` are dropped in bulk, keeping the vector's room.
+    std::vector<Entry> entries_;
+    std::size_t head_ = 0;
+    std::uint64_t played_ = 0;  // frames polled so far: the next poll plays this frame
+    std::uint64_t end_ = 0;  // one past the last frame written to
     std::size_t cursor_ = 0;
     glm::vec2 last_{0.0f};
 };

@@ -177,5 +177,33 @@ TEST(ScriptedInputQueue, PlaysOneFramePerPollAndEmpties) {
     EXPECT_EQ(f.pointer.size(), 2u);
 }
 
+TEST(ScriptedInputQueue, AScriptWrittenFarAheadPlaysEachEventAtItsFrame) {
+    // The queue drops played events in bulk as it goes; what is still to come must
+    // keep its frame and order through that.
+    constexpr int kAhead = 20;
+    ScriptedInput script;
+    script.Wait(kAhead);
+    for (int i = 0; i < 300; ++i) {
+        script.Move({static_cast<float>(i), 0.0f});
+        if (i % 5 == 0) script.SetAxis("Horizontal", static_cast<float>(i) / 1000.0f);
+        if (i % 9 == 0) script.Wait(0).Move({static_cast<float>(i), 1.0f});  // two in one frame
+        script.Wait();
+        EXPECT_EQ(script.queuedFrames(), static_cast<std::size_t>(kAhead + 1)) << "frame " << i;
+
+        InputFrame f;
+        f.horizontal = -1.0f;  // last frame's value, kept when the frame sets none
+        script.Poll(f);
+        const int written = i - kAhead;  // what was written for the frame this poll plays
+        if (written < 0) {
+            ASSERT_TRUE(f.pointer.empty()) << "frame " << i;
+            continue;
+        }
+        ASSERT_EQ(f.pointer.size(), written % 9 == 0 ? 2u : 1u) << "frame " << i;
+        EXPECT_FLOAT_EQ(f.pointer.front().position.x, static_cast<float>(written));
+        EXPECT_FLOAT_EQ(f.pointer.back().position.y, written % 9 == 0 ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(f.horizontal, written % 5 == 0 ? static_cast<float>(written) / 1000.0f : -1.0f);
+    }
+}
+
 }  // namespace
 }  // namespace duel
