@@ -20,13 +20,20 @@
 // the parent goes on (in the same pass) when the child finishes; an exception the
 // child lets out is thrown again in the parent at that co_await; stopping the
 // parent destroys the child with it.
+//
+// Coroutine frames come from RoutineFramePool: a finished routine's frame is
+// reused by the next routine of about its size, so starting routines in a steady
+// fight does not touch the heap (game thread only, like the pool).
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
 #include <utility>
+
+#include "platform/time/RoutineFramePool.h"
 
 namespace duel {
 
@@ -76,6 +83,10 @@ struct RoutinePromise {
         }
         void await_resume() const noexcept {}
     };
+
+    // The coroutine frame itself (the compiler passes the frame's size to both).
+    static void* operator new(std::size_t bytes) { return RoutineFramePool::Allocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { RoutineFramePool::Release(frame, bytes); }
 
     Routine get_return_object() noexcept;
     std::suspend_always initial_suspend() const noexcept { return {}; }

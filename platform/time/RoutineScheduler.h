@@ -39,7 +39,8 @@
 //
 // Steady frames (routines only waiting, resuming and waiting again) make no heap
 // allocation: the wait lists are preallocated for the number of slots and grow only
-// when Start adds slots (starting also allocates the coroutine frame itself).
+// when Start adds slots. Coroutine frames are recycled (RoutineFramePool), so
+// starting a routine again once one of its size has ended allocates nothing either.
 //
 // Not thread-safe: main thread only. Not movable: running frames point at it.
 
