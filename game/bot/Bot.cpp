@@ -39,11 +39,6 @@ int ProgressRank(const std::string& path) {
 
 float Angle(glm::vec2 v) { return std::atan2(v.y, v.x); }
 
-bool Same(const std::optional<LineOnScreen>& a, const std::optional<LineOnScreen>& b) {
-    if (!a || !b) return !a && !b;
-    return a->from == b->from && a->to == b->to;
-}
-
 // Into (-pi, pi].
 float Wrapped(float radians) {
     constexpr float kPi = 3.14159265f;
@@ -228,21 +223,13 @@ void Bot::Press(const std::string& path) {
 void Bot::Fight() {
     ++sinceShot_;
     const ScreenView view = ScreenView::Look(world_);
-    // On a frame where the world did not step the line is drawn exactly where it was; a
-    // player sees the swing go on, not stop, so its turn is read from the line before.
-    const std::optional<LineOnScreen> seenLast = lastLine_;
-    if (Same(view.line, lastLine_)) lastLine_ = movedFrom_;
     switch (scheme_) {
         case ControlScheme::Swing: FightSwingOrSweep(view, false); break;
         case ControlScheme::SweepTap: FightSwingOrSweep(view, true); break;
         case ControlScheme::HoldRelease: FightHoldRelease(view); break;
         case ControlScheme::TouchPoint: FightTouchPoint(view); break;
     }
-    lastLine_ = seenLast;
-    if (!Same(view.line, lastLine_)) {
-        movedFrom_ = lastLine_;
-        lastLine_ = view.line;
-    }
+    lastLine_ = view.line;
 }
 
 void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {

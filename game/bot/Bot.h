@@ -104,7 +104,6 @@ class Bot {
 
     // Fight.
     std::optional<LineOnScreen> lastLine_;  // last frame's, to see where the line is going
-    std::optional<LineOnScreen> movedFrom_;  // where it was before it last moved
     int sinceShot_ = 1000;
     int idleTap_ = 0;          // frames without a crossing before a tap anyway
     int stuckAbove_ = 0;       // frames the swinging line has stayed above the opponent
