@@ -12,4 +12,14 @@ namespace duel::test {
 extern bool gCountAllocations;
 extern std::int64_t gAllocationCount;
 
+// The heap allocations `f` makes (counting is off again afterwards).
+template <class F>
+std::int64_t AllocationsOf(F&& f) {
+    gAllocationCount = 0;
+    gCountAllocations = true;
+    f();
+    gCountAllocations = false;
+    return gAllocationCount;
+}
+
 }  // namespace duel::test

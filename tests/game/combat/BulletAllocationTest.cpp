@@ -14,15 +14,17 @@
 namespace duel::test {
 namespace {
 
+constexpr const char* kBullet = R"({
+    "name": "Bullet",
+    "components": [
+      {"type": "Rigidbody", "isKinematic": true, "useGravity": false, "contactResponse": false},
+      {"type": "CapsuleCollider", "isTrigger": true, "radius": 0.05, "height": 0.3, "direction": 2},
+      {"type": "BulletController", "rb": "@"}]})";
+
 class BulletAllocation : public BulletTestScene {};
 
 TEST_F(BulletAllocation, WarmFramesOfFlyingBulletsAllocateNothing) {
-    Write("templates/bullet.json", R"({
-        "name": "Bullet",
-        "components": [
-          {"type": "Rigidbody", "isKinematic": true, "useGravity": false, "contactResponse": false},
-          {"type": "CapsuleCollider", "isTrigger": true, "radius": 0.05, "height": 0.3, "direction": 2},
-          {"type": "BulletController", "rb": "@"}]})");
+    Write("templates/bullet.json", kBullet);
     Load();
     ShooterController* shooter = StandInShooter("Shooter", {0, 0, -1});
     std::vector<BulletController*> bullets;
@@ -49,12 +51,7 @@ TEST_F(BulletAllocation, WarmFramesOfFlyingBulletsAllocateNothing) {
 }
 
 TEST_F(BulletAllocation, AWarmShotCycleFromThePoolAllocatesOnlyForTheBodyItRemakes) {
-    Write("templates/bullet.json", R"({
-        "name": "Bullet",
-        "components": [
-          {"type": "Rigidbody", "isKinematic": true, "useGravity": false, "contactResponse": false},
-          {"type": "CapsuleCollider", "isTrigger": true, "radius": 0.05, "height": 0.3, "direction": 2},
-          {"type": "BulletController", "rb": "@"}]})");
+    Write("templates/bullet.json", kBullet);
     Load();
     ShooterController* shooter = StandInShooter("Shooter", {0, 0, -1});
     ShooterController* target = StandInShooter("Target", {0, 0, 30});

@@ -17,15 +17,6 @@
 namespace duel {
 namespace {
 
-// Counts the allocations `f` makes.
-template <class F>
-std::int64_t Allocations(F&& f) {
-    test::gAllocationCount = 0;
-    test::gCountAllocations = true;
-    f();
-    test::gCountAllocations = false;
-    return test::gAllocationCount;
-}
 
 struct CountedScene {
     World world;
@@ -38,7 +29,7 @@ struct CountedScene {
     ~CountedScene() { test::gCountAllocations = true; }
     // BeginFrame counted, the step not; then what the frame saw.
     void Frame() {
-        allocations += Allocations([&] { input.BeginFrame(); });
+        allocations += test::AllocationsOf([&] { input.BeginFrame(); });
         world.Step(1.0f / 60.0f);
         downs += input.GetPointerDown() ? 1 : 0;
         ups += input.GetPointerUp() ? 1 : 0;
@@ -65,7 +56,7 @@ TEST_P(InputAllocation, AWarmScriptAndFrameAllocateNothing) {
     s.input.SetSource(script);
     script->Wait(c.lookahead);
     auto playRound = [&] {
-        s.allocations += Allocations([&] {
+        s.allocations += test::AllocationsOf([&] {
             c.round(*script);
             script->Wait(10 - c.waits);
         });

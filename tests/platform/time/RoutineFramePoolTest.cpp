@@ -20,14 +20,6 @@
 namespace duel {
 namespace {
 
-template <class F>
-std::int64_t Allocations(F&& f) {
-    test::gAllocationCount = 0;
-    test::gCountAllocations = true;
-    f();
-    test::gCountAllocations = false;
-    return test::gAllocationCount;
-}
 
 // Every test starts from an empty pool, whatever ran before it in this program.
 class RoutineFramePoolTest : public ::testing::Test {
@@ -82,7 +74,7 @@ TEST_P(RoutineFrameReuse, ASecondStartTakesTheFirstOnesFrame) {
     runOnce();  // cold: the frames come from the heap
     ASSERT_EQ(done, c.doneEach);
 
-    const std::int64_t warm = Allocations([&] {
+    const std::int64_t warm = test::AllocationsOf([&] {
         for (int i = 0; i < 5; ++i) runOnce();
     });
     EXPECT_EQ(warm, 5 * c.warmAllocations);
@@ -105,7 +97,7 @@ TEST_F(RoutineFramePoolTest, AStoppedOrNeverStartedRoutineGivesItsFrameBack) {
     { Routine unstarted = Cooldown(9.0, done); }
     EXPECT_EQ(RoutineFramePool::CachedFrames(), 1u);  // both were the same frame
 
-    const std::int64_t warm = Allocations([&] {
+    const std::int64_t warm = test::AllocationsOf([&] {
         RoutineHandle h = loop.scheduler.Start(Cooldown(9.0, done), 1);
         loop.Step(2);
         loop.scheduler.Stop(h);
@@ -131,7 +123,7 @@ TEST_P(RoutineFrameSizes, ASizeReusesOnlyABlockOfItsClass) {
     RoutineFramePool::Release(a, c.first);
 
     void* b = nullptr;
-    const std::int64_t allocations = Allocations([&] { b = RoutineFramePool::Allocate(c.second); });
+    const std::int64_t allocations = test::AllocationsOf([&] { b = RoutineFramePool::Allocate(c.second); });
     // All of the block is writable (the sanitizer build checks the bytes).
     std::memset(b, 2, c.second);
     // (The heap may well hand the same address back, so only a share is checked by it.)
@@ -162,7 +154,7 @@ TEST_F(RoutineFramePoolTest, ABurstKeepsAtMostItsCapCachedAndTrimEmptiesThePool)
     EXPECT_EQ(RoutineFramePool::Trim(), RoutineFramePool::kMaxCachedPerClass + 1);
     EXPECT_EQ(RoutineFramePool::CachedFrames(), 0u);
     void* fresh = nullptr;
-    EXPECT_EQ(Allocations([&] { fresh = RoutineFramePool::Allocate(200); }), 1);
+    EXPECT_EQ(test::AllocationsOf([&] { fresh = RoutineFramePool::Allocate(200); }), 1);
     RoutineFramePool::Release(fresh, 200);
 }
 
