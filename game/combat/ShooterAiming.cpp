@@ -43,8 +43,13 @@ bool AnyAimScheme() { return AnySweepScheme() || ABTestManager::TouchPointAim; }
 }  // namespace
 
 glm::vec3 ShooterController::GetAim() const {
-    const glm::vec3 from = weaponProp ? weaponProp->transform().position() : transform().position();
-    const glm::vec3 forward = weaponProp && muzzleFlashSpawn ? muzzleFlashSpawn->forward() : transform().forward();
+    // The plane goes through the muzzle, where the shot leaves: through the prop's origin,
+    // a muzzle turned a little out of the plane would send every shot that far beside the
+    // opponent while the line, seen from the side, shows it on the body.
+    const bool muzzle = weaponProp && muzzleFlashSpawn;
+    const glm::vec3 from = muzzle ? muzzleFlashSpawn->position()
+                                  : weaponProp ? weaponProp->transform().position() : transform().position();
+    const glm::vec3 forward = muzzle ? muzzleFlashSpawn->forward() : transform().forward();
     // Without an opponent there is no duel plane: the gun's own direction is the aim.
     if (!opposingShooter) return forward;
     const glm::vec3 normal = glm::cross(opposingShooter->transform().position() - from, kWorldUp);

@@ -43,8 +43,9 @@ class PhysicalSwing : public ShooterTestScene {
 
     // Pumps as a player does: a tap whenever the gun may fire and its line, below the
     // chest, is on its way up (or still). Stops once the line comes down onto the chest
-    // after the cooldown, ready for the timed tap, and says when (seconds since the first
-    // tap) and how fast it turns; or gives up after `seconds`.
+    // (within 3 degrees of it next frame) after the cooldown, ready for the timed tap, and
+    // says when (seconds since the first tap) and how fast it turns; or gives up after
+    // `seconds`. A swing that would jump past the chest within a frame is pumped again.
     struct Crossing {
         float time = -1.0f;          // since the first tap
         float degreesPerSecond = 0;  // the line's speed there
@@ -59,7 +60,8 @@ class PhysicalSwing : public ShooterTestScene {
             // A tap now fires on the next frame: stop when the line will be on the chest then.
             const float next = line + (line - previous);
             if (above && player->CanShoot() && line < previous && next <= chest + 3.0f) {
-                return {i * kFrame, (previous - line) / kFrame};
+                if (next >= chest - 3.0f) return {i * kFrame, (previous - line) / kFrame};
+                above = false;  // it will pass the chest within the frame: pump again
             }
             if (player->CanShoot() && line < chest - 5.0f && line >= previous - 1.0f) {
                 input->Tap(kAnywhere);

@@ -38,14 +38,23 @@ class ShooterAiming : public ShooterTestScene {
 
 TEST_F(ShooterAiming, TheAimIsTheGunsDirectionFlattenedIntoTheDuelPlane) {
     Start();
+    // A muzzle off to the side of the gun's origin, as a gun turned a little outwards has:
+    // the shot must still fly at the opponent, not that far beside it.
+    Transform& muzzle = *player->muzzleFlashSpawn;
+    muzzle.SetLocalPosition(muzzle.localPosition() + glm::vec3(0.25f, 0.0f, 0.0f));
     for (int i = 0; i < 30; ++i) {
         const glm::vec3 aim = player->GetAim();
-        const glm::vec3 from = player->weaponProp->transform().position();
+        const glm::vec3 from = muzzle.position();
         const glm::vec3 normal = glm::cross(enemy->transform().position() - from, kWorldUp);
         EXPECT_NEAR(glm::dot(aim, glm::normalize(normal)), 0.0f, 1e-4f);
         EXPECT_LE(glm::length(aim), 1.0001f);
-        const glm::vec3 forward = player->muzzleFlashSpawn->forward();
-        EXPECT_NEAR(glm::length(aim - ProjectOnPlane(forward, normal)), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::length(aim - ProjectOnPlane(muzzle.forward(), normal)), 0.0f, 1e-5f);
+        // Seen from above, the shot's path runs through the opponent's feet.
+        const glm::vec2 start(from.x, from.z);
+        const glm::vec2 along = glm::normalize(glm::vec2(aim.x, aim.z));
+        const glm::vec2 feet(enemy->transform().position().x, enemy->transform().position().z);
+        const glm::vec2 toFeet = feet - start;
+        EXPECT_NEAR(std::fabs(along.x * toFeet.y - along.y * toFeet.x), 0.0f, 1e-3f) << "frame " << i;
         if (i % 10 == 0) input->Tap(kAnywhere);  // keep the arm swinging
         Frames(1);
     }
