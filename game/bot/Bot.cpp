@@ -223,6 +223,8 @@ void Bot::Press(const std::string& path) {
 void Bot::Fight() {
     ++sinceShot_;
     const ScreenView view = ScreenView::Look(world_);
+    motion_.See(view.line);
+    WatchShot(view);
     switch (scheme_) {
         case ControlScheme::Swing: FightSwingOrSweep(view, false); break;
         case ControlScheme::SweepTap: FightSwingOrSweep(view, true); break;
@@ -245,7 +247,8 @@ void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
         }
     }
     const OpponentOnScreen* target = view.Target();
-    if (target && AimedAt(*view.line, lastLine_, *target, settings_.aimSlack)) {
+    if (target && WillPointAt(*view.line, ComingAim(), *target, settings_.aimSlack)) {
+        Watch(*view.line, *target);
         Tap(AnywherePoint(view));
         return;
     }
@@ -260,6 +263,7 @@ void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
         stuckAbove_ = !below && !falling ? stuckAbove_ + 1 : 0;
         if ((below && !falling) || stuckAbove_ > settings_.stuckAboveFrames) {
             stuckAbove_ = 0;
+            Watch(*view.line, *target);
             Tap(AnywherePoint(view));
         }
         return;
@@ -282,8 +286,9 @@ void Bot::FightHoldRelease(const ScreenView& view) {
     }
     ++held_;
     const OpponentOnScreen* target = view.Target();
-    const bool crossing = view.line && target && AimedAt(*view.line, lastLine_, *target, settings_.aimSlack);
+    const bool crossing = view.line && target && WillPointAt(*view.line, ComingAim(), *target, settings_.aimSlack);
     if ((held_ >= settings_.holdFramesMin && crossing) || held_ >= holdLimit_) {
+        if (view.line && target) Watch(*view.line, *target);
         input_.Release();
         holding_ = false;
         ++shotTouches_;
@@ -308,6 +313,45 @@ void Bot::FightTouchPoint(const ScreenView& view) {
     const glm::vec2 aim = Chance(settings_.headAimChance) ? target->head : target->chest;
     const float jitter = target->bodyRadius * 0.5f;
     Tap(aim + glm::vec2(random_.Range(-jitter, jitter), random_.Range(-jitter, jitter)));
+}
+
+float Bot::ComingAim() const { return motion_.ComingTurn() + shotBias_; }
+
+void Bot::Watch(const LineOnScreen& line, const OpponentOnScreen& target) {
+    const float angle = Angle(line.to - line.from) + motion_.ComingTurn();
+    const glm::vec2 toChest = target.chest - line.from;
+    // Only a shot near the opponent says how shots there fly; one into the ground does not.
+    if (std::fabs(Wrapped(Angle(toChest) - angle)) > glm::radians(settings_.watchWithinDegrees)) {
+        watched_.reset();
+        return;
+    }
+    watched_ = WatchedShot{line.from, angle, glm::length(toChest), 0};
+}
+
+void Bot::WatchShot(const ScreenView& view) {
+    if (!watched_) return;
+    if (++watched_->age > settings_.watchFrames) {
+        watched_.reset();
+        return;
+    }
+    // The shot is the one nearest the muzzle once it is well on its way; it flies straight,
+    // so its bearing from where it left is the way it went.
+    const glm::vec2* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const glm::vec2& shot : view.shots) {
+        const float d = glm::length(shot - watched_->muzzle);
+        if (d < 0.3f * watched_->reach || d > 1.5f * watched_->reach) continue;
+        if (!nearest || d < nearestDistance) {
+            nearest = &shot;
+            nearestDistance = d;
+        }
+    }
+    if (!nearest) return;
+    const float error = Wrapped(Angle(*nearest - watched_->muzzle) - watched_->angle);
+    watched_.reset();
+    const float limit = glm::radians(settings_.shotBiasLimitDegrees);
+    if (std::fabs(error) > 2.0f * limit) return;  // not the shot that was watched
+    shotBias_ = std::clamp(shotBias_ + settings_.shotBiasWeight * (error - shotBias_), -limit, limit);
 }
 
 void Bot::Tap(glm::vec2 at) {

@@ -15,7 +15,9 @@
 // Fights, by control scheme: taps that kick the loose gun up while its line rises
 // below an opponent and a tap when the line comes across one (Swing), hold then
 // release when the sweeping line crosses one (HoldRelease), a tap when the sweeping
-// line crosses one (SweepTap), or a tap on the opponent (TouchPoint).
+// line crosses one (SweepTap), or a tap on the opponent (TouchPoint). A shot is timed
+// to where the line will point when it leaves (LineMotion), and the bot watches its
+// shots fly, as a player sees them go high or low, and corrects its aim by what it saw.
 //
 // The bot's choices come from its own Random, seeded from the settings, so a run
 // with the same seed plays the same. The World and the input must outlive it.
@@ -30,6 +32,7 @@
 #include <glm/vec2.hpp>
 
 #include "game/bot/BotSettings.h"
+#include "game/bot/LineMotion.h"
 #include "game/bot/ScreenView.h"
 #include "platform/time/Random.h"
 
@@ -78,6 +81,13 @@ class Bot {
     void FightSwingOrSweep(const ScreenView& view, bool sweep);
     void FightHoldRelease(const ScreenView& view);
     void FightTouchPoint(const ScreenView& view);
+    // The turn to expect before the coming frame's shot leaves, with the bias learnt from
+    // watching where earlier shots went.
+    float ComingAim() const;
+    // Remembers a shot about to be fired along the line, to see where it goes.
+    void Watch(const LineOnScreen& line, const OpponentOnScreen& target);
+    // Finds the watched shot in flight and learns from how far it flew off the line.
+    void WatchShot(const ScreenView& view);
     void Tap(glm::vec2 at);
     void LetGo();
     glm::vec2 AnywherePoint(const ScreenView& view) const;
@@ -104,6 +114,17 @@ class Bot {
 
     // Fight.
     std::optional<LineOnScreen> lastLine_;  // last frame's, to see where the line is going
+    LineMotion motion_;
+    // A shot fired near an opponent, watched until it is seen on its way: where it left,
+    // the bearing it was fired at (radians on screen), how far the opponent stood (pixels).
+    struct WatchedShot {
+        glm::vec2 muzzle{0.0f};
+        float angle = 0.0f;
+        float reach = 0.0f;
+        int age = 0;
+    };
+    std::optional<WatchedShot> watched_;
+    float shotBias_ = 0.0f;  // radians the shots fly anticlockwise of the line, as seen
     int sinceShot_ = 1000;
     int idleTap_ = 0;          // frames without a crossing before a tap anyway
     int stuckAbove_ = 0;       // frames the swinging line has stayed above the opponent

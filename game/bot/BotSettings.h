@@ -44,6 +44,13 @@ struct BotSettings {
     // Swing: frames the line may stay above the opponent without coming down before a
     // kick anyway.
     int stuckAboveFrames = 45;
+    // Shots are watched in flight, as a player sees them go high or low of the line: the
+    // bias learnt moves by this share of each shot's error, up to a limit. Only shots fired
+    // within watchWithinDegrees of the opponent's chest are watched, for watchFrames at most.
+    float shotBiasWeight = 0.4f;
+    float shotBiasLimitDegrees = 8.0f;
+    float watchWithinDegrees = 20.0f;
+    int watchFrames = 40;
     // Hold-release: frames held before a release can fire, and at most.
     int holdFramesMin = 8;
     int holdFramesMax = 240;

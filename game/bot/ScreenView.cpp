@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/combat/BulletController.h"
 #include "game/combat/ShooterController.h"
 #include "game/combat/TrajectoryLineController.h"
 #include "game/flow/TutorialView.h"
@@ -162,6 +163,14 @@ ScreenView ScreenView::Look(World& world) {
         view.opponents.push_back(seen);
     }
     view.line = LineOf(world, *camera);
+    if (GameObject* player = world.FindWithTag("Player")) {
+        const ShooterController* own = player->GetComponent<ShooterController>();
+        for (BulletController* bullet : world.FindObjectsOfType<BulletController>()) {
+            if (!own || !bullet->isActiveAndEnabled() || bullet->shooter.Get() != own) continue;
+            const glm::vec3 p = camera->WorldToScreenPoint(bullet->transform().position());
+            if (OnScreen(p, view.size)) view.shots.emplace_back(p);
+        }
+    }
     for (TutorialView* tutorial : world.FindObjectsOfType<TutorialView>()) {
         MeshRenderer* ring = tutorial->swingTutorialAimTargetRing.Get();
         if (!ring || !ring->isActiveAndEnabled()) continue;
@@ -211,15 +220,22 @@ float Wrapped(float radians) {
 
 bool AimedAt(const LineOnScreen& now, const std::optional<LineOnScreen>& before, const OpponentOnScreen& opponent,
              float slack) {
+    float turn = 0.0f;
+    if (before && glm::length(before->to - before->from) > 1e-3f) {
+        turn = Wrapped(Angle(now.to - now.from) - Angle(before->to - before->from));
+    }
+    return WillPointAt(now, turn, opponent, slack);
+}
+
+bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& opponent, float slack) {
     const glm::vec2 along = now.to - now.from;
     if (glm::dot(along, along) < 1e-6f) return false;
-    float ahead = Angle(along);
-    if (before && glm::length(before->to - before->from) > 1e-3f) {
-        ahead += Wrapped(ahead - Angle(before->to - before->from));
-    }
-    // The body seen from the muzzle spans the angles from its lower end to its head.
+    const float ahead = Angle(along) + turn;
+    // The body from the hips up to the chest: a shot aimed higher on the screen flies over
+    // the shoulders more often than it strikes the head (what is drawn above the head, a
+    // hat, and the view's perspective both lift the head as seen against the line).
     const glm::vec2 low = opponent.hips.value_or(opponent.chest) - now.from;
-    const glm::vec2 high = opponent.head - now.from;
+    const glm::vec2 high = opponent.chest - now.from;
     const float distance = std::min(glm::length(low), glm::length(high));
     if (distance < 1e-3f) return true;
     const float tolerance = std::atan2(opponent.bodyRadius * slack, distance);

@@ -8,7 +8,7 @@
 // front of the camera and shows on the screen by more than a sliver. One cut by the
 // screen's edge is seen by the part shown: its head, chest and hips are placed
 // within that part, where a player would aim. The line is there while its renderer
-// draws. The view is a snapshot: it holds no pointers into the World.
+// draws. The player's shots in flight are seen where they are. The view is a snapshot: it holds no pointers into the World.
 
 #include <optional>
 #include <vector>
@@ -30,6 +30,9 @@ struct ScreenView {
     std::vector<OpponentOnScreen> opponents;
     std::optional<LineOnScreen> line;
     std::optional<RingOnScreen> ring;
+    // The player's own shots in flight, where they are drawn (a player tells them from
+    // the opponents' by where they came from).
+    std::vector<glm::vec2> shots;
 
     // Looks at the World's screen now. Without a main camera it sees nothing.
     static ScreenView Look(World& world);
@@ -42,11 +45,13 @@ struct ScreenView {
 // `slack` body radii of the opponent's chest or head.
 bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float slack);
 
-// Whether the line will point at the opponent's body between hips and head (within
-// `slack` body radii of it) one frame on, turning as it turned since `before`
-// (last frame's line; none: as it points now). Its direction counts, not its drawn length: a swinging line is
-// cut short by the ground and grows again, while the shot flies on.
+// Whether the line will point at the opponent's body between hips and chest (within
+// `slack` body radii of it) one frame on, turning as it turned since `before` (last
+// frame's line; none: as it points now). Its direction counts, not its drawn length: a
+// swinging line is cut short by the ground and grows again, while the shot flies on.
 bool AimedAt(const LineOnScreen& now, const std::optional<LineOnScreen>& before, const OpponentOnScreen& opponent,
              float slack);
+// The same, with the line turned by `turn` radians (anticlockwise positive) first.
+bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& opponent, float slack);
 
 }  // namespace duel::bot

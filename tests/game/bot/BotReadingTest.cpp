@@ -87,7 +87,8 @@ TEST(LineReading, TheLineCrossesAnOpponentWhenItPassesWithinTheBody) {
     for (const auto& c : cases) EXPECT_EQ(Crosses(c.line, opponent, 1.0f), c.crosses) << c.what;
 }
 
-// The shot leaves a frame after the touch: the bot fires where the line is turning to.
+// The shot leaves a frame after the touch: the bot fires where the line is turning to,
+// at the body from the hips to the chest (shots aimed at the head on screen fly high).
 TEST(LineReading, AimIsJudgedWhereTheTurningLineWillPointNextFrame) {
     OpponentOnScreen opponent;
     opponent.chest = {800.0f, 1000.0f};
@@ -107,7 +108,8 @@ TEST(LineReading, AimIsJudgedWhereTheTurningLineWillPointNextFrame) {
         {"turning onto the chest", -20.0f, -10.0f, true},
         {"still below it", -10.0f, -10.0f, false},
         {"turning away from it", 0.0f, -10.0f, false},
-        {"turning past the chest onto the head", -5.0f, 0.0f, true},
+        {"turning up past the chest, over it next frame", -5.0f, 0.0f, false},
+        {"coming down onto the chest from above", 10.0f, 4.0f, true},
         {"swinging up from far below, still short", -60.0f, -40.0f, false},
         {"swinging up fast enough to reach it", -60.0f, -30.0f, true},
         {"on it and holding still", 0.0f, 0.0f, true},
