@@ -54,6 +54,18 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldSettings& settings) : layers(settings
     world.getDispatchInfo().m_deterministicOverlappingPairs = true;
     gCompoundChildShapePairCallback = &CompoundChildFilter;
     gCompoundCompoundChildShapePairCallback = &CompoundChildFilter;
+    // Sleeping bodies and static colliders do not move: only awake objects' bounds are
+    // refreshed each step (whatever moves a sleeping one wakes it first).
+    world.setForceUpdateAllAabbs(false);
+    sleep = settings.sleep;
+    if (!(sleep.time > 0.0f) || !std::isfinite(sleep.time)) {
+        log::Warning("Sleep time {} s is not positive and finite; using {}", sleep.time, SleepSettings{}.time);
+        sleep.time = SleepSettings{}.time;
+    }
+    sleep.linearSpeed = std::isfinite(sleep.linearSpeed) ? std::max(0.0f, sleep.linearSpeed) : 0.0f;
+    sleep.angularSpeed = std::isfinite(sleep.angularSpeed) ? std::max(0.0f, sleep.angularSpeed) : 0.0f;
+    sleep.driveTargetTolerance =
+        std::isfinite(sleep.driveTargetTolerance) ? std::max(0.0f, sleep.driveTargetTolerance) : 0.0f;
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -101,6 +113,7 @@ void PhysicsWorld::Step(float dt) {
             if (body.hasMovePosition) target.setOrigin(ToBt(body.movePosition));
             if (body.hasMoveRotation) target.setRotation(ToBt(body.moveRotation));
             body.hasMovePosition = body.hasMoveRotation = false;
+            w.Wake(body);
             if (body.settings.isKinematic) {
                 // Only the current transform: Bullet derives the kinematic velocity from
                 // the move, so the body pushes what it sweeps into during this step.
@@ -131,24 +144,28 @@ void PhysicsWorld::Step(float dt) {
             rb.setAngularVelocity(av);
             body.stepVelocity = ToGlm(v);
         }
-        for (std::uint32_t c : body.separateTriggers) {
-            Impl::Collider& collider = w.colliders[c];
-            collider.object->setWorldTransform(rb.getWorldTransform() * collider.inCenterOfMass);
-        }
+        if (!body.separateTriggers.empty()) w.SyncSeparateTriggers(body);
     }
 
     // Pairs that never push (triggers, report-only bodies, kinematic against static) start
     // each step without old points: a point whose normal runs along the motion of a body
     // passing through never expires, and would keep such a pair touching after it parted.
+    // A pair with both sides asleep is not tested again: it keeps its points, and so
+    // stays touching, until one side wakes.
     for (int m = 0; m < w.dispatcher.getNumManifolds(); ++m) {
         btPersistentManifold* manifold = w.dispatcher.getManifoldByIndexInternal(m);
-        if (!w.dispatcher.needsResponse(manifold->getBody0(), manifold->getBody1())) {
+        const btCollisionObject* a = manifold->getBody0();
+        const btCollisionObject* b = manifold->getBody1();
+        if ((a->isActive() || b->isActive()) && !w.dispatcher.needsResponse(a, b)) {
             manifold->clearManifold();
         }
     }
 
+    // Bullet's one global time before sleep is this world's (0: never).
+    gDeactivationTime = w.sleep.enabled ? w.sleep.time : 0.0f;
     // One step of exactly dt: no substeps, no interpolation.
     w.world.stepSimulation(dt, 0, dt);
+    w.SettleStatics();
     w.posesDirty = true;
     w.CollectContacts();
 }
@@ -157,7 +174,9 @@ glm::vec3 PhysicsWorld::Gravity() const { return impl_->gravity; }
 
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {
     impl_->gravity = gravity;
-    // Bodies that opted out of gravity carry BT_DISABLE_WORLD_GRAVITY and keep zero.
+    // Bullet gives the new gravity to awake bodies only: wake them all first. Bodies that
+    // opted out of gravity carry BT_DISABLE_WORLD_GRAVITY and keep zero.
+    impl_->WakeAll();
     impl_->world.setGravity(ToBt(gravity));
 }
 
@@ -174,6 +193,7 @@ void PhysicsWorld::SetLayers(const PhysicsLayers& layers) {
         w.UpdateProxyMasks(w.bodies[i].proxy);
         w.RefilterProxy(w.bodies[i].proxy);
     }
+    w.WakeAll();  // what rested on a layer that no longer collides must fall
     for (std::uint32_t i = 0; i < w.colliders.Capacity(); ++i) {
         if (!w.colliders.Alive(i) || !w.colliders[i].objectInWorld) continue;
         w.UpdateProxyMasks(w.colliders[i].ownProxy);

@@ -7,7 +7,20 @@
 // Time. Step(dt) advances exactly one fixed step of dt seconds: the caller's fixed-step
 // loop calls it, there are no substeps and no interpolation. The same sequence of calls
 // gives bit-identical results on every run: solver settings are fixed, contact pairs are
-// processed in a sorted order, bodies never sleep, nothing reads a clock.
+// processed in a sorted order, bodies fall asleep and wake by the steps alone, nothing
+// reads a clock.
+//
+// Sleep. Bodies at rest sleep (SleepSettings): a group of touching or jointed dynamic
+// bodies whose speeds all stayed under the thresholds for the set time stops being
+// simulated (velocities zeroed, poses kept) until something wakes it; a kinematic body
+// not moved for that time sleeps too. Wakes a body: a force, torque, impulse or
+// explosion given to it; its velocity, pose, mass, gravity, frozen axes, kinematic
+// flag, collision flags or colliders changed; a move; a joint on it made, destroyed,
+// or its drive, targets or limits changed; an awake body (or a moving kinematic body
+// that pushes) touching it; a collider it touches changed, moved or destroyed; the
+// gravity or the layers changed. A sleeping body keeps its contacts (no exits, no new
+// enters) and is still seen by every query and by moving triggers, whose touch is
+// reported as usual (a hit that pushes it then wakes it).
 //
 // Bodies. A body is dynamic (moved by gravity, forces, contacts and joints) or kinematic
 // (moved only by SetPosition/MovePosition; it pushes dynamic bodies but nothing pushes
@@ -80,6 +93,10 @@ public:
     glm::vec3 Gravity() const;
     void SetGravity(glm::vec3 gravity);
     const PhysicsLayers& Layers() const;
+    const SleepSettings& GetSleepSettings() const;
+    // Takes effect from the next step (bodies already asleep stay so); turning sleep off
+    // wakes every body. Speeds below 0 count as 0; a time that is not positive is refused.
+    void SetSleepSettings(const SleepSettings& sleep);
     // Replaces names and collision matrix; existing contacts are re-filtered at the next step.
     void SetLayers(const PhysicsLayers& layers);
 
@@ -131,6 +148,12 @@ public:
     void SetContactResponse(BodyHandle body, bool response);
     std::uint64_t GetUserValue(BodyHandle body) const;
     void SetUserValue(BodyHandle body, std::uint64_t value);
+    // Sleep (see "Sleep" above). Sleep() puts the body to sleep now, at rest (its pending
+    // forces dropped); a body touching or jointed to awake ones is woken by them at the
+    // next step.
+    bool IsSleeping(BodyHandle body) const;
+    void WakeUp(BodyHandle body);
+    void Sleep(BodyHandle body);
     // The body's colliders, in the order they were attached.
     std::vector<ColliderHandle> GetColliders(BodyHandle body) const;
 

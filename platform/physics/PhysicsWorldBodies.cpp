@@ -75,6 +75,7 @@ void PhysicsWorld::Impl::SetOrigin(Body& body, const btTransform& origin) {
     body.rigid->setWorldTransform(centerOfMass);
     body.rigid->setInterpolationWorldTransform(centerOfMass);
     body.rigid->updateInertiaTensor();
+    Wake(body);
     posesDirty = true;
 }
 
@@ -185,6 +186,7 @@ void PhysicsWorld::SetVelocity(BodyHandle handle, glm::vec3 velocity) {
     Impl::Body* body = impl_->FindBody(handle);
     if (!body || body->settings.isKinematic || !Finite(velocity)) return;
     body->rigid->setLinearVelocity(ToBt(velocity));
+    impl_->Wake(*body);
 }
 
 glm::vec3 PhysicsWorld::GetAngularVelocity(BodyHandle handle) const {
@@ -196,6 +198,7 @@ void PhysicsWorld::SetAngularVelocity(BodyHandle handle, glm::vec3 angularVeloci
     Impl::Body* body = impl_->FindBody(handle);
     if (!body || body->settings.isKinematic || !Finite(angularVelocity)) return;
     body->rigid->setAngularVelocity(ToBt(angularVelocity));
+    impl_->Wake(*body);
 }
 
 float PhysicsWorld::GetMass(BodyHandle handle) const {
@@ -235,6 +238,7 @@ void PhysicsWorld::SetUseGravity(BodyHandle handle, bool useGravity) {
     if (!body || body->settings.useGravity == useGravity) return;
     body->settings.useGravity = useGravity;
     impl_->ApplyMotionSettings(*body);
+    impl_->Wake(*body);
 }
 
 float PhysicsWorld::GetDrag(BodyHandle handle) const {
@@ -282,6 +286,7 @@ void PhysicsWorld::SetConstraints(BodyHandle handle, RigidbodyConstraints constr
     if (!body || body->settings.constraints == constraints) return;
     body->settings.constraints = constraints;
     impl_->ApplyMotionSettings(*body);
+    impl_->Wake(*body);
 }
 
 bool PhysicsWorld::DetectsCollisions(BodyHandle handle) const {

@@ -172,14 +172,20 @@ void PhysicsWorld::Impl::ColliderChanged(std::uint32_t slot) {
 
 void PhysicsWorld::Impl::RefilterCollider(std::uint32_t slot) {
     Collider& c = colliders[slot];
+    // What it meets changes: its body and what rested on it wake, and a static collider
+    // looks for sleeping bodies it now meets.
     if (c.objectInWorld) {
+        WakeTouching(c.object.get());
         UpdateProxyMasks(c.ownProxy);
         RefilterProxy(c.ownProxy);
+        if (c.body == kNoSlot) StaticPlaced(slot);
     } else if (c.body != kNoSlot) {
         Proxy& proxy = bodies[c.body].proxy;
+        WakeTouching(proxy.object);
         UpdateProxyMasks(proxy);
         RefilterProxy(proxy);
     }
+    if (c.body != kNoSlot) Wake(bodies[c.body]);
 }
 
 void PhysicsWorld::Impl::RefreshPoses() {
@@ -314,8 +320,10 @@ void PhysicsWorld::SetStaticPose(ColliderHandle handle, glm::vec3 position, glm:
     c->staticPosition = position;
     c->staticRotation = glm::normalize(rotation);
     if (c->objectInWorld) {
+        if (!c->isTrigger) w.WakeTouching(c->object.get());  // what rested on it where it was
         c->object->setWorldTransform(w.ColliderFrame(*c));
         w.world.updateSingleAabb(c->object.get());
+        w.StaticPlaced(handle.index);
     }
     w.posesDirty = true;
 }

@@ -35,6 +35,7 @@ void PhysicsWorld::AddForce(BodyHandle handle, glm::vec3 force, ForceMode mode) 
         case ForceMode::VelocityChange: body->linearNow += force; break;
     }
     body->hasPendingForces = true;
+    impl_->Wake(*body);
 }
 
 void PhysicsWorld::AddTorque(BodyHandle handle, glm::vec3 torque, ForceMode mode) {
@@ -52,6 +53,7 @@ void PhysicsWorld::AddTorque(BodyHandle handle, glm::vec3 torque, ForceMode mode
         case ForceMode::VelocityChange: body->angularNow += torque; break;
     }
     body->hasPendingForces = true;
+    impl_->Wake(*body);
 }
 
 void PhysicsWorld::AddForceAtPosition(BodyHandle handle, glm::vec3 force, glm::vec3 position,

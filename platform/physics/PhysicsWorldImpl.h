@@ -100,6 +100,8 @@ struct PhysicsWorld::Impl {
         std::uint32_t body = kNoSlot;
         std::uint32_t connected = kNoSlot;  // kNoSlot: the world
         bool inWorld = false;
+        // The servo targets when the bodies were last seen awake (see DriveChanged).
+        std::array<float, 6> restTargets{};
     };
 
     // A touching collider pair, lower slot first.
@@ -133,6 +135,29 @@ struct PhysicsWorld::Impl {
     void SetOrigin(Body& body, const btTransform& origin);
     bool IsDynamic(const Body& body) const { return !body.settings.isKinematic; }
     void ApplyDamping(Body& body);
+
+    // ---- sleep (PhysicsWorldSleep.cpp) ----
+    // Wakes the body (dynamic or kinematic) and restarts its time at rest.
+    void Wake(Body& body);
+    // Wakes the dynamic bodies with a contact against `object` (it is about to go or to
+    // change: what rests on it must not float).
+    void WakeTouching(const btCollisionObject* object);
+    // Wakes the dynamic bodies whose Bullet bounds overlap the box.
+    void WakeInBounds(const btVector3& min, const btVector3& max);
+    void WakeAll();
+    void WakeJoint(const Joint& joint);
+    // A drive of `axis` was set (PhysicsWorldJoints.cpp): wakes the bodies when they
+    // sleep and its settings changed or its target moved off the one they fell asleep at.
+    void DriveChanged(Joint& joint, int axis, bool settingsChanged);
+    // A static collider added or moved: awake for the next step, waking the bodies in its
+    // way; SettleStatics, after the step, puts those placed since the last one to sleep.
+    void StaticPlaced(std::uint32_t slot);
+    void SettleStatics();
+    // The body's thresholds from `sleep`.
+    void ApplySleepThresholds(Body& body);
+    // Triggers beside solid colliders sleep with their body, so that a sleeping body's
+    // pairs cost nothing; they follow it again when it wakes.
+    void SyncSeparateTriggers(Body& body);
     // Slows every dynamic body that turns faster than its maximum angular velocity.
     void CapTurns();
 
@@ -217,6 +242,7 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, 32> layerMasks{};
     glm::vec3 gravity{0.0f};
     float friction = 0.6f;
+    SleepSettings sleep;
     float stepDt = 0.02f;  // the last step's length, for drag
     bool posesDirty = true;
     HandlePool<Body> bodies;
@@ -231,6 +257,7 @@ struct PhysicsWorld::Impl {
     std::vector<Sample> samples;  // scratch
     std::vector<Sweep> sweeps;         // this step's, kept with their room
     std::vector<RaycastHit> sweepHits;  // scratch
+    std::vector<std::uint32_t> placedStatics;  // collider slots, see StaticPlaced
 
     // Scratch of RebuildBody, kept with its room.
     std::vector<std::uint32_t> rebuildSolids, rebuildTriggers;

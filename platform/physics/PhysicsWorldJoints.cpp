@@ -30,6 +30,13 @@ float UpperLimit(const JointSettings& s, int axis) {
     return axis < 3 ? s.linearUpperLimit[axis] : s.angularUpperLimit[axis - 3];
 }
 
+// Everything but the servo target, which is compared with the tolerance.
+bool SameDriveSettings(const JointDrive& a, const JointDrive& b) {
+    return a.motor == b.motor && a.servo == b.servo && a.targetVelocity == b.targetVelocity &&
+           a.maxMotorImpulse == b.maxMotorImpulse && a.spring == b.spring &&
+           a.stiffness == b.stiffness && a.damping == b.damping && a.equilibrium == b.equilibrium;
+}
+
 bool ValidAxis(int axis) {
     if (axis >= 0 && axis < 6) return true;
     log::Warning("Joint axis {} is not 0..5; ignored", axis);
@@ -89,6 +96,7 @@ JointHandle PhysicsWorld::CreateJoint(const JointSettings& settings) {
         joint.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*body->rigid, identity, order);
     }
     ApplyLimits(*joint.constraint, joint.settings);
+    for (std::size_t a = 0; a < 6; ++a) joint.restTargets[a] = joint.settings.drives[a].servoTarget;
     body->joints.push_back(slot);
     if (connected) connected->joints.push_back(slot);
     w.AddJointToWorld(joint);
@@ -137,8 +145,13 @@ JointDrive PhysicsWorld::GetJointDrive(JointHandle handle, int axis) const {
 void PhysicsWorld::SetJointDrive(JointHandle handle, int axis, const JointDrive& drive) {
     Impl::Joint* joint = impl_->joints.Find(handle.index, handle.generation);
     if (!joint || !ValidAxis(axis)) return;
-    joint->settings.drives[static_cast<std::size_t>(axis)] = drive;
+    JointDrive& held = joint->settings.drives[static_cast<std::size_t>(axis)];
+    const JointDrive before = held;
+    held = drive;
     ApplyDrive(*joint->constraint, joint->settings, axis);
+    // A drive set again as it was (each step, by a ragdoll lying still) leaves its bodies
+    // asleep; any change wakes them.
+    impl_->DriveChanged(*joint, axis, !SameDriveSettings(before, held));
 }
 
 void PhysicsWorld::SetJointAngularTargets(JointHandle handle, glm::vec3 targets) {
@@ -149,14 +162,18 @@ void PhysicsWorld::SetJointAngularTargets(JointHandle handle, glm::vec3 targets)
         d.servoTarget = KeepInside(targets[i], joint->settings.angularLowerLimit[i],
                                    joint->settings.angularUpperLimit[i]);
         joint->constraint->setServoTarget(3 + i, d.servoTarget);
+        impl_->DriveChanged(*joint, 3 + i, false);
     }
 }
 
 void PhysicsWorld::SetJointMaxMotorImpulse(JointHandle handle, int axis, float impulse) {
     Impl::Joint* joint = impl_->joints.Find(handle.index, handle.generation);
     if (!joint || !ValidAxis(axis)) return;
-    joint->settings.drives[static_cast<std::size_t>(axis)].maxMotorImpulse = impulse;
+    float& held = joint->settings.drives[static_cast<std::size_t>(axis)].maxMotorImpulse;
+    const bool changed = held != impulse;
+    held = impulse;
     joint->constraint->setMaxMotorForce(axis, impulse);
+    if (changed) impl_->WakeJoint(*joint);
 }
 
 void PhysicsWorld::SetJointAngularLimits(JointHandle handle, glm::vec3 lower, glm::vec3 upper) {
@@ -165,6 +182,7 @@ void PhysicsWorld::SetJointAngularLimits(JointHandle handle, glm::vec3 lower, gl
     joint->settings.angularLowerLimit = lower;
     joint->settings.angularUpperLimit = upper;
     ApplyLimits(*joint->constraint, joint->settings);
+    impl_->WakeJoint(*joint);
 }
 
 void PhysicsWorld::SetJointLinearLimits(JointHandle handle, glm::vec3 lower, glm::vec3 upper) {
@@ -173,6 +191,17 @@ void PhysicsWorld::SetJointLinearLimits(JointHandle handle, glm::vec3 lower, glm
     joint->settings.linearLowerLimit = lower;
     joint->settings.linearUpperLimit = upper;
     ApplyLimits(*joint->constraint, joint->settings);
+    impl_->WakeJoint(*joint);
+}
+
+void PhysicsWorld::Impl::DriveChanged(Joint& joint, int axis, bool settingsChanged) {
+    const auto a = static_cast<std::size_t>(axis);
+    const float target = joint.settings.drives[a].servoTarget;
+    const bool asleep = bodies[joint.body].rigid->getActivationState() == ISLAND_SLEEPING;
+    if (asleep && !settingsChanged && std::abs(target - joint.restTargets[a]) <= sleep.driveTargetTolerance) return;
+    if (asleep) WakeJoint(joint);
+    // While awake the bodies follow the drive: the target they rest at is the latest.
+    joint.restTargets[a] = target;
 }
 
 glm::vec3 PhysicsWorld::GetJointAngles(JointHandle handle) const {

@@ -51,6 +51,8 @@ void PhysicsWorld::Impl::RefilterProxy(Proxy& proxy) {
 
 void PhysicsWorld::Impl::RemoveOwnObject(Collider& collider) {
     if (collider.objectInWorld) {
+        // What rests on a solid collider that goes (or changes) must not float asleep.
+        if (!collider.isTrigger) WakeTouching(collider.object.get());
         world.removeCollisionObject(collider.object.get());
         collider.objectInWorld = false;
     }
@@ -60,6 +62,7 @@ void PhysicsWorld::Impl::RemoveJointFromWorld(Joint& joint) {
     if (joint.inWorld) {
         world.removeConstraint(joint.constraint.get());
         joint.inWorld = false;
+        WakeJoint(joint);  // no longer held
     }
 }
 
@@ -73,11 +76,15 @@ void PhysicsWorld::Impl::AddJointToWorld(Joint& joint) {
     joint.constraint->setFrames(frameA, frameB);
     world.addConstraint(joint.constraint.get(), !s.enableCollision);
     joint.inWorld = true;
+    WakeJoint(joint);
 }
 
 void PhysicsWorld::Impl::RemoveBodyFromWorld(Body& body) {
     for (std::uint32_t j : body.joints) RemoveJointFromWorld(joints[j]);
-    if (body.rigid && body.rigid->isInWorld()) world.removeRigidBody(body.rigid.get());
+    if (body.rigid && body.rigid->isInWorld()) {
+        if (!body.proxy.trigger) WakeTouching(body.rigid.get());
+        world.removeRigidBody(body.rigid.get());
+    }
     for (std::uint32_t c : body.colliders) RemoveOwnObject(colliders[c]);
     body.separateTriggers.clear();
 }
@@ -191,7 +198,8 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
     rb.setCollisionFlags(flags);
 
     ApplyMotionSettings(body);
-    rb.forceActivationState(DISABLE_DEACTIVATION);  // bodies never sleep
+    ApplySleepThresholds(body);
+    Wake(body);  // whatever changed may move it
 
     const btTransform centerOfMass = origin * body.principal;
     rb.setWorldTransform(centerOfMass);
@@ -219,7 +227,7 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
             UpdateProxyMasks(t.ownProxy);
             t.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            t.object->forceActivationState(DISABLE_DEACTIVATION);
+            t.object->forceActivationState(ACTIVE_TAG);  // SyncSeparateTriggers: asleep with the body
             t.object->setWorldTransform(centerOfMass * t.inCenterOfMass);
             world.addCollisionObject(t.object.get(), kAllGroups, kAllGroups);
             t.objectInWorld = true;
@@ -250,7 +258,30 @@ void PhysicsWorld::Impl::AddStatic(std::uint32_t slot) {
     c.object->setWorldTransform(ColliderFrame(c));
     world.addCollisionObject(c.object.get(), kAllGroups, kAllGroups);
     c.objectInWorld = true;
+    StaticPlaced(slot);
     posesDirty = true;
+}
+
+void PhysicsWorld::Impl::StaticPlaced(std::uint32_t slot) {
+    Collider& c = colliders[slot];
+    // Awake for the next step, so that it meets sleeping bodies where it now is; then
+    // asleep again (see PhysicsWorldSleep.cpp).
+    c.object->forceActivationState(ACTIVE_TAG);
+    placedStatics.push_back(slot);
+    if (!c.isTrigger) {
+        btVector3 min, max;
+        c.object->getCollisionShape()->getAabb(c.object->getWorldTransform(), min, max);
+        WakeInBounds(min, max);  // a solid collider appearing under or in a sleeping body
+    }
+}
+
+void PhysicsWorld::Impl::SettleStatics() {
+    for (std::uint32_t slot : placedStatics) {
+        if (!colliders.Alive(slot)) continue;
+        Collider& c = colliders[slot];
+        if (c.objectInWorld && c.body == kNoSlot) c.object->forceActivationState(ISLAND_SLEEPING);
+    }
+    placedStatics.clear();
 }
 
 btTransform PhysicsWorld::Impl::ColliderFrame(const Collider& c) const {

@@ -34,6 +34,7 @@ struct PhysicsService::BodyEntry {
     int depth = 0;             // in the hierarchy: bodies are written parents first
     std::uint64_t serial = 0;  // order of arrival, ties between equal depths
     bool writeBack = false;    // a kinematic body moved through the Rigidbody this step
+    bool asleep = false;       // asleep when its pose was last written
 };
 
 struct PhysicsService::ColliderEntry {

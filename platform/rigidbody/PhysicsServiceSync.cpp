@@ -269,6 +269,11 @@ void PhysicsService::PullTransforms() {
     for (BodyEntry& e : bodies_) {
         Rigidbody& rb = *e.component;
         if (rb.isKinematic_ && !e.writeBack) continue;
+        // Asleep since its pose was last written (anything that moves a body wakes it):
+        // the transform already holds that pose, and is left untouched.
+        const bool asleep = physics_.IsSleeping(e.handle);
+        if (asleep && e.asleep && !e.writeBack) continue;
+        e.asleep = asleep;
         e.writeBack = false;
         Transform& t = rb.transform();
         t.SetPositionAndRotation(physics_.GetPosition(e.handle), physics_.GetRotation(e.handle));

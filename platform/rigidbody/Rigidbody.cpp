@@ -124,6 +124,16 @@ void Rigidbody::AddExplosionForce(float force, const glm::vec3& center, float ra
                                   ForceMode mode) {
     if (handle_) service_->physics_.AddExplosionForce(handle_, force, center, radius, upwardsModifier, mode);
 }
+bool Rigidbody::IsSleeping() const { return handle_ && service_->physics_.IsSleeping(handle_); }
+void Rigidbody::WakeUp() {
+    if (handle_) service_->physics_.WakeUp(handle_);
+}
+void Rigidbody::Sleep() {
+    if (!handle_) return;
+    service_->physics_.Sleep(handle_);
+    service_->BodyMovedByCode(*this);  // a pose set just before still reaches the transform
+}
+
 glm::vec3 Rigidbody::ClosestPointOnBounds(const glm::vec3& position) const {
     return handle_ ? service_->physics_.ClosestPointOnBounds(handle_, position) : transform().position();
 }

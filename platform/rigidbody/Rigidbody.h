@@ -91,10 +91,13 @@ public:
     // The point of the box around the body's colliders nearest to `position`.
     glm::vec3 ClosestPointOnBounds(const glm::vec3& position) const;
 
-    // Bodies never sleep in this engine: these do nothing.
-    void WakeUp() {}
-    void Sleep() {}
-    bool IsSleeping() const { return false; }
+    // Sleep (see PhysicsWorld.h): a body at rest long enough sleeps until something
+    // moves it (a force, a set velocity or pose, a move, a touch, a joint's drive...).
+    // Sleep() puts it to sleep now, at rest; one touching awake bodies wakes again at the
+    // next step. Out of the simulation: not sleeping, and these do nothing.
+    bool IsSleeping() const;
+    void WakeUp();
+    void Sleep();
 
     // The physics world's body (null while out of the simulation); for joints made
     // directly in PhysicsService::physicsWorld().
