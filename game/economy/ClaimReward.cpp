@@ -1,10 +1,12 @@
 #include "game/economy/ClaimReward.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/economy/EconomyAnalytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/math/Scalar.h"
 #include "platform/tween/TweenManager.h"
 
 namespace duel {
@@ -23,14 +25,40 @@ void ClaimReward::DoClaim() {
         onClaimed.Invoke();
         return;
     }
+    SharedVar<float>* var = account->balance.Var();
+    target_ = RoundHalfEven(before + amount) + 0.f;  // as the account stores it (no -0)
+    if (!var || !std::isfinite(target_)) {
+        // A constant balance has nothing to save; a bad amount is refused step by step.
+        countUp_ = world()
+                       .Get<TweenManager>()
+                       .To<float>([account] { return account->Balance(); },
+                                  [account](float value) { account->SetBalance(value); }, before + amount, duration)
+                       .SetEase(ease)
+                       .SetRealTime(realTime)
+                       .SetTarget(this)
+                       .OnComplete([this] { onClaimed.Invoke(); });
+        return;
+    }
+    // The reward is on disk before the first step; the steps only show the count.
+    var->SaveAhead(target_);
     countUp_ = world()
                    .Get<TweenManager>()
-                   .To<float>([account] { return account->Balance(); },
-                              [account](float value) { account->SetBalance(value); }, before + amount, duration)
+                   .To<float>([var] { return var->Value(); },
+                              [var](float value) { var->ShowValue(RoundHalfEven(value) + 0.f); }, target_, duration)
                    .SetEase(ease)
                    .SetRealTime(realTime)
                    .SetTarget(this)
-                   .OnComplete([this] { onClaimed.Invoke(); });
+                   .OnComplete([this, var] {
+                       var->Save();  // what it holds now is what was saved ahead
+                       onClaimed.Invoke();
+                   });
+}
+
+void ClaimReward::OnDestroy() {
+    if (!countUp_.IsActive() || countUp_.IsComplete() || !currencyAccount) return;
+    countUp_.Kill();
+    // Gone mid-count: the balance shows (and keeps) what was granted.
+    if (SharedVar<float>* var = currencyAccount->balance.Var()) var->SetValue(target_);
 }
 
 }  // namespace duel

@@ -9,11 +9,18 @@
 //   2. without `animate`: Deposit the amount (by its magnitude, as every deposit),
 //      then `onClaimed`;
 //   3. with `animate`: the target balance + amount is computed once (the amount
-//      with its sign) and the balance is tweened from its current value to it over
-//      `duration` seconds with `ease`; every step writes the balance through the
-//      account, so each shown value is a whole number; `onClaimed` when the tween
-//      completes. The count-up runs in game time, or in real time with `realTime`
-//      (a screen shown while the game is slowed still counts at its own pace).
+//      with its sign, rounded as the account rounds) and the balance is tweened from
+//      its current value to it over `duration` seconds with `ease`; every step writes
+//      the balance, a whole number, and its listeners follow; `onClaimed` when the
+//      tween completes. The count-up runs in game time, or in real time with
+//      `realTime` (a screen shown while the game is slowed still counts at its own
+//      pace).
+//
+// Saving. A persistent balance is saved once, with the target, as the count starts:
+// the reward is the player's from then on, whenever the program stops. The steps only
+// show the balance (SharedVar::ShowValue); it is saved again as the count ends (no file
+// write: the entry already holds it). If the component goes mid-count (its screen
+// unloaded, the program closing) the balance jumps to the target.
 //
 // A claim while a count-up is still running is ignored: two count-ups writing one
 // balance would each undo the other's steps and lose coins. Without an account
@@ -41,12 +48,14 @@ class ClaimReward : public Component {
     EditorEvent onClaimed;
 
     void DoClaim();
+    void OnDestroy() override;
 
     // A count-up is under way.
     bool IsCounting() const { return countUp_.IsPlaying(); }
 
   private:
     Tween countUp_;
+    float target_ = 0.f;  // the balance the running count-up ends on
 };
 
 }  // namespace duel

@@ -64,6 +64,23 @@ public:
     }
     void ResetToInitial() override { SetValue(initial_); }
 
+    // A write that leaves the store alone: the value is held and every listener told,
+    // as by SetValue, but nothing is saved. For a display counting its way to a value
+    // saved beforehand with SaveAhead (coins counted into a balance): one file write for
+    // the whole count, not one a frame. The next SetValue or Save stores what is held.
+    void ShowValue(T value) {
+        value_ = std::move(value);
+        changed_.Emit(value_);
+    }
+    // Saves `value` now (entry written, store flushed) without holding it or telling
+    // anyone: the value a count is about to reach, on disk before the count starts, so
+    // that stopping half-way loses nothing. Nothing when not persistent.
+    void SaveAhead(const T& value)
+        requires SharedScalarType<T>
+    {
+        if (store_ != nullptr) Write(value);
+    }
+
     [[nodiscard]] Connection OnChanged(Listener listener) { return changed_.Connect(std::move(listener)); }
     [[nodiscard]] Connection OnChangedAny(std::function<void()> listener) override {
         return changed_.Connect([listener = std::move(listener)](const T&) { listener(); });
@@ -94,16 +111,21 @@ public:
     }
     void Save() override {
         if constexpr (SharedScalarType<T>) {
-            if (store_ == nullptr) return;
-            if constexpr (std::same_as<T, std::int32_t>) store_->SetInt(key_, value_);
-            else if constexpr (std::same_as<T, float>) store_->SetFloat(key_, value_);
-            else if constexpr (std::same_as<T, bool>) store_->SetInt(key_, value_ ? 1 : 0);
-            else store_->SetString(key_, value_);
-            store_->Flush();
+            if (store_ != nullptr) Write(value_);
         }
     }
 
 private:
+    void Write(const T& value)
+        requires SharedScalarType<T>
+    {
+        if constexpr (std::same_as<T, std::int32_t>) store_->SetInt(key_, value);
+        else if constexpr (std::same_as<T, float>) store_->SetFloat(key_, value);
+        else if constexpr (std::same_as<T, bool>) store_->SetInt(key_, value ? 1 : 0);
+        else store_->SetString(key_, value);
+        store_->Flush();
+    }
+
     void SetDefaultAndLoad(const SharedScalar& defaultValue) override {
         if constexpr (SharedScalarType<T>) {
             default_ = SharedScalarAs<T>(defaultValue);

@@ -3,6 +3,7 @@
 // rewarded-video glue, each on a fresh World stepped at 60 frames a second.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@
 #include "game/economy/RewardView.h"
 #include "game/economy/RewardedAdAvailableUpdater.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"
 #include "platform/shared/SharedVar.h"
+#include "tests/support/TempDir.h"
 
 namespace duel {
 namespace {
@@ -273,6 +276,61 @@ TEST_F(RewardScreenParts, ACountingClaimEndsOnBalancePlusRewardInWholeSteps) {
     claim.DoClaim();
     RunSeconds(1.1f);
     EXPECT_EQ(coins_.Value(), 115.f);
+}
+
+// A saved balance: the count-up writes the file once, with the whole reward, before its
+// first step; leaving the screen half-way keeps the reward too.
+TEST_F(RewardScreenParts, ACountingClaimSavesTheBalanceOnceAndNeverShortOfTheReward) {
+    test::TempDir dir;
+    int fileWrites = 0;
+    PrefsStore store(dir.path());
+    store.SetWriteFunctionForTesting([&fileWrites](int fd, const void* data, std::size_t size) {
+        ++fileWrites;
+        return ::write(fd, data, size);
+    });
+    SharedVar<float> saved{"SavedCoins", 0.f};
+    ASSERT_TRUE(saved.MakePersistent(store, "coins", 100.f));
+    account_.balance = SharedRef<float>(saved);
+    auto storedNow = [&dir] { return PrefsStore(dir.path()).GetFloat("coins", -1.f); };
+
+    auto makeClaim = [this](const std::string& name) -> ClaimReward& {
+        auto& claim = Make<ClaimReward>(name);
+        claim.reward = SharedRef<RewardData>(reward_);
+        claim.currencyAccount = &account_;
+        claim.animate = true;
+        claim.duration = 1.f;
+        Record(claim.onClaimed, "claimed " + name);
+        claim.gameObject().SetActive(true);
+        return claim;
+    };
+    std::vector<float> shown;
+    Connection seen = saved.OnChangedAny([&] { shown.push_back(saved.Value()); });
+
+    makeClaim("Claim").DoClaim();
+    EXPECT_EQ(storedNow(), 135.f) << "the reward is on disk before the count starts";
+    RunSeconds(0.5f);
+    EXPECT_GT(saved.Value(), 100.f);
+    EXPECT_LT(saved.Value(), 135.f) << "still counting";
+    RunSeconds(0.6f);
+    EXPECT_EQ(saved.Value(), 135.f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"claimed Claim"}));
+    EXPECT_GT(shown.size(), 30u) << "the listeners followed every step";
+    EXPECT_EQ(fileWrites, 1) << "one file write for the whole count";
+    EXPECT_EQ(storedNow(), 135.f);
+
+    // The screen goes half-way through the next count: the balance jumps to the target.
+    ClaimReward& second = makeClaim("Second");
+    second.DoClaim();
+    RunSeconds(0.3f);
+    ASSERT_TRUE(second.IsCounting());
+    EXPECT_LT(saved.Value(), 170.f);
+    world_.Destroy(&second.gameObject());
+    RunSeconds(0.1f);
+    EXPECT_EQ(saved.Value(), 170.f);
+    EXPECT_EQ(storedNow(), 170.f);
+    EXPECT_EQ(fileWrites, 2);
+    EXPECT_EQ(log_, (std::vector<std::string>{"claimed Claim"})) << "a count cut short claims nothing more";
+    account_.balance = SharedRef<float>(coins_);
 }
 
 TEST_F(RewardScreenParts, TheRewardViewShowsTheRoundedAmountAndTheCurrencyIconWhenEnabled) {
