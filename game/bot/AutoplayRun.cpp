@@ -1,5 +1,7 @@
 #include "game/bot/AutoplayRun.h"
 
+#include "game/combat/ShooterController.h"
+
 #include <fmt/format.h>
 
 #include <memory>
@@ -32,9 +34,19 @@ std::string FightState(World& world) {
     for (const OpponentOnScreen& o : view.opponents) standing += o.standing ? 1 : 0;
     GameObject* player = world.FindWithTag("Player");
     const glm::vec3 at = player ? player->transform().position() : glm::vec3(0.0f);
-    return fmt::format("the bot sees {} opponent{} standing and {}; the player stands at ({:.1f}, {:.1f}, {:.1f})",
-                       standing, standing == 1 ? "" : "s", view.line ? "the trajectory line" : "no trajectory line",
-                       at.x, at.y, at.z);
+    // Where the opponents are, seen or not: one off the screen or hidden is told from one down.
+    std::string opponents;
+    for (GameObject* object : world.FindGameObjectsWithTag("Opponent")) {
+        auto* shooter = object->GetComponent<ShooterController>();
+        if (!shooter || !shooter->isActiveAndEnabled()) continue;
+        const glm::vec3 p = object->transform().position();
+        opponents += fmt::format("{}{} at ({:.1f}, {:.1f}, {:.1f}){}", opponents.empty() ? "" : ", ", object->name(), p.x,
+                                 p.y, p.z, shooter->CurrentHealth() > 0 ? "" : " (down)");
+    }
+    return fmt::format(
+        "the bot sees {} opponent{} standing and {}; the player stands at ({:.1f}, {:.1f}, {:.1f}); opponents: {}",
+        standing, standing == 1 ? "" : "s", view.line ? "the trajectory line" : "no trajectory line", at.x, at.y, at.z,
+        opponents.empty() ? "(none)" : opponents);
 }
 
 // A bonus stage's targets still to be broken, where they are: a stall in a bonus stage

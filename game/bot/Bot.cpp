@@ -49,23 +49,19 @@ float Wrapped(float radians) {
 
 struct LineAgainstOpponent {
     float belowHead = 0.0f;  // radians the line points below the head (less than 0: above it)
-    float rising = 0.0f;     // radians it turned up since last frame (less than 0: it fell)
+    float rising = 0.0f;     // radians a step turns it up (less than 0: it falls)
 };
 
-// Where the line, one frame on and turning as it turned since `before`, points against
-// the opponent's head, measured the way a kick turns a gun: up, towards the opponent.
-LineAgainstOpponent Against(const LineOnScreen& now, const std::optional<LineOnScreen>& before,
-                            const OpponentOnScreen& opponent) {
+// Where the line, one frame on (turning by `coming`), points against the opponent's head,
+// and how it is swinging (`stepTurn`, one step's turn), measured the way a kick turns a
+// gun: up, towards the opponent.
+LineAgainstOpponent Against(const LineOnScreen& now, float coming, float stepTurn, const OpponentOnScreen& opponent) {
     const glm::vec2 along = now.to - now.from;
     if (glm::dot(along, along) < 1e-6f) return {};
     const glm::vec2 head = opponent.head - now.from;
     // Up is anticlockwise on screen for an opponent on the right, clockwise on the left.
     const float up = head.x >= 0.0f ? 1.0f : -1.0f;
-    float turn = 0.0f;
-    if (before && glm::length(before->to - before->from) > 1e-3f) {
-        turn = Wrapped(Angle(along) - Angle(before->to - before->from));
-    }
-    return {up * Wrapped(Angle(head) - (Angle(along) + turn)), up * turn};
+    return {up * Wrapped(Angle(head) - (Angle(along) + coming)), up * stepTurn};
 }
 
 }  // namespace
@@ -223,8 +219,13 @@ void Bot::Press(const std::string& path) {
 void Bot::Fight() {
     ++sinceShot_;
     const ScreenView view = ScreenView::Look(world_);
+    const float turnBefore = motion_.stepTurn();
     motion_.See(view.line);
+    speeding_ = std::fabs(motion_.stepTurn()) > std::fabs(turnBefore) + 1e-4f;
+    topped_ = turnBefore * motion_.stepTurn() < 0.0f ? 1 : topped_ + 1;
     WatchShot(view);
+    const bool still = std::fabs(motion_.stepTurn()) < glm::radians(settings_.restingDegrees);
+    restingFrames_ = view.line && still ? restingFrames_ + 1 : 0;
     switch (scheme_) {
         case ControlScheme::Swing: FightSwingOrSweep(view, false); break;
         case ControlScheme::SweepTap: FightSwingOrSweep(view, true); break;
@@ -254,14 +255,22 @@ void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
     }
     if (!sweep && target) {
         // The loose gun hangs below the opponent: every kick turns it up, so kick it up
-        // until it points above the body, then wait for it to swing down across it.
-        // A kick while it falls would only brake the swing: kick it on the way up.
-        const LineAgainstOpponent seen = Against(*view.line, lastLine_, *target);
+        // until it points above the body, then wait for it to swing down across it. As
+        // on a swing, a kick adds most on the way up and only brakes a gun on its way
+        // down or back: kick while it rises, at the top of a swing, or to start a gun
+        // that hangs at rest. On a frame the world did not step the line stands still,
+        // though the gun swings on: how it swings is the step's turn before.
+        const LineAgainstOpponent seen = Against(*view.line, motion_.ComingTurn(), motion_.stepTurn(), *target);
         const bool below = seen.belowHead > glm::radians(settings_.kickBelowDegrees);
-        const bool falling = seen.rising < -glm::radians(settings_.kickFallingDegrees);
+        // Rising, at its fastest: past the bottom of its swing, where a kick adds the most.
+        const bool rising = seen.rising > glm::radians(settings_.kickRisingDegrees) && !speeding_;
+        const bool resting = restingFrames_ >= settings_.restingFrames;
+        // Or at the top of its swing, where it hangs still for a moment: a kick from there
+        // lifts it higher than the last, where one from below falls short.
+        const bool atTop = topped_ <= 2 && seen.rising <= 0.0f;
         // Kicked over the top, the arm may rest up against its limit: a kick shakes it loose.
-        stuckAbove_ = !below && !falling ? stuckAbove_ + 1 : 0;
-        if ((below && !falling) || stuckAbove_ > settings_.stuckAboveFrames) {
+        stuckAbove_ = !below && seen.rising >= 0.0f ? stuckAbove_ + 1 : 0;
+        if ((below && (rising || resting || atTop)) || stuckAbove_ > settings_.stuckAboveFrames) {
             stuckAbove_ = 0;
             Watch(*view.line, *target);
             Tap(AnywherePoint(view));
@@ -350,7 +359,8 @@ void Bot::WatchShot(const ScreenView& view) {
     const float error = Wrapped(Angle(*nearest - watched_->muzzle) - watched_->angle);
     watched_.reset();
     const float limit = glm::radians(settings_.shotBiasLimitDegrees);
-    if (std::fabs(error) > 2.0f * limit) return;  // not the shot that was watched
+    // Farther off than any bias: another shot, or one bent onto a head or knocked aside.
+    if (std::fabs(error) > limit) return;
     shotBias_ = std::clamp(shotBias_ + settings_.shotBiasWeight * (error - shotBias_), -limit, limit);
 }
 

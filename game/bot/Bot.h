@@ -128,6 +128,9 @@ class Bot {
     int sinceShot_ = 1000;
     int idleTap_ = 0;          // frames without a crossing before a tap anyway
     int stuckAbove_ = 0;       // frames the swinging line has stayed above the opponent
+    int restingFrames_ = 0;    // frames the line has barely turned
+    bool speeding_ = false;    // the line turns faster than it did a step before
+    int topped_ = 1000;        // frames since the line last turned back
     bool holding_ = false;
     int held_ = 0;
     int holdLimit_ = 0;

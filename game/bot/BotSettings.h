@@ -37,17 +37,21 @@ struct BotSettings {
     int swingSpacingFrames = 15;
     // Swing: the loose gun is kicked up again once its line points this many degrees
     // below the opponent's head (a kick from just below carries it across the body
-    // within the cooldown, too soon for the next shot), while it rises, is still or
-    // falls by at most kickFallingDegrees a frame (a kick as it falls only brakes it).
+    // within the cooldown, too soon for the next shot), while it rises by more than
+    // kickRisingDegrees a step and no faster than the step before (past the bottom of
+    // its swing), at the top of a swing, or once it has hung at rest (turning less than
+    // restingDegrees a step) for restingFrames.
     float kickBelowDegrees = 15.0f;
-    float kickFallingDegrees = 1.0f;
+    float kickRisingDegrees = 0.5f;
+    float restingDegrees = 0.3f;
+    int restingFrames = 10;
     // Swing: frames the line may stay above the opponent without coming down before a
     // kick anyway.
     int stuckAboveFrames = 45;
     // Shots are watched in flight, as a player sees them go high or low of the line: the
     // bias learnt moves by this share of each shot's error, up to a limit. Only shots fired
     // within watchWithinDegrees of the opponent's chest are watched, for watchFrames at most.
-    float shotBiasWeight = 0.4f;
+    float shotBiasWeight = 0.3f;
     float shotBiasLimitDegrees = 8.0f;
     float watchWithinDegrees = 20.0f;
     int watchFrames = 40;

@@ -23,6 +23,9 @@ class LineMotion {
     // Radians the line will turn by the time the coming frame's shot leaves (anticlockwise
     // on screen is positive): the last step's turn, or 0 on a frame expected to hold still.
     float ComingTurn() const;
+    // Radians of the last step's turn (0 at rest): how the line is swinging, even on a frame
+    // on which it stood still.
+    float stepTurn() const { return stepTurn_; }
     // Frames between two frames on which the line stood still, as last seen (0: not known).
     int stillPeriod() const { return stillPeriod_; }
 
