@@ -106,6 +106,7 @@ void PhysicsWorld::Step(float dt) {
     for (std::uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
         if (!w.bodies.Alive(i)) continue;
         Impl::Body& body = w.bodies[i];
+        if (body.parked) continue;
         btRigidBody& rb = *body.rigid;
         if (body.hasMovePosition || body.hasMoveRotation) {
             btTransform target = w.Origin(body);

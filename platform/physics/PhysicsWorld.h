@@ -154,8 +154,20 @@ public:
     bool IsSleeping(BodyHandle body) const;
     void WakeUp(BodyHandle body);
     void Sleep(BodyHandle body);
+    // Parking: a body kept for reuse (a pooled object's) instead of destroyed and made
+    // again. A parked body and its colliders stay in the world, handles valid, but touch
+    // nothing, are seen by no query, cause no contact or trigger event (trigger pairs it
+    // was in get their exits with the next step), are not simulated and take no forces,
+    // moves or velocities; its joints leave the world. Unpark puts it back at the pose
+    // given, at rest and awake, with no travel from where it was parked. Settings and
+    // colliders may be changed while parked.
+    void Park(BodyHandle body);
+    void Unpark(BodyHandle body, glm::vec3 position, glm::quat rotation);
+    bool IsParked(BodyHandle body) const;
     // The body's colliders, in the order they were attached.
     std::vector<ColliderHandle> GetColliders(BodyHandle body) const;
+    // The same into a buffer the caller keeps (cleared first, its room kept).
+    void GetColliders(BodyHandle body, std::vector<ColliderHandle>& colliders) const;
 
     // Forces on dynamic bodies (kinematic bodies ignore them). Continuous modes act over
     // the next step; instant modes change the velocity the next step starts from. Frozen

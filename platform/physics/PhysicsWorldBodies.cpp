@@ -165,14 +165,14 @@ void PhysicsWorld::SetRotation(BodyHandle handle, glm::quat rotation) {
 
 void PhysicsWorld::MovePosition(BodyHandle handle, glm::vec3 position) {
     Impl::Body* body = impl_->FindBody(handle);
-    if (!body || !Finite(position)) return;
+    if (!body || body->parked || !Finite(position)) return;
     body->movePosition = position;
     body->hasMovePosition = true;
 }
 
 void PhysicsWorld::MoveRotation(BodyHandle handle, glm::quat rotation) {
     Impl::Body* body = impl_->FindBody(handle);
-    if (!body) return;
+    if (!body || body->parked) return;
     body->moveRotation = ValidRotation(rotation);
     body->hasMoveRotation = true;
 }
@@ -184,7 +184,7 @@ glm::vec3 PhysicsWorld::GetVelocity(BodyHandle handle) const {
 
 void PhysicsWorld::SetVelocity(BodyHandle handle, glm::vec3 velocity) {
     Impl::Body* body = impl_->FindBody(handle);
-    if (!body || body->settings.isKinematic || !Finite(velocity)) return;
+    if (!body || body->settings.isKinematic || body->parked || !Finite(velocity)) return;
     body->rigid->setLinearVelocity(ToBt(velocity));
     impl_->Wake(*body);
 }
@@ -196,7 +196,7 @@ glm::vec3 PhysicsWorld::GetAngularVelocity(BodyHandle handle) const {
 
 void PhysicsWorld::SetAngularVelocity(BodyHandle handle, glm::vec3 angularVelocity) {
     Impl::Body* body = impl_->FindBody(handle);
-    if (!body || body->settings.isKinematic || !Finite(angularVelocity)) return;
+    if (!body || body->settings.isKinematic || body->parked || !Finite(angularVelocity)) return;
     body->rigid->setAngularVelocity(ToBt(angularVelocity));
     impl_->Wake(*body);
 }
@@ -324,10 +324,15 @@ void PhysicsWorld::SetUserValue(BodyHandle handle, std::uint64_t value) {
 
 std::vector<ColliderHandle> PhysicsWorld::GetColliders(BodyHandle handle) const {
     std::vector<ColliderHandle> result;
+    GetColliders(handle, result);
+    return result;
+}
+
+void PhysicsWorld::GetColliders(BodyHandle handle, std::vector<ColliderHandle>& result) const {
+    result.clear();
     if (const Impl::Body* body = impl_->FindBody(handle)) {
         for (std::uint32_t c : body->colliders) result.push_back(impl_->ColliderHandleOf(c));
     }
-    return result;
 }
 
 }  // namespace duel

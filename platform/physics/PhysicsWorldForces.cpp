@@ -22,7 +22,7 @@ bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && st
 
 void PhysicsWorld::AddForce(BodyHandle handle, glm::vec3 force, ForceMode mode) {
     Impl::Body* body = impl_->FindBody(handle);
-    if (!body || body->settings.isKinematic) return;
+    if (!body || body->settings.isKinematic || body->parked) return;
     if (!Finite(force)) {
         log::Warning("Force ({}, {}, {}) ignored: not finite", force.x, force.y, force.z);
         return;
@@ -40,7 +40,7 @@ void PhysicsWorld::AddForce(BodyHandle handle, glm::vec3 force, ForceMode mode) 
 
 void PhysicsWorld::AddTorque(BodyHandle handle, glm::vec3 torque, ForceMode mode) {
     Impl::Body* body = impl_->FindBody(handle);
-    if (!body || body->settings.isKinematic) return;
+    if (!body || body->settings.isKinematic || body->parked) return;
     if (!Finite(torque)) {
         log::Warning("Torque ({}, {}, {}) ignored: not finite", torque.x, torque.y, torque.z);
         return;

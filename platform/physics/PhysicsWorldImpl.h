@@ -59,6 +59,7 @@ struct PhysicsWorld::Impl {
         ColliderGeometry geometry;
         bool isTrigger = false;
         bool enabled = true;
+        bool parked = false;  // on a parked body: seen by nothing
         int layer = 0;
         std::uint64_t userValue = 0;
         std::uint32_t body = kNoSlot;
@@ -92,6 +93,7 @@ struct PhysicsWorld::Impl {
         glm::vec3 movePosition{0.0f};
         glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 stepVelocity{0.0f};  // linear velocity at the start of the last step
+        bool parked = false;  // kept for reuse, out of everything (PhysicsWorldParking.cpp)
     };
 
     struct Joint {
@@ -198,7 +200,7 @@ struct PhysicsWorld::Impl {
 
     // ---- queries (PhysicsWorldQueries.cpp) ----
     static bool Visible(const Collider& c, const QueryFilter& filter) {
-        return c.enabled && ((filter.layerMask >> c.layer) & 1u) && (filter.hitTriggers || !c.isTrigger);
+        return c.enabled && !c.parked && ((filter.layerMask >> c.layer) & 1u) && (filter.hitTriggers || !c.isTrigger);
     }
     RaycastHit MakeHit(std::uint32_t slot, float distance, glm::vec3 point, glm::vec3 normal) const;
     // The nearest or every hit of a sphere (radius 0: a ray) cast; see PhysicsWorld.h.

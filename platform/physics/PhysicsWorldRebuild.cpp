@@ -68,6 +68,7 @@ void PhysicsWorld::Impl::RemoveJointFromWorld(Joint& joint) {
 
 void PhysicsWorld::Impl::AddJointToWorld(Joint& joint) {
     if (joint.inWorld) return;
+    if (bodies[joint.body].parked || (joint.connected != kNoSlot && bodies[joint.connected].parked)) return;
     const JointSettings& s = joint.settings;
     const Body& body = bodies[joint.body];
     const btTransform frameB = body.principalInverse * ToBt(s.anchor, s.axes);
@@ -140,7 +141,8 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
     const BodySettings& s = body.settings;
     body.proxy.colliders = solids.empty() ? triggers : solids;
     body.proxy.trigger = triggerRole;
-    body.proxy.inert = body.proxy.colliders.empty() || !s.detectCollisions;
+    body.proxy.inert = body.proxy.colliders.empty() || !s.detectCollisions || body.parked;
+    for (std::uint32_t c : body.colliders) colliders[c].parked = body.parked;
     UpdateProxyMasks(body.proxy);
 
     // Shape and mass properties.
@@ -199,7 +201,8 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
 
     ApplyMotionSettings(body);
     ApplySleepThresholds(body);
-    Wake(body);  // whatever changed may move it
+    if (body.parked) rb.forceActivationState(DISABLE_SIMULATION);
+    Wake(body);  // whatever changed may move it (a parked body stays out)
 
     const btTransform centerOfMass = origin * body.principal;
     rb.setWorldTransform(centerOfMass);
@@ -222,12 +225,13 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
             t.object->setCollisionShape(t.shape.get());
             t.ownProxy.body = slot;
             t.ownProxy.trigger = true;
-            t.ownProxy.inert = !s.detectCollisions;
+            t.ownProxy.inert = !s.detectCollisions || body.parked;
             t.ownProxy.colliders.assign(1, c);
             UpdateProxyMasks(t.ownProxy);
             t.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            t.object->forceActivationState(ACTIVE_TAG);  // SyncSeparateTriggers: asleep with the body
+            // SyncSeparateTriggers: asleep with the body.
+            t.object->forceActivationState(body.parked ? DISABLE_SIMULATION : ACTIVE_TAG);
             t.object->setWorldTransform(centerOfMass * t.inCenterOfMass);
             world.addCollisionObject(t.object.get(), kAllGroups, kAllGroups);
             t.objectInWorld = true;
@@ -248,6 +252,7 @@ void PhysicsWorld::Impl::AddStatic(std::uint32_t slot) {
     }
     c.object->setCollisionShape(c.shape.get());
     c.object->setFriction(friction);
+    c.parked = false;
     c.ownProxy.body = kNoSlot;
     c.ownProxy.trigger = c.isTrigger;
     c.ownProxy.inert = false;

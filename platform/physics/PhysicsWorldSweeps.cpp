@@ -34,7 +34,7 @@ void PhysicsWorld::Impl::SampleSweeps() {
     for (const Sweep& sweep : sweeps) {
         if (!bodies.Alive(sweep.body)) continue;
         const Body& body = bodies[sweep.body];
-        if (!body.settings.detectCollisions) continue;
+        if (!body.settings.detectCollisions || body.parked) continue;
         for (std::uint32_t slot : body.colliders) {
             const Collider& own = colliders[slot];
             if (!own.enabled || !own.isTrigger) continue;

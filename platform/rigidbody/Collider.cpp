@@ -9,7 +9,10 @@
 namespace duel {
 
 Collider::~Collider() {
-    if (service_) service_->RemoveCollider(*this);
+    if (service_) {
+        service_->RemoveCollider(*this);
+        service_->DropParkedCollider(*this);
+    }
 }
 
 void Collider::OnEnable() { world().Get<PhysicsService>().AddCollider(*this); }

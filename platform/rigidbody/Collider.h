@@ -76,6 +76,9 @@ private:
     PhysicsService* service_ = nullptr;
     ColliderHandle handle_;
     int slot_ = -1;  // the service's entry
+    // Out of the simulation with its parked body: the world's collider, still on that
+    // body, taken back when both are live again (service_ kept too).
+    ColliderHandle parked_;
 };
 
 }  // namespace duel

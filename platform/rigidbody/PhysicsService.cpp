@@ -32,6 +32,9 @@ PhysicsService::PhysicsService(World& world) : world_(world), physics_(SettingsF
     bodies_.reserve(256);
     colliders_.reserve(512);
     triggerPairs_.reserve(64);
+    parkedBodies_.reserve(256);
+    parkedColliders_.reserve(512);
+    parkedScratch_.reserve(16);
 }
 
 PhysicsService::~PhysicsService() {
@@ -45,6 +48,14 @@ PhysicsService::~PhysicsService() {
         e.component->service_ = nullptr;
         e.component->handle_ = {};
         e.component->slot_ = -1;
+    }
+    for (Rigidbody* rb : parkedBodies_) {
+        rb->service_ = nullptr;
+        rb->parked_ = {};
+    }
+    for (Collider* c : parkedColliders_) {
+        c->service_ = nullptr;
+        c->parked_ = {};
     }
 }
 

@@ -140,9 +140,18 @@ private:
 
     // Components come and go (called from their OnEnable/OnDisable/OnDestroy).
     void AddBody(Rigidbody& body);
-    void RemoveBody(Rigidbody& body);
+    // With `park`, the body is kept parked for the component's return (PhysicsServiceParking.cpp).
+    void RemoveBody(Rigidbody& body, bool park = false);
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
+    // Enter a body or collider of the physics world (made or unparked) as the component's.
+    void JoinBody(Rigidbody& body, BodyHandle handle);
+    void JoinCollider(Collider& collider, ColliderHandle handle);
+    // Parking (PhysicsServiceParking.cpp).
+    bool UnparkBody(Rigidbody& body);
+    bool TakeParkedCollider(Collider& collider);
+    void DropParkedBody(Rigidbody& body);
+    void DropParkedCollider(Collider& collider);
     void ColliderDestroyed(Collider& collider);
     void ShapeChanged(Collider& collider);
     void BodyMovedByCode(Rigidbody& body);
@@ -174,6 +183,10 @@ private:
     // Trigger pairs now touching, as component id keys (smaller first), to give the
     // live side its exit when the other side's component is destroyed.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> triggerPairs_;
+    // Components whose bodies or colliders are parked, to be told when the service goes.
+    std::vector<Rigidbody*> parkedBodies_;
+    std::vector<Collider*> parkedColliders_;
+    std::vector<ColliderHandle> parkedScratch_;  // kept with its room
 };
 
 }  // namespace duel

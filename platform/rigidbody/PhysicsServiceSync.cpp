@@ -44,6 +44,7 @@ bool PoseRelativeTo(const Transform& t, const Transform& body, glm::vec3& positi
 
 void PhysicsService::AddBody(Rigidbody& rb) {
     if (rb.handle_) return;
+    if (UnparkBody(rb)) return;
     Transform& t = rb.transform();
     BodySettings s;
     s.position = t.position();
@@ -61,11 +62,16 @@ void PhysicsService::AddBody(Rigidbody& rb) {
     s.contactResponse = rb.contactResponse_;
     s.sweepTriggers = rb.sweepTriggers_;
     s.userValue = rb.id().key();
+    JoinBody(rb, physics_.CreateBody(s));
+}
+
+void PhysicsService::JoinBody(Rigidbody& rb, BodyHandle handle) {
+    Transform& t = rb.transform();
     BodyEntry entry;
     entry.component = &rb;
-    entry.handle = physics_.CreateBody(s);
-    entry.position = s.position;
-    entry.rotation = s.rotation;
+    entry.handle = handle;
+    entry.position = t.position();
+    entry.rotation = t.rotation();
     entry.depth = DepthOf(t);
     entry.serial = ++serial_;
     rb.service_ = this;
@@ -82,7 +88,7 @@ void PhysicsService::AddBody(Rigidbody& rb) {
     }
 }
 
-void PhysicsService::RemoveBody(Rigidbody& rb) {
+void PhysicsService::RemoveBody(Rigidbody& rb, bool park) {
     if (!rb.handle_ || rb.service_ != this) return;
     const BodyHandle handle = rb.handle_;
     const auto slot = static_cast<std::size_t>(rb.slot_);
@@ -91,7 +97,13 @@ void PhysicsService::RemoveBody(Rigidbody& rb) {
     // A body that comes back starts at rest.
     rb.velocity_ = glm::vec3(0.0f);
     rb.angularVelocity_ = glm::vec3(0.0f);
-    physics_.DestroyBody(handle);  // its colliders stay, static where they were
+    if (park) {
+        physics_.Park(handle);  // its colliders, leaving with it, stay on it unseen
+        rb.parked_ = handle;
+        parkedBodies_.push_back(&rb);
+    } else {
+        physics_.DestroyBody(handle);  // its colliders stay, static where they were
+    }
     bodies_.erase(bodies_.begin() + static_cast<std::ptrdiff_t>(slot));
     for (std::size_t i = slot; i < bodies_.size(); ++i) bodies_[i].component->slot_ = static_cast<int>(i);
     for (ColliderEntry& c : colliders_) {
@@ -128,6 +140,7 @@ Rigidbody* PhysicsService::ResolveRigidbody(const Collider& collider) const {
 
 void PhysicsService::AddCollider(Collider& collider) {
     if (collider.handle_) return;
+    if (TakeParkedCollider(collider)) return;
     Transform& t = collider.transform();
     ColliderSettings s;
     s.geometry = collider.LocalGeometry(t.lossyScale());
@@ -136,9 +149,13 @@ void PhysicsService::AddCollider(Collider& collider) {
     s.isTrigger = collider.isTrigger_;
     s.layer = ClampLayer(collider.gameObject().layer());
     s.userValue = collider.id().key();
+    JoinCollider(collider, physics_.CreateCollider(s));
+}
+
+void PhysicsService::JoinCollider(Collider& collider, ColliderHandle handle) {
     ColliderEntry entry;
     entry.component = &collider;
-    entry.handle = physics_.CreateCollider(s);
+    entry.handle = handle;
     collider.service_ = this;
     collider.handle_ = entry.handle;
     collider.slot_ = static_cast<int>(colliders_.size());
@@ -150,7 +167,18 @@ void PhysicsService::AddCollider(Collider& collider) {
 void PhysicsService::RemoveCollider(Collider& collider) {
     if (!collider.handle_ || collider.service_ != this) return;
     const auto slot = static_cast<std::size_t>(collider.slot_);
-    physics_.DestroyCollider(collider.handle_);
+    // Leaving with its body (parked already, or going out in the same deactivation):
+    // kept on it. Otherwise it goes.
+    const Rigidbody* body = colliders_[slot].body;
+    const BodyHandle onBody = physics_.GetBody(collider.handle_);
+    const bool leavesWithBody =
+        onBody && (physics_.IsParked(onBody) || (body && body->handle_ == onBody && !body->isActiveAndEnabled()));
+    if (leavesWithBody) {
+        collider.parked_ = collider.handle_;
+        parkedColliders_.push_back(&collider);
+    } else {
+        physics_.DestroyCollider(collider.handle_);
+    }
     collider.handle_ = {};
     collider.slot_ = -1;
     if (slot + 1 != colliders_.size()) {

@@ -7,14 +7,17 @@
 namespace duel {
 
 Rigidbody::~Rigidbody() {
-    // Normally gone already (OnDisable); a component dying without it must not stay behind.
-    if (service_) service_->RemoveBody(*this);
+    // Normally out already (OnDisable), its body parked; a dying component leaves nothing.
+    if (service_) {
+        service_->RemoveBody(*this, false);
+        service_->DropParkedBody(*this);
+    }
 }
 
 void Rigidbody::OnEnable() { world().Get<PhysicsService>().AddBody(*this); }
 
 void Rigidbody::OnDisable() {
-    if (service_) service_->RemoveBody(*this);
+    if (service_) service_->RemoveBody(*this, true);
 }
 
 // Setters keep the field (used when the body is made again) and write through.

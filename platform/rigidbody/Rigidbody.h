@@ -2,8 +2,10 @@
 // Rigidbody: puts its object under the physics simulation. While the component is
 // live (enabled, on an object active in the hierarchy) it has a body in the
 // PhysicsService's world, made at the object's world pose from the fields below;
-// when it stops being live the body leaves the world (nothing touches it, its
-// velocities are dropped) and it is made again, at rest, when it is live again.
+// when it stops being live the body leaves the simulation (nothing touches it, no
+// query sees it, its velocities are dropped) and it is back, at rest, where the
+// object then is, when it is live again. The body is kept parked meanwhile (see
+// PhysicsWorld::Park), so that a pooled object's comings and goings make nothing anew.
 //
 // The body's colliders are the live Colliders whose attachedRigidbody() is this one
 // (on this object or on children without a Rigidbody of their own): a compound body.
@@ -127,6 +129,7 @@ private:
     PhysicsService* service_ = nullptr;
     BodyHandle handle_;
     int slot_ = -1;
+    BodyHandle parked_;  // the body kept while out of the simulation (service_ kept too)
 };
 
 }  // namespace duel
