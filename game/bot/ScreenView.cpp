@@ -231,11 +231,12 @@ bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& op
     const glm::vec2 along = now.to - now.from;
     if (glm::dot(along, along) < 1e-6f) return false;
     const float ahead = Angle(along) + turn;
-    // The body from the hips up to the chest: a shot aimed higher on the screen flies over
+    // A body from the hips up to the chest: a shot aimed higher on the screen flies over
     // the shoulders more often than it strikes the head (what is drawn above the head, a
-    // hat, and the view's perspective both lift the head as seen against the line).
-    const glm::vec2 low = opponent.hips.value_or(opponent.chest) - now.from;
-    const glm::vec2 high = opponent.chest - now.from;
+    // hat, and the view's perspective both lift the head as seen against the line). A
+    // target without hips (a bottle, a crate) is aimed at from its lower to its upper half.
+    const glm::vec2 low = (opponent.hips ? *opponent.hips : 2.0f * opponent.chest - opponent.head) - now.from;
+    const glm::vec2 high = (opponent.hips ? opponent.chest : opponent.head) - now.from;
     const float distance = std::min(glm::length(low), glm::length(high));
     if (distance < 1e-3f) return true;
     const float tolerance = std::atan2(opponent.bodyRadius * slack, distance);

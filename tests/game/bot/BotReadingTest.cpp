@@ -94,6 +94,8 @@ TEST(LineReading, AimIsJudgedWhereTheTurningLineWillPointNextFrame) {
     opponent.chest = {800.0f, 1000.0f};
     opponent.head = {800.0f, 1040.0f};
     opponent.bodyRadius = 20.0f;
+    // The hips 60 pixels below the chest, about 7 degrees.
+    opponent.hips = glm::vec2(800.0f, 940.0f);
     const glm::vec2 muzzle{300.0f, 1000.0f};
     // A line of 100 pixels at `degrees` from the muzzle (0: straight at the chest).
     auto at = [&](float degrees) {
@@ -118,10 +120,15 @@ TEST(LineReading, AimIsJudgedWhereTheTurningLineWillPointNextFrame) {
         EXPECT_EQ(AimedAt(at(c.now), at(c.before), opponent, 1.0f), c.aimed) << c.what;
     }
     EXPECT_TRUE(AimedAt(at(0.0f), std::nullopt, opponent, 1.0f)) << "no earlier frame: as it points now";
-    // The whole body counts, down to the hips: 60 pixels below the chest, about 7 degrees.
-    opponent.hips = glm::vec2(800.0f, 940.0f);
     EXPECT_TRUE(AimedAt(at(-5.0f), at(-5.0f), opponent, 1.0f)) << "between hips and chest";
     EXPECT_FALSE(AimedAt(at(-12.0f), at(-12.0f), opponent, 1.0f)) << "below the hips";
+    // A target without hips (a bottle) counts from its lower to its upper half.
+    OpponentOnScreen bottle = opponent;
+    bottle.hips.reset();
+    bottle.bodyRadius = 4.0f;
+    EXPECT_TRUE(AimedAt(at(4.0f), at(4.0f), bottle, 1.0f)) << "on its upper half";
+    EXPECT_TRUE(AimedAt(at(-4.0f), at(-4.0f), bottle, 1.0f)) << "on its lower half";
+    EXPECT_FALSE(AimedAt(at(-8.0f), at(-8.0f), bottle, 1.0f)) << "below it";
 }
 
 TEST(LineReading, TheTargetIsTheStandingOpponentNearestTheLinesEnd) {
