@@ -158,7 +158,8 @@ public:
     // again. A parked body and its colliders stay in the world, handles valid, but touch
     // nothing, are seen by no query, cause no contact or trigger event (trigger pairs it
     // was in get their exits with the next step), are not simulated and take no forces,
-    // moves or velocities; its joints leave the world. Unpark puts it back at the pose
+    // moves or velocities; its joints are destroyed (as DestroyBody would; joints made
+    // while it is parked wait for Unpark). Unpark puts it back at the pose
     // given, at rest and awake, with no travel from where it was parked. Settings and
     // colliders may be changed while parked.
     void Park(BodyHandle body);

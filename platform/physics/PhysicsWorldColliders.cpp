@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace duel {
 
@@ -154,6 +155,7 @@ void PhysicsWorld::Impl::ResetShape(std::uint32_t slot) {
         break;
     }
     if (!c.shape) c.shape = MakeShape(c.geometry);
+    c.poseStale = true;
     c.tag.masks = &layerMasks;
     c.tag.layer = c.layer;
     c.shape->setUserPointer(&c.tag);
@@ -193,6 +195,15 @@ void PhysicsWorld::Impl::RefreshPoses() {
     for (std::uint32_t i = 0; i < colliders.Capacity(); ++i) {
         if (!colliders.Alive(i)) continue;
         Collider& c = colliders[i];
+        if (c.body != kNoSlot) {
+            const btTransform& now = bodies[c.body].rigid->getWorldTransform();
+            // Bitwise: any difference, even in padding, only costs a refresh.
+            if (!c.poseStale && std::memcmp(&now, &c.refreshedFrom, sizeof now) == 0) continue;
+            c.refreshedFrom = now;
+        } else if (!c.poseStale) {
+            continue;
+        }
+        c.poseStale = false;
         const btTransform frame = ColliderFrame(c);
         c.world = WorldShape::Make(c.geometry, ToGlm(frame.getOrigin()), ToGlm(frame.getRotation()));
         c.bounds = c.world.Bounds();
@@ -319,6 +330,7 @@ void PhysicsWorld::SetStaticPose(ColliderHandle handle, glm::vec3 position, glm:
     }
     c->staticPosition = position;
     c->staticRotation = glm::normalize(rotation);
+    c->poseStale = true;
     if (c->objectInWorld) {
         if (!c->isTrigger) w.WakeTouching(c->object.get());  // what rested on it where it was
         c->object->setWorldTransform(w.ColliderFrame(*c));

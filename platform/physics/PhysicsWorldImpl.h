@@ -74,6 +74,10 @@ struct PhysicsWorld::Impl {
         btTransform inCenterOfMass = btTransform::getIdentity();  // pose in the body's COM frame
         WorldShape world;  // query cache, refreshed by RefreshPoses
         Aabb bounds;
+        // The cache is made again only when stale (shape, placement or static pose changed)
+        // or when its body has moved since (a sleeping body's colliders keep theirs).
+        bool poseStale = true;
+        btTransform refreshedFrom = btTransform::getIdentity();  // the body's transform then
     };
 
     struct Body {

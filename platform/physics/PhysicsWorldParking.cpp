@@ -8,6 +8,8 @@
 
 #include "platform/physics/PhysicsWorldImpl.h"
 
+#include <vector>
+
 namespace duel {
 
 namespace {
@@ -34,7 +36,10 @@ void PhysicsWorld::Park(BodyHandle handle) {
     Impl::Body* body = w.FindBody(handle);
     if (!body || body->parked) return;
     for (std::uint32_t c : body->colliders) w.PurgePairs(c);
-    for (std::uint32_t j : body->joints) w.RemoveJointFromWorld(w.joints[j]);
+    // Its joints go, as they would with the body (pooled bodies have none to copy).
+    const std::vector<std::uint32_t> attachedJoints = body->joints;
+    for (std::uint32_t j : attachedJoints) DestroyJoint({j, w.joints.Generation(j)});
+    body = w.FindBody(handle);
     btRigidBody& rb = *body->rigid;
     if (!body->proxy.trigger) w.WakeTouching(&rb);  // what rested on it must not float
     body->parked = true;
@@ -79,7 +84,7 @@ void PhysicsWorld::Unpark(BodyHandle handle, glm::vec3 position, glm::quat rotat
         Refresh(w.world, w.dispatcher, t.object.get());
     }
     for (std::uint32_t c : body->colliders) w.colliders[c].parked = false;
-    for (std::uint32_t j : body->joints) w.AddJointToWorld(w.joints[j]);
+    for (std::uint32_t j : body->joints) w.AddJointToWorld(w.joints[j]);  // made while parked
     w.posesDirty = true;
 }
 

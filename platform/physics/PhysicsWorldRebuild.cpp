@@ -182,6 +182,7 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
     body.principalInverse = body.principal.inverse();
     for (std::uint32_t c : body.colliders) {
         colliders[c].inCenterOfMass = body.principalInverse * ColliderLocal(colliders[c]);
+        colliders[c].poseStale = true;
     }
     rb.setCollisionShape(shape);
     body.compound = std::move(compound);  // the previous compound goes only now
@@ -244,6 +245,7 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
 
 void PhysicsWorld::Impl::AddStatic(std::uint32_t slot) {
     Collider& c = colliders[slot];
+    c.poseStale = true;  // static where it now is (a body's colliders left behind, say)
     if (!c.enabled || c.objectInWorld || c.body != kNoSlot) return;
     if (!c.object) {
         c.object = std::make_unique<btCollisionObject>();
