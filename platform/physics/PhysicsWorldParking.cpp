@@ -69,6 +69,7 @@ void PhysicsWorld::Unpark(BodyHandle handle, glm::vec3 position, glm::quat rotat
     body->parked = false;
     btRigidBody& rb = *body->rigid;
     rb.forceActivationState(ACTIVE_TAG);
+    w.ApplyMotionSettings(*body);  // Bullet gave a gravity changed meanwhile to awake bodies only
     SetRotation(handle, rotation);
     SetPosition(handle, position);  // a teleport: no velocity, no sweep from the old place
     rb.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));

@@ -86,12 +86,16 @@ TEST(Parking, AnUnparkedBodyIsBackAtRestWhereItIsPutWithoutSweepingTheWayThere) 
     }
     EXPECT_TRUE(entered);
 
-    // A dynamic body comes back at rest and falls again.
+    // A dynamic body comes back at rest and falls again, under the gravity of now.
     const SceneBody box = AddBody(world, ColliderGeometry::Box({1, 1, 1}), {-5, 3, 0});
     world.SetVelocity(box.body, {0, 0, 4});
+    world.SetGravity({0, -2, 0});
     world.Park(box.body);
+    world.SetGravity({0, -9.81f, 0});
     world.Unpark(box.body, {-5, 3, 2}, glm::quat(1, 0, 0, 0));
     EXPECT_EQ(world.GetVelocity(box.body), glm::vec3(0.0f));
+    world.Step(kStep);
+    EXPECT_NEAR(world.GetVelocity(box.body).y, -9.81f * kStep, 1e-3f);
     StepFor(world, 2.0f);
     EXPECT_NEAR(world.GetPosition(box.body).y, 0.5f, 0.03f);
     EXPECT_NEAR(world.GetPosition(box.body).z, 2.0f, 0.05f);
