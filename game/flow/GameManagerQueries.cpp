@@ -75,9 +75,12 @@ void GameManager::ActivatePlayers(bool shootOnActivate) {
 }
 
 void GameManager::EnableEnemyShooter(GameManagerShooter* shooter, bool enable) {
-    if (!ActiveSelf(shooter)) return;
+    if (!shooter) return;
+    // The component follows even when the object is switched off: a bonus stage switches
+    // both off, and an encounter later switches the object of an extra enemy it needs on
+    // again; left disabled, that enemy would stand there counted alive, never fighting.
     shooter->SetEnabled(enable);
-    shooter->gameObject().SetActive(enable);
+    if (ActiveSelf(shooter)) shooter->gameObject().SetActive(enable);
 }
 
 void GameManager::UnsetPowerups() {

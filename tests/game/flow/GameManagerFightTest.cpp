@@ -181,6 +181,35 @@ TEST_F(GameManagerTest, TheBonusStageEndsAtTheFirstDefeatWithTheFinalScreenAndTh
     EXPECT_TRUE(gm->wonLast);
 }
 
+// A bonus stage switches the extra enemies off; the next fight's stage switches them on
+// again, though their objects were left inactive (otherwise an extra enemy set up for an
+// encounter stands there switched off: counted alive, never fighting).
+TEST_F(GameManagerTest, ExtraEnemiesSwitchedOffByABonusStageFightAgainAfterIt) {
+    ABTestManager::BonusStagesWithCountdown = true;
+    encounterCount = 1;
+    environment = encounterEnvironment;
+    MakeController();
+    StandInShooter* extra = AddExtraEnemy(50.0f);
+    LoadLevel();
+    EXPECT_TRUE(extra->enabled());
+    Send("PlayGame");
+    enemy->health = 0;
+    extra->health = 0;
+    Send("ShooterDefeated");
+    ASSERT_NE(RunUntil("LevelCompleted", 3.0f), nullptr);
+    ASSERT_TRUE(gm->IsBonusStage());
+    LoadLevel();
+    EXPECT_FALSE(extra->enabled());
+    EXPECT_FALSE(extra->gameObject().activeSelf());
+    events.clear();
+    Send("PlayGame");
+    Send("CountdownEnded");
+    ASSERT_NE(RunUntil("LevelCompleted", 4.0f), nullptr);
+    LoadLevel();
+    ASSERT_FALSE(gm->IsBonusStage());
+    EXPECT_TRUE(extra->enabled()) << "the next level's extra enemy fights again";
+}
+
 TEST_F(GameManagerTest, NextLevelWalksTheEnvironmentsAndFactions) {
     MakeController();
     gm->environmentIndex = 1;  // the last of two
