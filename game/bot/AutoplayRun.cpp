@@ -34,14 +34,19 @@ std::string FightState(World& world) {
     for (const OpponentOnScreen& o : view.opponents) standing += o.standing ? 1 : 0;
     GameObject* player = world.FindWithTag("Player");
     const glm::vec3 at = player ? player->transform().position() : glm::vec3(0.0f);
-    // Where the opponents are, seen or not: one off the screen or hidden is told from one down.
+    // Where the other shooters are, seen or not: one off the screen, hidden, switched off or
+    // untagged is told from one down.
     std::string opponents;
-    for (GameObject* object : world.FindGameObjectsWithTag("Opponent")) {
-        auto* shooter = object->GetComponent<ShooterController>();
-        if (!shooter || !shooter->isActiveAndEnabled()) continue;
-        const glm::vec3 p = object->transform().position();
-        opponents += fmt::format("{}{} at ({:.1f}, {:.1f}, {:.1f}){}", opponents.empty() ? "" : ", ", object->name(), p.x,
-                                 p.y, p.z, shooter->CurrentHealth() > 0 ? "" : " (down)");
+    for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>(/*includeInactive=*/true)) {
+        const GameObject& object = shooter->gameObject();
+        if (&object == player) continue;
+        const glm::vec3 p = object.transform().position();
+        std::string notes;
+        if (shooter->CurrentHealth() <= 0) notes += " down";
+        if (!shooter->isActiveAndEnabled()) notes += " off";
+        if (!object.CompareTag("Opponent")) notes += " untagged";
+        opponents += fmt::format("{}{} at ({:.1f}, {:.1f}, {:.1f}){}", opponents.empty() ? "" : ", ", object.name(), p.x,
+                                 p.y, p.z, notes.empty() ? "" : " (" + notes.substr(1) + ")");
     }
     return fmt::format(
         "the bot sees {} opponent{} standing and {}; the player stands at ({:.1f}, {:.1f}, {:.1f}); opponents: {}",

@@ -102,9 +102,12 @@ ScreenView ScreenView::Look(World& world) {
     view.size = world.Get<Screen>().size();
     Camera* camera = Camera::main(world);
     if (!camera) return view;
-    for (GameObject* object : world.FindGameObjectsWithTag("Opponent")) {
-        auto* shooter = object->GetComponent<ShooterController>();
-        if (!shooter || !shooter->isActiveAndEnabled()) continue;
+    // Every shooter but the player's own: the extra enemies of a several-enemy stage carry
+    // no tag, but a player sees them as plainly as the main one.
+    const GameObject* playerObject = world.FindWithTag("Player");
+    for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
+        GameObject* object = &shooter->gameObject();
+        if (object == playerObject || !shooter->isActiveAndEnabled()) continue;
         // The body as drawn: every mesh shown under the opponent (a dummy's, a
         // character's, whatever it wears), not the line or effects.
         std::optional<Bounds> body;

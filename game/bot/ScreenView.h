@@ -3,8 +3,8 @@
 // (origin bottom-left, y up, as touches are): the opponents standing in view and
 // the player's trajectory line, both seen through the live main camera.
 //
-// Only what is drawn counts: an opponent is an active object tagged "Opponent",
-// or a bonus stage's target (a shootable one, not scenery), whose drawn shape is in
+// Only what is drawn counts: an opponent is an active shooter other than the player's
+// (the main enemy or an extra one), or a bonus stage's target (a shootable one, not scenery), whose drawn shape is in
 // front of the camera and shows on the screen by more than a sliver. One cut by the
 // screen's edge is seen by the part shown: its head, chest and hips are placed
 // within that part, where a player would aim. The line is there while its renderer
