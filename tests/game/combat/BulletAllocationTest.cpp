@@ -1,6 +1,5 @@
 // Bullets in flight touch no heap: their physics steps (the move, the shooter check) and
-// the frames around them, once warm; and a warm shot out of the pool and back allocates
-// only what the rigidbody layer remakes.
+// the frames around them, once warm; and a warm shot out of the pool and back.
 
 #include <gtest/gtest.h>
 
@@ -50,7 +49,7 @@ TEST_F(BulletAllocation, WarmFramesOfFlyingBulletsAllocateNothing) {
     EXPECT_GT(bullets[0]->transform().position().z, 10.0f) << "they did fly";
 }
 
-TEST_F(BulletAllocation, AWarmShotCycleFromThePoolAllocatesOnlyForTheBodyItRemakes) {
+TEST_F(BulletAllocation, AWarmShotCycleFromThePoolAllocatesNothing) {
     Write("templates/bullet.json", kBullet);
     Load();
     ShooterController* shooter = StandInShooter("Shooter", {0, 0, -1});
@@ -83,10 +82,9 @@ TEST_F(BulletAllocation, AWarmShotCycleFromThePoolAllocatesOnlyForTheBodyItRemak
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->opponents.size(), 2u);
     EXPECT_EQ(pool.InactiveCount(bullet), 1) << "one bullet went round";
-    // The two left are the collider lists of the bullet's body: the rigidbody layer
-    // destroys the body with each despawn and makes a new one with each spawn. Shapes,
-    // Bullet objects, the pool's notify lists and the opponents' list are all reused.
-    EXPECT_LE(during, 2 * kShots) << "heap allocations in " << kShots << " warm shots";
+    // The bullet's body is parked in the world while it waits in the pool, and its
+    // shapes, the pool's notify lists and the opponents' list are all reused.
+    EXPECT_EQ(during, 0) << "heap allocations in " << kShots << " warm shots";
 }
 
 }  // namespace
