@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "game/bot/ScreenAngle.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -37,16 +38,6 @@ int ProgressRank(const std::string& path) {
     return static_cast<int>(kProgressWords.size());
 }
 
-float Angle(glm::vec2 v) { return std::atan2(v.y, v.x); }
-
-// Into (-pi, pi].
-float Wrapped(float radians) {
-    constexpr float kPi = 3.14159265f;
-    while (radians > kPi) radians -= 2.0f * kPi;
-    while (radians <= -kPi) radians += 2.0f * kPi;
-    return radians;
-}
-
 struct LineAgainstOpponent {
     float belowHead = 0.0f;  // radians the line points below the head (less than 0: above it)
     float rising = 0.0f;     // radians a step turns it up (less than 0: it falls)
@@ -61,7 +52,7 @@ LineAgainstOpponent Against(const LineOnScreen& now, float coming, float stepTur
     const glm::vec2 head = opponent.head - now.from;
     // Up is anticlockwise on screen for an opponent on the right, clockwise on the left.
     const float up = head.x >= 0.0f ? 1.0f : -1.0f;
-    return {up * Wrapped(Angle(head) - (Angle(along) + coming)), up * stepTurn};
+    return {up * Wrapped(Bearing(head) - (Bearing(along) + coming)), up * stepTurn};
 }
 
 }  // namespace
@@ -327,10 +318,10 @@ void Bot::FightTouchPoint(const ScreenView& view) {
 float Bot::ComingAim() const { return motion_.ComingTurn() + shotBias_; }
 
 void Bot::Watch(const LineOnScreen& line, const OpponentOnScreen& target) {
-    const float angle = Angle(line.to - line.from) + motion_.ComingTurn();
+    const float angle = Bearing(line.to - line.from) + motion_.ComingTurn();
     const glm::vec2 toChest = target.chest - line.from;
     // Only a shot near the opponent says how shots there fly; one into the ground does not.
-    if (std::fabs(Wrapped(Angle(toChest) - angle)) > glm::radians(settings_.watchWithinDegrees)) {
+    if (std::fabs(Wrapped(Bearing(toChest) - angle)) > glm::radians(settings_.watchWithinDegrees)) {
         watched_.reset();
         return;
     }
@@ -356,7 +347,7 @@ void Bot::WatchShot(const ScreenView& view) {
         }
     }
     if (!nearest) return;
-    const float error = Wrapped(Angle(*nearest - watched_->muzzle) - watched_->angle);
+    const float error = Wrapped(Bearing(*nearest - watched_->muzzle) - watched_->angle);
     watched_.reset();
     const float limit = glm::radians(settings_.shotBiasLimitDegrees);
     // Farther off than any bias: another shot, or one bent onto a head or knocked aside.

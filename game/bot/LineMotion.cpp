@@ -4,19 +4,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/bot/ScreenAngle.h"
+
 namespace duel::bot {
 
 namespace {
-
-float Angle(const LineOnScreen& line) { return std::atan2(line.to.y - line.from.y, line.to.x - line.from.x); }
-
-// Into (-pi, pi].
-float Wrapped(float radians) {
-    constexpr float kPi = 3.14159265f;
-    while (radians > kPi) radians -= 2.0f * kPi;
-    while (radians <= -kPi) radians += 2.0f * kPi;
-    return radians;
-}
 
 // The world's step rhythm repeats within a few frames; a longer gap is a pause, not a rhythm.
 constexpr int kLongestPeriod = 12;
@@ -31,7 +23,7 @@ void LineMotion::See(const std::optional<LineOnScreen>& line) {
         return;
     }
     if (last_) {
-        const float turn = Wrapped(Angle(*line) - Angle(*last_));
+        const float turn = Wrapped(Bearing(line->to - line->from) - Bearing(last_->to - last_->from));
         const bool still = std::fabs(turn) < kStill;
         if (still && !wasStill_) {
             // Moving last frame, still now: a frame without a step. The turn of the step

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/bot/ScreenAngle.h"
 #include "game/combat/BulletController.h"
 #include "game/combat/ShooterController.h"
 #include "game/combat/TrajectoryLineController.h"
@@ -85,6 +86,22 @@ std::optional<ScreenPart> Shown(const Camera& camera, const Bounds& box, const g
     return part;
 }
 
+// The box around every mesh shown under `object` (not its line or effects); none
+// when nothing of it is drawn.
+std::optional<Bounds> DrawnBounds(GameObject& object) {
+    std::optional<Bounds> drawn;
+    for (Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        if (renderer->kind() != RendererKind::Mesh && renderer->kind() != RendererKind::SkinnedMesh) continue;
+        if (drawn) {
+            drawn->Encapsulate(renderer->bounds());
+        } else {
+            drawn = renderer->bounds();
+        }
+    }
+    return drawn;
+}
+
 float DistanceToLine(const LineOnScreen& line, const glm::vec2& p) {
     const glm::vec2 along = line.to - line.from;
     const float length2 = glm::dot(along, along);
@@ -104,22 +121,12 @@ ScreenView ScreenView::Look(World& world) {
     if (!camera) return view;
     // Every shooter but the player's own: the extra enemies of a several-enemy stage carry
     // no tag, but a player sees them as plainly as the main one.
-    const GameObject* playerObject = world.FindWithTag("Player");
+    GameObject* playerObject = world.FindWithTag("Player");
     for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
         GameObject* object = &shooter->gameObject();
         if (object == playerObject || !shooter->isActiveAndEnabled()) continue;
-        // The body as drawn: every mesh shown under the opponent (a dummy's, a
-        // character's, whatever it wears), not the line or effects.
-        std::optional<Bounds> body;
-        for (Renderer* renderer : object->GetComponentsInChildren<Renderer>()) {
-            if (!renderer->isActiveAndEnabled()) continue;
-            if (renderer->kind() != RendererKind::Mesh && renderer->kind() != RendererKind::SkinnedMesh) continue;
-            if (body) {
-                body->Encapsulate(renderer->bounds());
-            } else {
-                body = renderer->bounds();
-            }
-        }
+        // The body as drawn: a dummy's, a character's, whatever it wears.
+        const std::optional<Bounds> body = DrawnBounds(*object);
         if (!body) continue;
         // A body cut by the screen's edge is seen by the part shown, and aimed at there.
         const std::optional<ScreenPart> shown = Shown(*camera, *body, view.size);
@@ -142,16 +149,7 @@ ScreenView ScreenView::Look(World& world) {
     // A bonus stage's targets: whatever a shot should break (not the scenery that merely reacts).
     for (ShootableTargetController* target : world.FindObjectsOfType<ShootableTargetController>()) {
         if (!target->isActiveAndEnabled() || target->interactiveObject) continue;
-        std::optional<Bounds> shape;
-        for (Renderer* renderer : target->gameObject().GetComponentsInChildren<Renderer>()) {
-            if (!renderer->isActiveAndEnabled()) continue;
-            if (renderer->kind() != RendererKind::Mesh && renderer->kind() != RendererKind::SkinnedMesh) continue;
-            if (shape) {
-                shape->Encapsulate(renderer->bounds());
-            } else {
-                shape = renderer->bounds();
-            }
-        }
+        const std::optional<Bounds> shape = DrawnBounds(target->gameObject());
         if (!shape) continue;
         const std::optional<ScreenPart> shown = Shown(*camera, *shape, view.size);
         if (!shown) continue;
@@ -166,10 +164,9 @@ ScreenView ScreenView::Look(World& world) {
         view.opponents.push_back(seen);
     }
     view.line = LineOf(world, *camera);
-    if (GameObject* player = world.FindWithTag("Player")) {
-        const ShooterController* own = player->GetComponent<ShooterController>();
+    if (const ShooterController* own = playerObject ? playerObject->GetComponent<ShooterController>() : nullptr) {
         for (BulletController* bullet : world.FindObjectsOfType<BulletController>()) {
-            if (!own || !bullet->isActiveAndEnabled() || bullet->shooter.Get() != own) continue;
+            if (!bullet->isActiveAndEnabled() || bullet->shooter.Get() != own) continue;
             const glm::vec3 p = camera->WorldToScreenPoint(bullet->transform().position());
             if (OnScreen(p, view.size)) view.shots.emplace_back(p);
         }
@@ -207,33 +204,10 @@ bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float s
     return DistanceToLine(line, opponent.chest) <= reach || DistanceToLine(line, opponent.head) <= reach;
 }
 
-namespace {
-
-float Angle(const glm::vec2& v) { return std::atan2(v.y, v.x); }
-
-// Into (-pi, pi].
-float Wrapped(float radians) {
-    constexpr float kPi = 3.14159265f;
-    while (radians > kPi) radians -= 2.0f * kPi;
-    while (radians <= -kPi) radians += 2.0f * kPi;
-    return radians;
-}
-
-}  // namespace
-
-bool AimedAt(const LineOnScreen& now, const std::optional<LineOnScreen>& before, const OpponentOnScreen& opponent,
-             float slack) {
-    float turn = 0.0f;
-    if (before && glm::length(before->to - before->from) > 1e-3f) {
-        turn = Wrapped(Angle(now.to - now.from) - Angle(before->to - before->from));
-    }
-    return WillPointAt(now, turn, opponent, slack);
-}
-
 bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& opponent, float slack) {
     const glm::vec2 along = now.to - now.from;
     if (glm::dot(along, along) < 1e-6f) return false;
-    const float ahead = Angle(along) + turn;
+    const float ahead = Bearing(along) + turn;
     // A body from the hips up to the chest: a shot aimed higher on the screen flies over
     // the shoulders more often than it strikes the head (what is drawn above the head, a
     // hat, and the view's perspective both lift the head as seen against the line). A
@@ -243,8 +217,8 @@ bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& op
     const float distance = std::min(glm::length(low), glm::length(high));
     if (distance < 1e-3f) return true;
     const float tolerance = std::atan2(opponent.bodyRadius * slack, distance);
-    const float toLow = Wrapped(Angle(low) - ahead);
-    const float toHigh = Wrapped(Angle(high) - ahead);
+    const float toLow = Wrapped(Bearing(low) - ahead);
+    const float toHigh = Wrapped(Bearing(high) - ahead);
     // Aimed when the two ends lie on either side of the line, or one is within tolerance.
     if (toLow * toHigh <= 0.0f && std::fabs(toLow - toHigh) < 3.14159265f) return true;
     return std::min(std::fabs(toLow), std::fabs(toHigh)) <= tolerance;

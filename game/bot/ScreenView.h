@@ -45,13 +45,10 @@ struct ScreenView {
 // `slack` body radii of the opponent's chest or head.
 bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float slack);
 
-// Whether the line will point at the opponent's body between hips and chest (within
-// `slack` body radii of it) one frame on, turning as it turned since `before` (last
-// frame's line; none: as it points now). Its direction counts, not its drawn length: a
+// Whether the line, turned by `turn` radians first (anticlockwise positive: how it will
+// have turned by the time a shot leaves), points at the opponent's body between hips and
+// chest, within `slack` body radii of it. Its direction counts, not its drawn length: a
 // swinging line is cut short by the ground and grows again, while the shot flies on.
-bool AimedAt(const LineOnScreen& now, const std::optional<LineOnScreen>& before, const OpponentOnScreen& opponent,
-             float slack);
-// The same, with the line turned by `turn` radians (anticlockwise positive) first.
 bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& opponent, float slack);
 
 }  // namespace duel::bot

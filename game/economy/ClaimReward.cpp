@@ -1,12 +1,12 @@
 #include "game/economy/ClaimReward.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "game/economy/EconomyAnalytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/math/Scalar.h"
 #include "platform/tween/TweenManager.h"
 
 namespace duel {
@@ -26,32 +26,30 @@ void ClaimReward::DoClaim() {
         return;
     }
     SharedVar<float>* var = account->balance.Var();
-    target_ = RoundHalfEven(before + amount) + 0.f;  // as the account stores it (no -0)
-    if (!var || !std::isfinite(target_)) {
-        // A constant balance has nothing to save; a bad amount is refused step by step.
+    target_ = CurrencyAccount::AsStored(before + amount);
+    auto countTo = [&](std::function<float()> get, std::function<void(float)> set, float to,
+                       std::function<void()> done) {
         countUp_ = world()
                        .Get<TweenManager>()
-                       .To<float>([account] { return account->Balance(); },
-                                  [account](float value) { account->SetBalance(value); }, before + amount, duration)
+                       .To<float>(std::move(get), std::move(set), to, duration)
                        .SetEase(ease)
                        .SetRealTime(realTime)
                        .SetTarget(this)
-                       .OnComplete([this] { onClaimed.Invoke(); });
+                       .OnComplete(std::move(done));
+    };
+    if (!var || !std::isfinite(target_)) {
+        // A constant balance has nothing to save; a bad amount is refused step by step.
+        countTo([account] { return account->Balance(); }, [account](float value) { account->SetBalance(value); },
+                before + amount, [this] { onClaimed.Invoke(); });
         return;
     }
     // The reward is on disk before the first step; the steps only show the count.
     var->SaveAhead(target_);
-    countUp_ = world()
-                   .Get<TweenManager>()
-                   .To<float>([var] { return var->Value(); },
-                              [var](float value) { var->ShowValue(RoundHalfEven(value) + 0.f); }, target_, duration)
-                   .SetEase(ease)
-                   .SetRealTime(realTime)
-                   .SetTarget(this)
-                   .OnComplete([this, var] {
-                       var->Save();  // what it holds now is what was saved ahead
-                       onClaimed.Invoke();
-                   });
+    countTo([var] { return var->Value(); }, [var](float value) { var->ShowValue(CurrencyAccount::AsStored(value)); },
+            target_, [this, var] {
+                var->Save();  // what it holds now is what was saved ahead
+                onClaimed.Invoke();
+            });
 }
 
 void ClaimReward::OnDestroy() {

@@ -17,10 +17,12 @@ bool Finite(float amount, const char* operation) {
 
 }  // namespace
 
-void CurrencyAccount::Store(float value) const {
+float CurrencyAccount::AsStored(float value) {
     // + 0.f turns a -0 (10 - 10.4 rounds to -0) into 0, so the saved balance reads 0.
-    balance.SetValue(RoundHalfEven(value) + 0.f);
+    return RoundHalfEven(value) + 0.f;
 }
+
+void CurrencyAccount::Store(float value) const { balance.SetValue(AsStored(value)); }
 
 void CurrencyAccount::Deposit(float addAmount) const {
     if (!Finite(addAmount, "a deposit")) return;

@@ -41,6 +41,8 @@ struct CurrencyAccount {
     bool Withdraw(float removeAmount) const;
     // Balance := newBalance (rounded). For the debug commands.
     void SetBalance(float newBalance) const;
+    // `value` as a balance is stored: a whole number, rounded half to even, never -0.
+    static float AsStored(float value);
 
     // `action` runs after every write of the balance, until the connection ends.
     // A balance that holds a constant (no shared value) has no listeners.

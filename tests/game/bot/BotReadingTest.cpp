@@ -116,19 +116,20 @@ TEST(LineReading, AimIsJudgedWhereTheTurningLineWillPointNextFrame) {
         {"swinging up fast enough to reach it", -60.0f, -30.0f, true},
         {"on it and holding still", 0.0f, 0.0f, true},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(AimedAt(at(c.now), at(c.before), opponent, 1.0f), c.aimed) << c.what;
-    }
-    EXPECT_TRUE(AimedAt(at(0.0f), std::nullopt, opponent, 1.0f)) << "no earlier frame: as it points now";
-    EXPECT_TRUE(AimedAt(at(-5.0f), at(-5.0f), opponent, 1.0f)) << "between hips and chest";
-    EXPECT_FALSE(AimedAt(at(-12.0f), at(-12.0f), opponent, 1.0f)) << "below the hips";
+    // Turning on as it turned from `before` to `now` (in degrees, a frame apart).
+    auto aimedAt = [&](float before, float now, const OpponentOnScreen& o) {
+        return WillPointAt(at(now), glm::radians(now - before), o, 1.0f);
+    };
+    for (const auto& c : cases) EXPECT_EQ(aimedAt(c.before, c.now, opponent), c.aimed) << c.what;
+    EXPECT_TRUE(aimedAt(-5.0f, -5.0f, opponent)) << "between hips and chest";
+    EXPECT_FALSE(aimedAt(-12.0f, -12.0f, opponent)) << "below the hips";
     // A target without hips (a bottle) counts from its lower to its upper half.
     OpponentOnScreen bottle = opponent;
     bottle.hips.reset();
     bottle.bodyRadius = 4.0f;
-    EXPECT_TRUE(AimedAt(at(4.0f), at(4.0f), bottle, 1.0f)) << "on its upper half";
-    EXPECT_TRUE(AimedAt(at(-4.0f), at(-4.0f), bottle, 1.0f)) << "on its lower half";
-    EXPECT_FALSE(AimedAt(at(-8.0f), at(-8.0f), bottle, 1.0f)) << "below it";
+    EXPECT_TRUE(aimedAt(4.0f, 4.0f, bottle)) << "on its upper half";
+    EXPECT_TRUE(aimedAt(-4.0f, -4.0f, bottle)) << "on its lower half";
+    EXPECT_FALSE(aimedAt(-8.0f, -8.0f, bottle)) << "below it";
 }
 
 TEST(LineReading, TheTargetIsTheStandingOpponentNearestTheLinesEnd) {
