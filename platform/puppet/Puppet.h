@@ -156,6 +156,7 @@ private:
     void MoveKinematic();
     void KeepOnTargets();
     void ApplyBodyMode();
+    void MeasureCentersOfMass();
     void ShowBodies(float dt);
     // The Puppets phase (PuppetService): start if due, read targets, show the bodies.
     void OnPuppetsPhase(float dt);

@@ -60,13 +60,7 @@ bool Puppet::StartBodies() {
         body.SetAngularVelocity(glm::vec3(0.0f));
     }
     ApplyBodyMode();
-    for (std::size_t i = 0; i < muscles_.size(); ++i) {
-        Rigidbody& body = *muscles_[i]->rigidbody();
-        tracks_[i].localCenterOfMass = glm::inverse(body.rotation()) * (body.worldCenterOfMass() - body.position());
-        CreateJoint(static_cast<int>(i));
-    }
-    // Centres of mass are known only now: read the targets' again.
-    ReadTargets(0.0f, true);
+    for (std::size_t i = 0; i < muscles_.size(); ++i) CreateJoint(static_cast<int>(i));
     stateWeight_ = state_ == PuppetState::Alive ? 1.0f : 0.0f;
     mappingWeight_ = mode_ == PuppetMode::Active ? 1.0f : 0.0f;
     needsStart_ = false;
@@ -97,6 +91,19 @@ void Puppet::ApplyBodyMode() {
         SetCollidersEnabled(m->gameObject(), mode_ != PuppetMode::Disabled);
     }
     for (PuppetPropMuscle* mount : propMuscles()) mount->Attach(physics(), kinematic);
+    MeasureCentersOfMass();
+}
+
+void Puppet::MeasureCentersOfMass() {
+    // Without its colliders a body's mass sits at its pivot: what the pins need is the
+    // centre of mass it has with them, measured when they are on.
+    if (mode_ == PuppetMode::Disabled) return;
+    for (std::size_t i = 0; i < muscles_.size(); ++i) {
+        const Rigidbody& body = *muscles_[i]->rigidbody();
+        Track& t = tracks_[i];
+        t.localCenterOfMass = glm::inverse(body.rotation()) * (body.worldCenterOfMass() - body.position());
+        t.targetCenterOfMass = t.targetPosition + t.targetRotation * t.localCenterOfMass;
+    }
 }
 
 void Puppet::CreateJoint(int index) {

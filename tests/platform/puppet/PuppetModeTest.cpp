@@ -81,6 +81,32 @@ TEST(PuppetModes, BackToActiveTheBodiesStartOnTheTargets) {
     EXPECT_GT(PuppetScene::BodyAt(body, "Head").y, 1.45f);
 }
 
+// Started over while disabled (its colliders off, every body's mass at its pivot), then
+// active: it stands as a body beside it that was never started over, each part where
+// that body's is (both play the same clip in step). Its centres of mass measured with
+// the colliders off put the pins' targets at the pivots, and it sank into a crouch.
+TEST(PuppetModes, StartedWhileDisabledItStandsOnceActive) {
+    PuppetScene scene;
+    CharacterPuppet& body = scene.SpawnBody();
+    const glm::vec3 aside(2.0f, 0.0f, 0.0f);
+    CharacterPuppet& reference = scene.SpawnBody(aside);
+    Puppet& puppet = *body.PuppetRig();
+    scene.Run(0.5f);
+    puppet.SetMode(PuppetMode::Disabled);
+    puppet.SetEnabled(false);
+    puppet.SetEnabled(true);
+    scene.Run(0.2f);
+    puppet.SetMode(PuppetMode::Active);
+    scene.Run(2.0f);
+    for (PuppetMuscle* m : puppet.muscles()) {
+        const std::string& name = m->gameObject().name();
+        const Rigidbody& other = *PuppetScene::Muscle(reference, name).rigidbody();
+        EXPECT_LT(glm::distance(m->rigidbody()->position() + aside, other.position()), 0.03f) << name;
+        const glm::vec3 up = m->rigidbody()->rotation() * glm::vec3(0, 1, 0);
+        EXPECT_GT(glm::dot(up, other.rotation() * glm::vec3(0, 1, 0)), std::cos(glm::radians(10.0f))) << name;
+    }
+}
+
 TEST(PuppetModes, LeavingActiveBlendsTheSeenPoseOverTheBlendTime) {
     PuppetScene scene;
     CharacterPuppet& body = scene.SpawnBody(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), false);
