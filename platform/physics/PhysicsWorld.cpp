@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace duel {
 
@@ -66,6 +67,11 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldSettings& settings) : layers(settings
     sleep.angularSpeed = std::isfinite(sleep.angularSpeed) ? std::max(0.0f, sleep.angularSpeed) : 0.0f;
     sleep.driveTargetTolerance =
         std::isfinite(sleep.driveTargetTolerance) ? std::max(0.0f, sleep.driveTargetTolerance) : 0.0f;
+    fallFloor = settings.fallFloor;
+    if (std::isnan(fallFloor) || fallFloor == std::numeric_limits<float>::infinity()) {
+        log::Warning("Fall floor {} is not a height; the world has none", fallFloor);
+        fallFloor = -std::numeric_limits<float>::infinity();
+    }
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -166,6 +172,7 @@ void PhysicsWorld::Step(float dt) {
     gDeactivationTime = w.sleep.enabled ? w.sleep.time : 0.0f;
     // One step of exactly dt: no substeps, no interpolation.
     w.world.stepSimulation(dt, 0, dt);
+    w.StopFallen();
     w.SettleStatics();
     w.posesDirty = true;
     w.CollectContacts();
@@ -200,6 +207,49 @@ void PhysicsWorld::SetLayers(const PhysicsLayers& layers) {
         w.UpdateProxyMasks(w.colliders[i].ownProxy);
         w.RefilterProxy(w.colliders[i].ownProxy);
     }
+}
+
+int PhysicsWorld::SolverIterations() const { return impl_->world.getSolverInfo().m_numIterations; }
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+    if (iterations < 1 || iterations > 255) {
+        log::Error("Solver iterations refused: {} is outside 1..255", iterations);
+        return;
+    }
+    // Bullet reads the count afresh at every step.
+    impl_->world.getSolverInfo().m_numIterations = iterations;
+}
+
+float PhysicsWorld::Friction() const { return impl_->friction; }
+
+void PhysicsWorld::SetFriction(float friction) {
+    Impl& w = *impl_;
+    if (!(friction >= 0.0f) || !std::isfinite(friction)) {
+        log::Error("Friction refused: {} must be a finite number of at least 0", friction);
+        return;
+    }
+    if (friction == w.friction) return;
+    w.friction = friction;
+    // Bullet combines the two objects' frictions into each contact point as it finds
+    // it again, so the new value holds from the next step on, for touches that last too.
+    for (std::uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
+        if (w.bodies.Alive(i)) w.bodies[i].rigid->setFriction(friction);
+    }
+    for (std::uint32_t i = 0; i < w.colliders.Capacity(); ++i) {
+        if (w.colliders.Alive(i) && w.colliders[i].object) w.colliders[i].object->setFriction(friction);
+    }
+    for (const std::unique_ptr<btCollisionObject>& spare : w.spareObjects) spare->setFriction(friction);
+    w.WakeAll();  // a sleeping pair is not tested again: what rests on a slope must slide
+}
+
+float PhysicsWorld::FallFloor() const { return impl_->fallFloor; }
+
+void PhysicsWorld::SetFallFloor(float height) {
+    if (std::isnan(height) || height == std::numeric_limits<float>::infinity()) {
+        log::Error("Fall floor refused: {} is not a height", height);
+        return;
+    }
+    impl_->fallFloor = height;
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::Events() const { return impl_->events; }

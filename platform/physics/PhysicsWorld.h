@@ -6,7 +6,7 @@
 //
 // Time. Step(dt) advances exactly one fixed step of dt seconds: the caller's fixed-step
 // loop calls it, there are no substeps and no interpolation. The same sequence of calls
-// gives bit-identical results on every run: solver settings are fixed, contact pairs are
+// gives bit-identical results on every run: solver settings change only by calls, contact pairs are
 // processed in a sorted order, bodies fall asleep and wake by the steps alone, nothing
 // reads a clock.
 //
@@ -21,6 +21,13 @@
 // gravity or the layers changed. A sleeping body keeps its contacts (no exits, no new
 // enters) and is still seen by every query and by moving triggers, whose touch is
 // reported as usual (a hit that pushes it then wakes it).
+//
+// Fall floor. A dynamic body whose centre of mass is below the fall floor after a step
+// (PhysicsWorldSettings::fallFloor) has fallen off the world: it is stopped there and
+// put to sleep, as Sleep() does, instead of falling for ever at a step's cost. It
+// wakes as any sleeping body does; still under the floor after its next step, it is
+// stopped again. With sleep turned off it is only stopped (its velocity zeroed) after
+// every step it ends under the floor.
 //
 // Bodies. A body is dynamic (moved by gravity, forces, contacts and joints) or kinematic
 // (moved only by SetPosition/MovePosition; it pushes dynamic bodies but nothing pushes
@@ -99,6 +106,18 @@ public:
     void SetSleepSettings(const SleepSettings& sleep);
     // Replaces names and collision matrix; existing contacts are re-filtered at the next step.
     void SetLayers(const PhysicsLayers& layers);
+    // Constraint solver passes per step, from the next step on (1..255; other counts
+    // are refused with an error and nothing changes).
+    int SolverIterations() const;
+    void SetSolverIterations(int iterations);
+    // The friction of every collider, those that exist included (>= 0 and finite,
+    // otherwise refused with an error). A change wakes every body: what rested may slide.
+    float Friction() const;
+    void SetFriction(float friction);
+    // See "Fall floor" above; minus infinity: none. NaN and plus infinity are refused
+    // with an error. Bodies already asleep under a raised floor stay as they are.
+    float FallFloor() const;
+    void SetFallFloor(float height);
 
     // ---- Bodies -----------------------------------------------------------------------
     BodyHandle CreateBody(const BodySettings& settings);

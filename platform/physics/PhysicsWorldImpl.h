@@ -22,6 +22,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -166,6 +167,11 @@ struct PhysicsWorld::Impl {
     void SyncSeparateTriggers(Body& body);
     // Slows every dynamic body that turns faster than its maximum angular velocity.
     void CapTurns();
+    // Zeroes the body's velocities and pending forces and, while sleep is on, puts it
+    // to sleep (Sleep(), and bodies under the fall floor).
+    void Stop(Body& body);
+    // After a step: stops the awake dynamic bodies under the fall floor.
+    void StopFallen();
 
     // ---- rebuilding Bullet objects (PhysicsWorldRebuild.cpp) ----
     void RemoveBodyFromWorld(Body& body);
@@ -249,6 +255,7 @@ struct PhysicsWorld::Impl {
     glm::vec3 gravity{0.0f};
     float friction = 0.6f;
     SleepSettings sleep;
+    float fallFloor = -std::numeric_limits<float>::infinity();
     float stepDt = 0.02f;  // the last step's length, for drag
     bool posesDirty = true;
     HandlePool<Body> bodies;

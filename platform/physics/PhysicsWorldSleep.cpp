@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace duel {
 
@@ -107,18 +108,34 @@ void PhysicsWorld::WakeUp(BodyHandle handle) {
     if (Impl::Body* body = impl_->FindBody(handle)) impl_->Wake(*body);
 }
 
-void PhysicsWorld::Sleep(BodyHandle handle) {
-    Impl::Body* body = impl_->FindBody(handle);
-    if (!body || !impl_->sleep.enabled) return;
-    btRigidBody& rb = *body->rigid;
-    body->linearPerSecond = body->linearNow = glm::vec3(0.0f);
-    body->angularPerSecond = body->angularNow = glm::vec3(0.0f);
-    body->hasPendingForces = false;
-    if (!body->settings.isKinematic) {
+void PhysicsWorld::Impl::Stop(Body& body) {
+    btRigidBody& rb = *body.rigid;
+    body.linearPerSecond = body.linearNow = glm::vec3(0.0f);
+    body.angularPerSecond = body.angularNow = glm::vec3(0.0f);
+    body.hasPendingForces = false;
+    if (!body.settings.isKinematic) {
         rb.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
         rb.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
     }
-    rb.setActivationState(ISLAND_SLEEPING);
+    if (sleep.enabled) rb.setActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::Impl::StopFallen() {
+    if (!(fallFloor > -std::numeric_limits<float>::infinity())) return;
+    for (std::uint32_t i = 0; i < bodies.Capacity(); ++i) {
+        if (!bodies.Alive(i)) continue;
+        Body& body = bodies[i];
+        // Parked bodies are out of the world; asleep ones have already been stopped
+        // (or rest on something): only what this step moved can have fallen.
+        if (body.parked || body.settings.isKinematic || !body.rigid->isActive()) continue;
+        if (body.rigid->getCenterOfMassPosition().y() < fallFloor) Stop(body);
+    }
+}
+
+void PhysicsWorld::Sleep(BodyHandle handle) {
+    Impl::Body* body = impl_->FindBody(handle);
+    if (!body || !impl_->sleep.enabled) return;
+    impl_->Stop(*body);
 }
 
 }  // namespace duel

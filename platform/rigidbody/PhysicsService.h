@@ -29,11 +29,13 @@
 // moved since the last step are not seen until the next one). Default filters: every
 // layer but "Ignore Raycast", triggers included, unlimited length.
 
+#include "platform/assets/LoadError.h"
 #include "platform/core/Signal.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/rigidbody/PhysicsHit.h"
 #include "platform/rigidbody/PhysicsLayerTable.h"
+#include "platform/rigidbody/PhysicsSettings.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -76,6 +78,20 @@ public:
     // Applies the data asset `id` (a PhysicsLayerTable) of a loaded database; a missing
     // asset is a fault too. The faults are logged as errors and returned.
     std::vector<std::string> LoadLayers(const AssetDatabase& assets, std::string_view id = "physics/layers");
+
+    // ---- World settings (PhysicsServiceSettings.cpp) ----------------------------------
+    // Applies gravity, solver iterations, friction, sleep and the fall floor to the live
+    // world. Each bad field (a non-finite number, iterations outside 1..255, a negative
+    // friction, speed or tolerance, a sleep time not above 0) is a fault naming `source`
+    // as the file, the field as the JSON path ("/sleep/time") and the reason, and keeps
+    // the value the world had; the valid rest is applied. An unchanged value changes
+    // nothing (sleeping bodies stay asleep).
+    LoadReport ApplySettings(const PhysicsSettings& settings, std::string_view source);
+    // Applies the data asset `id` (a PhysicsSettings) of a loaded database, from the
+    // file "data/<id>.json". Without that asset the world keeps its settings, with no
+    // fault: tools and tests load partial asset sets. An asset of another type is a
+    // fault. The faults are logged as errors and returned.
+    LoadReport LoadSettings(const AssetDatabase& assets, std::string_view id = "physics/world");
 
     // ---- Queries ----------------------------------------------------------------------
     static constexpr float kInfinity = PhysicsWorld::kInfinity;

@@ -5,6 +5,7 @@
 #include "platform/rigidbody/CapsuleCollider.h"
 #include "platform/rigidbody/Collider.h"
 #include "platform/rigidbody/PhysicsLayerTable.h"
+#include "platform/rigidbody/PhysicsSettings.h"
 #include "platform/rigidbody/Rigidbody.h"
 #include "platform/rigidbody/RigidbodyConstraintsCodec.h"
 #include "platform/rigidbody/SphereCollider.h"
@@ -51,6 +52,19 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Record<PhysicsLayerTable>("PhysicsLayerTable")
         .Field("layers", &PhysicsLayerTable::layers)
         .Field("ignore", &PhysicsLayerTable::ignore);
+
+    registry.Record<SleepSettings>("SleepSettings")
+        .Field("enabled", &SleepSettings::enabled)
+        .Field("linearSpeed", &SleepSettings::linearSpeed)
+        .Field("angularSpeed", &SleepSettings::angularSpeed)
+        .Field("time", &SleepSettings::time)
+        .Field("driveTargetTolerance", &SleepSettings::driveTargetTolerance);
+    registry.Record<PhysicsSettings>("PhysicsSettings")
+        .Field("gravity", &PhysicsSettings::gravity)
+        .Field("solverIterations", &PhysicsSettings::solverIterations)
+        .Field("friction", &PhysicsSettings::friction)
+        .Field("sleep", &PhysicsSettings::sleep)
+        .Field("fallFloor", &PhysicsSettings::fallFloor);
 }
 
 }  // namespace duel
