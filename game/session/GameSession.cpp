@@ -9,6 +9,7 @@
 #include "game/session/EventTrace.h"
 #include "game/session/GameTypes.h"
 #include "platform/prefs/SavedPrefs.h"
+#include "platform/rigidbody/PhysicsService.h"
 #include "platform/ui/UiService.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/TesselKit.h"
@@ -58,6 +59,9 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     load.types = MakeGameTypeRegistry(std::move(animations));
     load.prefs = session->prefs_.get();
     report.Append(session->assets_->Load(load));
+    if (!report.ok()) return nullptr;
+    // The designer's gravity, solver, friction, sleep and fall floor, before any scene.
+    report.Append(world.Get<PhysicsService>().LoadSettings(*session->assets_));
     if (!report.ok()) return nullptr;
     EnableUpgrades(*session->assets_);
 
