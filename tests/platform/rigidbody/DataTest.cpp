@@ -1,5 +1,5 @@
-// Physics components and the layer table as data: registered fields, the shipped
-// layer file, and the faults of bad tables.
+// Physics components, the layer table and the world's settings as data: registered
+// fields, the shipped files, and the faults of bad tables and settings.
 #include "tests/platform/rigidbody/RigidbodyTestScene.h"
 
 #include "platform/assets/AssetDatabase.h"
@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace duel::test {
 namespace {
@@ -27,6 +28,8 @@ std::shared_ptr<TypeRegistry> Registry() {
 
 const std::filesystem::path kShippedLayers =
     std::filesystem::path(__FILE__).parent_path() / "../../../assets/data/physics/layers.json";
+const std::filesystem::path kShippedWorld =
+    std::filesystem::path(__FILE__).parent_path() / "../../../assets/data/physics/world.json";
 
 class PhysicsData : public PhysicsScene {
 protected:
@@ -195,6 +198,115 @@ TEST_F(PhysicsData, FaultsOfALayerTableNameTheFileAndEntry) {
     World other;
     EXPECT_EQ(other.Get<PhysicsService>().LoadLayers(other.Get<AssetDatabase>()),
               std::vector<std::string>{"data/physics/layers.json: there is no PhysicsLayerTable asset \"physics/layers\""});
+}
+
+TEST_F(PhysicsData, TheShippedWorldSettingsAreTheEnginesDefaultsWithAFallFloor) {
+    std::filesystem::create_directories(dir / "data/physics");
+    std::filesystem::copy_file(kShippedWorld, dir / "data/physics/world.json");
+    const LoadReport report = Load();
+    ASSERT_TRUE(report.ok()) << report.Summary(dir.path().string());
+    LogCapture log;
+    const LoadReport applied = physics.LoadSettings(world.Get<AssetDatabase>());
+    EXPECT_TRUE(applied.ok()) << applied.Summary("settings");
+    EXPECT_TRUE(log.records().empty());
+    // The game plays as it did before these were data: the same numbers, bit for bit.
+    const PhysicsWorldSettings engine;
+    const PhysicsWorld& pw = physics.physicsWorld();
+    EXPECT_EQ(pw.Gravity(), engine.gravity);
+    EXPECT_EQ(pw.SolverIterations(), engine.solverIterations);
+    EXPECT_EQ(pw.Friction(), engine.friction);
+    const SleepSettings& sleep = pw.GetSleepSettings();
+    EXPECT_EQ(sleep.enabled, engine.sleep.enabled);
+    EXPECT_EQ(sleep.linearSpeed, engine.sleep.linearSpeed);
+    EXPECT_EQ(sleep.angularSpeed, engine.sleep.angularSpeed);
+    EXPECT_EQ(sleep.time, engine.sleep.time);
+    EXPECT_EQ(sleep.driveTargetTolerance, engine.sleep.driveTargetTolerance);
+    EXPECT_EQ(pw.FallFloor(), -50.0f);
+}
+
+TEST_F(PhysicsData, WorldSettingsFromDataChangeHowBodiesMove) {
+    WriteFile(dir.path(), "data/physics/world.json", R"({"type": "PhysicsSettings",
+        "gravity": [0, -2, 0], "fallFloor": -3, "sleep": {"enabled": false}})");
+    ASSERT_TRUE(Load().ok());
+    Ground();
+    GameObject* resting = Ball("Resting", {0.0f, 0.5f, 0.0f});
+    Frames(120);
+    ASSERT_TRUE(resting->GetComponent<Rigidbody>()->IsSleeping()) << "asleep before the settings apply";
+
+    ASSERT_TRUE(physics.LoadSettings(world.Get<AssetDatabase>()).ok());
+    EXPECT_EQ(physics.physicsWorld().GetSleepSettings().time, SleepSettings{}.time) << "left out: the default";
+    EXPECT_EQ(physics.physicsWorld().Friction(), PhysicsWorldSettings{}.friction);
+    GameObject* dropped = Ball("Dropped", {5.0f, 10.0f, 0.0f});
+    GameObject* overEdge = Ball("OverTheEdge", {30.0f, 0.0f, 0.0f});
+    Frames(60);
+    // One second under 2 m/s^2: 1 m down, where 9.81 would have taken it 4.9 m.
+    EXPECT_NEAR(dropped->transform().position().y, 9.0f, 0.05f);
+    Frames(240);
+    EXPECT_FALSE(resting->GetComponent<Rigidbody>()->IsSleeping()) << "sleep is off: it never sleeps again";
+    auto* fallen = overEdge->GetComponent<Rigidbody>();
+    EXPECT_LT(overEdge->transform().position().y, -3.0f);
+    EXPECT_GT(overEdge->transform().position().y, -3.5f) << "stopped at the floor; its object written there";
+    EXPECT_EQ(fallen->velocity(), glm::vec3(0.0f));
+    EXPECT_TRUE(overEdge->activeSelf()) << "the game's object is left alone";
+}
+
+TEST_F(PhysicsData, FaultsOfWorldSettingsNameTheFileAndFieldAndTheRestApplies) {
+    WriteFile(dir.path(), "data/physics/world.json", R"({"type": "PhysicsSettings",
+        "gravity": [0, -5, 0], "solverIterations": 0, "friction": -0.5, "fallFloor": -20,
+        "sleep": {"linearSpeed": -1, "angularSpeed": 2, "time": 0, "driveTargetTolerance": -0.1}})");
+    ASSERT_TRUE(Load().ok()) << "the values are numbers: the physics checks them";
+    LogCapture log;
+    const LoadReport report = physics.LoadSettings(world.Get<AssetDatabase>());
+    std::vector<std::string> faults;
+    for (const LoadError& e : report.errors()) faults.push_back(e.ToString());
+    const std::vector<std::string> expected = {
+        "data/physics/world.json:/solverIterations: the solver's iterations go from 1 to 255, got 0",
+        "data/physics/world.json:/friction: friction cannot be negative, got -0.5",
+        "data/physics/world.json:/sleep/linearSpeed: the linear speed cannot be negative, got -1",
+        "data/physics/world.json:/sleep/time: the time before sleep must be a finite number above 0, got 0",
+        "data/physics/world.json:/sleep/driveTargetTolerance: the drive target tolerance cannot be negative, got -0.1",
+    };
+    EXPECT_EQ(faults, expected);
+    EXPECT_EQ(log.Count(LogLevel::Error), expected.size()) << "each fault is logged too";
+
+    const PhysicsWorld& pw = physics.physicsWorld();
+    const PhysicsWorldSettings engine;
+    EXPECT_EQ(pw.Gravity(), glm::vec3(0, -5, 0));
+    EXPECT_EQ(pw.FallFloor(), -20.0f);
+    EXPECT_EQ(pw.GetSleepSettings().angularSpeed, 2.0f);
+    EXPECT_EQ(pw.SolverIterations(), engine.solverIterations) << "a bad field keeps what the world had";
+    EXPECT_EQ(pw.Friction(), engine.friction);
+    EXPECT_EQ(pw.GetSleepSettings().linearSpeed, engine.sleep.linearSpeed);
+    EXPECT_EQ(pw.GetSleepSettings().time, engine.sleep.time);
+    EXPECT_EQ(pw.GetSleepSettings().driveTargetTolerance, engine.sleep.driveTargetTolerance);
+
+    // Numbers no file can hold, given by code.
+    PhysicsSettings odd;
+    odd.gravity = {0.0f, std::numeric_limits<float>::quiet_NaN(), 0.0f};
+    odd.fallFloor = std::numeric_limits<float>::quiet_NaN();
+    odd.sleep.angularSpeed = std::numeric_limits<float>::infinity();
+    const LoadReport oddReport = physics.ApplySettings(odd, "tuning.json");
+    ASSERT_EQ(oddReport.errors().size(), 3u) << oddReport.Summary("code");
+    EXPECT_EQ(oddReport.errors()[0].jsonPath, "/gravity");
+    EXPECT_EQ(oddReport.errors()[1].jsonPath, "/sleep/angularSpeed");
+    EXPECT_EQ(oddReport.errors()[2].jsonPath, "/fallFloor");
+    EXPECT_EQ(oddReport.errors()[0].file, "tuning.json");
+    EXPECT_EQ(pw.Gravity(), glm::vec3(0, -5, 0));
+    EXPECT_EQ(pw.FallFloor(), -20.0f);
+}
+
+TEST_F(PhysicsData, WithoutWorldSettingsTheWorldKeepsItsOwnAndAnotherTypeIsAFault) {
+    WriteFile(dir.path(), "data/physics/layers.json", R"({"type": "PhysicsLayerTable"})");
+    ASSERT_TRUE(Load().ok());
+    LogCapture log;
+    EXPECT_TRUE(physics.LoadSettings(world.Get<AssetDatabase>()).ok());
+    EXPECT_TRUE(log.records().empty());
+    EXPECT_EQ(physics.physicsWorld().FallFloor(), PhysicsWorldSettings{}.fallFloor);
+
+    const LoadReport wrong = physics.LoadSettings(world.Get<AssetDatabase>(), "physics/layers");
+    ASSERT_EQ(wrong.errors().size(), 1u);
+    EXPECT_EQ(wrong.errors()[0].ToString(),
+              "data/physics/layers.json: the asset \"physics/layers\" is a PhysicsLayerTable, not a PhysicsSettings");
 }
 
 }  // namespace
