@@ -86,12 +86,13 @@ public:
     // as the file, the field as the JSON path ("/sleep/time") and the reason, and keeps
     // the value the world had; the valid rest is applied. An unchanged value changes
     // nothing (sleeping bodies stay asleep).
-    LoadReport ApplySettings(const PhysicsSettings& settings, std::string_view source);
+    [[nodiscard]] LoadReport ApplySettings(const PhysicsSettings& settings, std::string_view source);
     // Applies the data asset `id` (a PhysicsSettings) of a loaded database, from the
     // file "data/<id>.json". Without that asset the world keeps its settings, with no
     // fault: tools and tests load partial asset sets. An asset of another type is a
-    // fault. The faults are logged as errors and returned.
-    LoadReport LoadSettings(const AssetDatabase& assets, std::string_view id = "physics/world");
+    // fault. The faults are returned, not logged: the caller reports them with the
+    // other load faults (the game refuses to start on them).
+    [[nodiscard]] LoadReport LoadSettings(const AssetDatabase& assets, std::string_view id = "physics/world");
 
     // ---- Queries ----------------------------------------------------------------------
     static constexpr float kInfinity = PhysicsWorld::kInfinity;

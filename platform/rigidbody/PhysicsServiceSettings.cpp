@@ -5,7 +5,6 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/TypeInfo.h"
-#include "platform/core/Log.h"
 
 #include <fmt/format.h>
 
@@ -108,7 +107,6 @@ LoadReport PhysicsService::LoadSettings(const AssetDatabase& assets, std::string
         report.Add(LoadError{file, "", fmt::format("the asset \"{}\" is a {}, not a PhysicsSettings", id,
                                                    other->type ? other->type->name : "record of no type")});
     }
-    for (const LoadError& e : report.errors()) log::Error("{}", e.ToString());
     return report;
 }
 

@@ -267,7 +267,7 @@ TEST_F(PhysicsData, FaultsOfWorldSettingsNameTheFileAndFieldAndTheRestApplies) {
         "data/physics/world.json:/sleep/driveTargetTolerance: the drive target tolerance cannot be negative, got -0.1",
     };
     EXPECT_EQ(faults, expected);
-    EXPECT_EQ(log.Count(LogLevel::Error), expected.size()) << "each fault is logged too";
+    EXPECT_TRUE(log.records().empty()) << "the faults go to the caller's report, once";
 
     const PhysicsWorld& pw = physics.physicsWorld();
     const PhysicsWorldSettings engine;
