@@ -6,8 +6,14 @@
 // A wired call whose target has been destroyed is skipped (with a warning).
 // Invoking with an argument hands it to the calls wired to take the event's own
 // argument; calls with a fixed argument keep theirs.
+//
+// A call may rewire the event it runs in: the walk goes over the calls as they were
+// when it began. The list is shared, not copied, by a walk (rewiring makes a new
+// one), so invoking an event allocates nothing: a health bar's event fires on every
+// hit of a fight.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,19 +36,18 @@ public:
         bool usesDynamicArg = false;
     };
 
-    void AddCall(Call call) { calls_.push_back(std::move(call)); }
+    void AddCall(Call call);
     [[nodiscard]] Connection AddListener(std::function<void()> listener) { return listeners_.Connect(std::move(listener)); }
 
     void Invoke() { Invoke(EventArg{}); }
     void Invoke(const EventArg& arg);
 
-    std::size_t callCount() const { return calls_.size(); }
-    bool empty() const { return calls_.empty() && listeners_.Empty(); }
-    const std::vector<Call>& calls() const { return calls_; }
-    void Clear() { calls_.clear(); }
+    std::size_t callCount() const { return calls_ ? calls_->size() : 0; }
+    bool empty() const { return callCount() == 0 && listeners_.Empty(); }
+    void Clear() { calls_.reset(); }
 
 private:
-    std::vector<Call> calls_;
+    std::shared_ptr<const std::vector<Call>> calls_;  // null: no calls
     Signal<> listeners_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/events/EditorEvent.h"
+#include "tests/support/AllocationCounter.h"
 #include "platform/events/EventBus.h"
 
 namespace duel {
@@ -82,6 +83,37 @@ TEST(EditorEvent, RunsWiredCallsInOrderThenListenersAndSkipsDeadTargets) {
     EXPECT_EQ(a->got, (std::vector<std::string>{"fixed", "7", "fixed", "-"}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Counter.Add"));
     EXPECT_EQ(listened, 2);
+}
+
+// A call that rewires the event it runs in does not disturb the walk (the calls run are
+// those wired when it began); the next invoke runs the new wiring. Invoking allocates
+// nothing, however often (an event fired on every hit of a fight).
+TEST(EditorEvent, ACallMayRewireItsEventAndInvokingAllocatesNothing) {
+    World world;
+    auto* a = world.CreateGameObject("A")->AddComponent<Counter>();
+    auto* b = world.CreateGameObject("B")->AddComponent<Counter>();
+    EditorEvent event;
+    event.AddCall(EditorEvent::Call{a, "Counter.Rewire", [&](Object&, const EventArg&) {
+                                        event.Clear();
+                                        event.AddCall(CallOn(b, std::string("new"), false));
+                                    }});
+    event.AddCall(CallOn(a, std::string("old"), false));
+    event.Invoke();
+    EXPECT_EQ(a->got, (std::vector<std::string>{"old"})) << "the walk ran the wiring it began with";
+    event.Invoke();
+    EXPECT_EQ(b->got, (std::vector<std::string>{"new"}));
+    EXPECT_EQ(event.callCount(), 1u);
+
+    EditorEvent counting;
+    counting.AddCall(CallOn(a, EventArg{}, true));
+    int heard = 0;
+    Connection listener = counting.AddListener([&] { ++heard; });
+    a->got.reserve(200);
+    const std::int64_t allocations = test::AllocationsOf([&] {
+        for (int i = 0; i < 100; ++i) counting.Invoke(EventArg{});
+    });
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(heard, 100);
 }
 
 }  // namespace
