@@ -6,9 +6,9 @@
 //
 // Time. Step(dt) advances exactly one fixed step of dt seconds: the caller's fixed-step
 // loop calls it, there are no substeps and no interpolation. The same sequence of calls
-// gives bit-identical results on every run: solver settings change only by calls, contact pairs are
-// processed in a sorted order, bodies fall asleep and wake by the steps alone, nothing
-// reads a clock.
+// gives bit-identical results on every run: solver settings change only by calls,
+// contact pairs are processed in a sorted order, bodies fall asleep and wake by the
+// steps alone, nothing reads a clock.
 //
 // Sleep. Bodies at rest sleep (SleepSettings): a group of touching or jointed dynamic
 // bodies whose speeds all stayed under the thresholds for the set time stops being
