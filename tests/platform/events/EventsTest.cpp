@@ -96,7 +96,8 @@ TEST(EditorEvent, ACallMayRewireItsEventAndInvokingAllocatesNothing) {
     event.AddCall(EditorEvent::Call{a, "Counter.Rewire", [&](Object&, const EventArg&) {
                                         event.Clear();
                                         event.AddCall(CallOn(b, std::string("new"), false));
-                                    }});
+                                    },
+                                    EventArg{}, false});
     event.AddCall(CallOn(a, std::string("old"), false));
     event.Invoke();
     EXPECT_EQ(a->got, (std::vector<std::string>{"old"})) << "the walk ran the wiring it began with";
