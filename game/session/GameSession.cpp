@@ -1,5 +1,7 @@
 #include "game/session/GameSession.h"
 
+#include <algorithm>
+#include <string>
 #include <system_error>
 
 #include "game/flow/ABTestManager.h"
@@ -60,8 +62,17 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     load.prefs = session->prefs_.get();
     report.Append(session->assets_->Load(load));
     if (!report.ok()) return nullptr;
-    // The designer's gravity, solver, friction, sleep and fall floor, before any scene.
-    report.Append(world.Get<PhysicsService>().LoadSettings(*session->assets_));
+    // The designer's gravity, solver, friction, sleep and fall floor, and the layers'
+    // names and which pairs of them pass through each other, before any scene.
+    PhysicsService& physics = world.Get<PhysicsService>();
+    report.Append(physics.LoadSettings(*session->assets_));
+    if (const auto* layers = session->assets_->Get<PhysicsLayerTable>(kPhysicsLayersId)) {
+        const std::string file = "data/" + std::string(kPhysicsLayersId) + ".json";
+        for (std::string& fault : physics.ApplyLayerTable(*layers, file)) {
+            // Each fault reads "<file>: <where>: <what>".
+            report.Add(LoadError{file, "", fault.substr(std::min(fault.size(), file.size() + 2))});
+        }
+    }
     if (!report.ok()) return nullptr;
     EnableUpgrades(*session->assets_);
 

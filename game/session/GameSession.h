@@ -33,6 +33,7 @@ public:
 
     // The data asset holding the SDK's behaviour.
     static constexpr const char* kSdkSettingsId = "sdk/TesselSettings";
+    static constexpr const char* kPhysicsLayersId = "physics/layers";
 
 private:
     GameSession() = default;

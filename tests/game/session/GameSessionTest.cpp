@@ -2,6 +2,7 @@
 
 #include "game/session/GameSession.h"
 #include "platform/prefs/SavedPrefs.h"
+#include "platform/rigidbody/PhysicsService.h"
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"
 #include "tests/support/TempDir.h"
@@ -22,6 +23,11 @@ TEST(GameSession, OpensWithTheSdkConfiguredFromData) {
     EXPECT_TRUE(std::filesystem::exists(saves / "tesselkit.json"));
     // Components that keep their own saved entries reach the session's store.
     EXPECT_EQ(session->world().Get<SavedPrefs>().store, &session->prefs());
+    // The layer table of the data names the layers and sets which pass through each other.
+    const PhysicsService& physics = session->world().Get<PhysicsService>();
+    EXPECT_EQ(session->world().layers().NameToLayer("Debris"), 10);
+    EXPECT_FALSE(physics.layers().Collide(10, 8));
+    EXPECT_TRUE(physics.layers().Collide(10, 0));
 }
 
 TEST(GameSession, RefusesBadDataWithEveryFaultNamed) {
@@ -33,6 +39,18 @@ TEST(GameSession, RefusesBadDataWithEveryFaultNamed) {
     EXPECT_NE(summary.find("data/sdk/TesselSettings.json"), std::string::npos) << summary;
     EXPECT_NE(summary.find("rewardedVideoSeconds"), std::string::npos) << summary;
     EXPECT_NE(summary.find("rewardedAvailability"), std::string::npos) << summary;
+}
+
+TEST(GameSession, RefusesABadLayerTableNamingTheFileAndEntries) {
+    test::TempDir saves;
+    LoadReport report;
+    auto session = GameSession::Open({kData / "badLayers", saves.path(), 1, ""}, report);
+    EXPECT_FALSE(session);
+    EXPECT_EQ(report.ExitCode(), 2);
+    const std::string summary = report.Summary("badLayers");
+    EXPECT_NE(summary.find("data/physics/layers.json: /layers/0: layer numbers go from 0 to 31, got 40"), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("/ignore/0/b: no layer is named \"Nowhere\""), std::string::npos) << summary;
 }
 
 }  // namespace
