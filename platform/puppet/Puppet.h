@@ -22,7 +22,7 @@
 // the pin changes the body's velocity towards reaching the target's position in one step,
 // scaled by pinWeight ^ pinPow and weakened with distance by pinDistanceFalloff. Pins act
 // on centres of mass: each body's is measured with its colliders on (at the start and at
-// every mode change out of disabled), since without them the mass sits at the pivot.
+// every change to active or kinematic), since without them the mass sits at the pivot.
 // A prop held on a joint is pinned the same way, with its holding muscle's weights (times
 // the mount's pinWeight), towards the pose its mount gives it on the target bone: its
 // position, and its turn too, since one point leaves it free to turn about that point.
