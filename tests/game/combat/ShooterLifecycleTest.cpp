@@ -137,6 +137,31 @@ TEST_F(ShooterLifecycle, TurningToTheOpponentTakesHalfASecondAndThenActivates) {
     EXPECT_GT(glm::dot(enemy->transform().forward(), glm::vec3(-1, 0, 0)), 0.99f) << "faces the player";
 }
 
+// The arm's swing reset as a turn begins: when no physics step falls between the two
+// (one frame in six at 60 frames to 50 steps a second), the ragdoll starts over while the
+// turn holds it disabled. Once the turn ends it stands as before (it used to sink into a
+// crouch it never left, the gun arm hanging behind it). Tried at each frame of the rhythm.
+TEST_F(ShooterLifecycle, ARagdollStartedOverDuringATurnStandsOnceTheTurnEnds) {
+    Open();
+    Arm();
+    Seconds(0.5f);
+    for (int phase = 0; phase < 6; ++phase) {
+        SCOPED_TRACE(phase);
+        enemy->transform().SetRotation(glm::quat(1, 0, 0, 0));
+        Frames(1);
+        enemy->ResetArmSwing();
+        enemy->LookAtOpponent(true, false, true);
+        Seconds(2.5f);
+        ASSERT_EQ(enemy->PuppetRig()->mode(), PuppetMode::Active);
+        for (PuppetMuscle* m : enemy->PuppetRig()->muscles()) {
+            const std::string& name = m->gameObject().name();
+            if (name != "Hips" && name != "Spine" && name != "Chest" && name.find("Leg") == std::string::npos) continue;
+            const glm::vec3 up = m->rigidbody()->rotation() * glm::vec3(0, 1, 0);
+            EXPECT_GT(up.y, std::cos(glm::radians(15.0f))) << name << " leans";
+        }
+    }
+}
+
 TEST_F(ShooterLifecycle, TheDanceNeedsMoreThan45PercentOfTheMaximumHealth) {
     Open();
     Arm();
