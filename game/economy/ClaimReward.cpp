@@ -55,6 +55,8 @@ void ClaimReward::DoClaim() {
 void ClaimReward::OnDestroy() {
     if (!countUp_.IsActive() || countUp_.IsComplete() || !currencyAccount) return;
     countUp_.Kill();
+    // A count to no number (refused step by step) has no target to jump to.
+    if (!std::isfinite(target_)) return;
     // Gone mid-count: the balance shows (and keeps) what was granted.
     if (SharedVar<float>* var = currencyAccount->balance.Var()) var->SetValue(target_);
 }

@@ -3,6 +3,8 @@
 // rewarded-video glue, each on a fresh World stepped at 60 frames a second.
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <unistd.h>
 
 #include <string>
@@ -330,6 +332,16 @@ TEST_F(RewardScreenParts, ACountingClaimSavesTheBalanceOnceAndNeverShortOfTheRew
     EXPECT_EQ(storedNow(), 170.f);
     EXPECT_EQ(fileWrites, 2);
     EXPECT_EQ(log_, (std::vector<std::string>{"claimed Claim"})) << "a count cut short claims nothing more";
+
+    // A reward of no number counts to nothing, and going mid-count writes nothing either.
+    rewardAmount_.SetValue(std::numeric_limits<float>::infinity());
+    ClaimReward& bad = makeClaim("Bad");
+    bad.DoClaim();
+    RunSeconds(0.3f);
+    world_.Destroy(&bad.gameObject());
+    RunSeconds(0.1f);
+    EXPECT_EQ(saved.Value(), 170.f);
+    EXPECT_EQ(storedNow(), 170.f);
     account_.balance = SharedRef<float>(coins_);
 }
 
