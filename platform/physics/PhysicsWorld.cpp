@@ -63,12 +63,9 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldSettings& settings) : layers(settings
         log::Warning("Sleep time {} s is not positive and finite; using {}", sleep.time, SleepSettings{}.time);
         sleep.time = SleepSettings{}.time;
     }
-    sleep.linearSpeed = std::isfinite(sleep.linearSpeed) ? std::max(0.0f, sleep.linearSpeed) : 0.0f;
-    sleep.angularSpeed = std::isfinite(sleep.angularSpeed) ? std::max(0.0f, sleep.angularSpeed) : 0.0f;
-    sleep.driveTargetTolerance =
-        std::isfinite(sleep.driveTargetTolerance) ? std::max(0.0f, sleep.driveTargetTolerance) : 0.0f;
+    sleep = Clamped(sleep);
     fallFloor = settings.fallFloor;
-    if (std::isnan(fallFloor) || fallFloor == std::numeric_limits<float>::infinity()) {
+    if (!IsFallFloor(fallFloor)) {
         log::Warning("Fall floor {} is not a height; the world has none", fallFloor);
         fallFloor = -std::numeric_limits<float>::infinity();
     }
@@ -245,7 +242,7 @@ void PhysicsWorld::SetFriction(float friction) {
 float PhysicsWorld::FallFloor() const { return impl_->fallFloor; }
 
 void PhysicsWorld::SetFallFloor(float height) {
-    if (std::isnan(height) || height == std::numeric_limits<float>::infinity()) {
+    if (!Impl::IsFallFloor(height)) {
         log::Error("Fall floor refused: {} is not a height", height);
         return;
     }

@@ -172,6 +172,10 @@ struct PhysicsWorld::Impl {
     void Stop(Body& body);
     // After a step: stops the awake dynamic bodies under the fall floor.
     void StopFallen();
+    // The settings' speeds and tolerance made finite and at least 0 (a bad one: 0).
+    static SleepSettings Clamped(SleepSettings sleep);
+    // A fall floor is a height or minus infinity (none); NaN and plus infinity are not.
+    static bool IsFallFloor(float height);
 
     // ---- rebuilding Bullet objects (PhysicsWorldRebuild.cpp) ----
     void RemoveBodyFromWorld(Body& body);

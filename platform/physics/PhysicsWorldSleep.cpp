@@ -88,11 +88,7 @@ void PhysicsWorld::SetSleepSettings(const SleepSettings& sleep) {
         log::Error("Sleep settings refused: the time before sleep ({} s) must be positive and finite", sleep.time);
         return;
     }
-    w.sleep = sleep;
-    w.sleep.linearSpeed = std::isfinite(sleep.linearSpeed) ? std::max(0.0f, sleep.linearSpeed) : 0.0f;
-    w.sleep.angularSpeed = std::isfinite(sleep.angularSpeed) ? std::max(0.0f, sleep.angularSpeed) : 0.0f;
-    w.sleep.driveTargetTolerance =
-        std::isfinite(sleep.driveTargetTolerance) ? std::max(0.0f, sleep.driveTargetTolerance) : 0.0f;
+    w.sleep = Impl::Clamped(sleep);
     for (std::uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
         if (w.bodies.Alive(i)) w.ApplySleepThresholds(w.bodies[i]);
     }
@@ -118,6 +114,17 @@ void PhysicsWorld::Impl::Stop(Body& body) {
         rb.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
     }
     if (sleep.enabled) rb.setActivationState(ISLAND_SLEEPING);
+}
+
+SleepSettings PhysicsWorld::Impl::Clamped(SleepSettings sleep) {
+    for (float* value : {&sleep.linearSpeed, &sleep.angularSpeed, &sleep.driveTargetTolerance}) {
+        *value = std::isfinite(*value) ? std::max(0.0f, *value) : 0.0f;
+    }
+    return sleep;
+}
+
+bool PhysicsWorld::Impl::IsFallFloor(float height) {
+    return !std::isnan(height) && height != std::numeric_limits<float>::infinity();
 }
 
 void PhysicsWorld::Impl::StopFallen() {
