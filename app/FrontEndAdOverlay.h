@@ -11,7 +11,7 @@
 // made again if a scene change took it away.
 
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"

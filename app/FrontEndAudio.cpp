@@ -10,7 +10,7 @@
 #include <mutex>
 #include <numbers>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace duel::app {
 

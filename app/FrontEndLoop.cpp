@@ -12,7 +12,7 @@
 #include "app/FrontEndAudio.h"
 #include "game/session/GameSession.h"
 #include "platform/audio/SoundManager.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/input/Input.h"
 #include "platform/render/GameView.h"

@@ -18,7 +18,7 @@
 
 #include "game/bot/LevelRecord.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 
 namespace duel {
 class AssetDatabase;

@@ -45,7 +45,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/graphics/ShaderKind.h"
 #include "platform/math/Color.h"
 #include "platform/physics/PhysicsHandle.h"

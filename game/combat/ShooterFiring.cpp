@@ -14,7 +14,7 @@
 #include "game/powerups/ShooterPowerup.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/SoundManager.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/events/EventBus.h"

@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "game/economy/Currency.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/shared/SharedRef.h"
 
 namespace duel {

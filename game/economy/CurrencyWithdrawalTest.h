@@ -12,7 +12,7 @@
 
 #include "game/economy/CurrencyAccount.h"
 #include "platform/core/Component.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/events/EditorEvent.h"
 #include "platform/shared/SharedRef.h"
 

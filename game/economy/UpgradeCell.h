@@ -35,7 +35,7 @@
 #include "game/reactive/TextFormatterString.h"
 #include "game/reactive/ViewRef.h"
 #include "platform/core/Component.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/events/EditorEvent.h"
 #include "platform/shared/SharedList.h"
 #include "platform/shared/SharedRef.h"

@@ -26,7 +26,7 @@
 #include "game/reactive/ViewRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/shared/SharedRef.h"
 #include "platform/time/RoutineWaits.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace duel {
 namespace {

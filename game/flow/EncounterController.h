@@ -22,7 +22,7 @@
 #include "game/flow/Encounter.h"
 #include "game/flow/GameManagerEncounters.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/path/SplinePath.h"
 
 namespace duel {

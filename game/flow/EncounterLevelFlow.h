@@ -14,7 +14,7 @@
 
 #include "game/flow/EncounterShop.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 
 namespace duel {
 

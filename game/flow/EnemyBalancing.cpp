@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/math/Scalar.h"
 
 namespace duel {

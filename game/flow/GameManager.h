@@ -53,7 +53,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/events/EventMessage.h"
 #include "platform/shared/SharedRef.h"
 #include "platform/time/Routine.h"

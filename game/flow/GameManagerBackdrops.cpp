@@ -5,7 +5,7 @@
 #include "game/flow/BackdropChoice.h"
 #include "game/flow/GameManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 

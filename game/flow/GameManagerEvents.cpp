@@ -7,7 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/events/EventBus.h"
 #include "platform/sdk/TesselKit.h"

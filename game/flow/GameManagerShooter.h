@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "platform/core/Component.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/graphics/ShaderKind.h"
 #include "platform/math/Color.h"
 

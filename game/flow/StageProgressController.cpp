@@ -3,7 +3,7 @@
 #include "game/flow/StageProgressNodeController.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiImage.h"

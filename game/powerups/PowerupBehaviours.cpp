@@ -3,7 +3,7 @@
 #include "game/powerups/PowerupAsset.h"
 #include "game/powerups/ShooterPowerup.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace duel {
 

@@ -4,7 +4,7 @@
 #include "game/reactive/LocalizationService.h"
 #include "game/reactive/TextCase.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace duel {
 

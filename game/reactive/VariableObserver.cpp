@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace duel {
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/events/EditorEvent.h"
 #include "platform/shared/SharedVarBase.h"
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 
 namespace duel {
 

@@ -13,7 +13,7 @@
 #include "platform/prefs/SavedPrefs.h"
 #include "platform/rigidbody/PhysicsService.h"
 #include "platform/ui/UiService.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"
 

@@ -14,7 +14,7 @@
 #include "game/flow/CharacterData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/shared/SharedRef.h"
 
 namespace duel {

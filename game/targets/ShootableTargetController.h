@@ -40,7 +40,7 @@
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/events/EditorEvent.h"
 #include "platform/shared/SharedRef.h"
 

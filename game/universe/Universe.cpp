@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/assets/AssetDatabase.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"

@@ -2,7 +2,7 @@
 
 #include "platform/animation/StringToHash.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 

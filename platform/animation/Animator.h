@@ -32,7 +32,7 @@
 #include "platform/animation/BonePose.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/Transform.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -5,7 +5,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/TreeBuilder.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace duel {

@@ -38,7 +38,7 @@
 #include "platform/assets/MethodArgs.h"
 #include "platform/assets/TypeInfo.h"
 #include "platform/core/Component.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/shared/SharedVarRegistry.h"
 
 namespace duel {

@@ -1,7 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 
 namespace duel {

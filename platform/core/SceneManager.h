@@ -12,7 +12,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 
 namespace duel {
 

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <typeinfo>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/TypeName.h"
 
 namespace duel {

@@ -44,7 +44,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/Time.h"
 #include "platform/time/Random.h"
 #include "platform/time/RoutineScheduler.h"

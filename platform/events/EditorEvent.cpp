@@ -1,6 +1,6 @@
 #include "platform/events/EditorEvent.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace duel {
 

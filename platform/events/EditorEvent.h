@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/events/EventArg.h"
 
 namespace duel {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/World.h"
 #include "platform/events/EventMessage.h"
 

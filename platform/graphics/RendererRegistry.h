@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/World.h"
 
 namespace duel {

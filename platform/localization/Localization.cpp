@@ -1,6 +1,6 @@
 #include "platform/localization/Localization.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <fmt/format.h>
 

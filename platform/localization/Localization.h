@@ -18,7 +18,7 @@
 // logged as an error. A file with any problem adds nothing, and a language that
 // was loaded before keeps its terms. Main thread only.
 
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/localization/LanguageFile.h"
 
 #include <filesystem>

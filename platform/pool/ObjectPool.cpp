@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/AssetDatabase.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/pool/IPoolable.h"
 
 namespace duel {

@@ -26,7 +26,7 @@
 
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/World.h"
 
 namespace duel {

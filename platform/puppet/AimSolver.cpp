@@ -1,7 +1,7 @@
 #include "platform/puppet/AimSolver.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"

@@ -4,7 +4,7 @@
 #include "platform/puppet/Puppet.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/puppet/PuppetMuscle.h"

@@ -13,7 +13,7 @@
 // Made on first use by the components (world.Get<PuppetService>()).
 
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/World.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/assets/AssetDatabase.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/rigidbody/Collider.h"
 #include "platform/rigidbody/PhysicsServiceEntries.h"
 #include "platform/rigidbody/Rigidbody.h"

@@ -30,7 +30,7 @@
 // layer but "Ignore Raycast", triggers included, unlimited length.
 
 #include "platform/assets/LoadError.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/rigidbody/PhysicsHit.h"

@@ -1,6 +1,6 @@
 // Components joining and leaving the simulation, and the transform sync around each step.
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/rigidbody/Collider.h"
 #include "platform/rigidbody/PhysicsService.h"

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/AnalyticsValue.h"

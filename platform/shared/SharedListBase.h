@@ -1,7 +1,7 @@
 #pragma once
 // SharedListBase: the name and change notification of every SharedList<T>.
 
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 
 #include <cstddef>
 #include <functional>

@@ -3,7 +3,7 @@
 // a change listener without the value, the value as std::any, and the binding to
 // a PrefsStore. SharedVar<T> is the only kind of it.
 
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/shared/SharedKind.h"
 #include "platform/shared/SharedScalar.h"
 

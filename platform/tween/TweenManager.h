@@ -35,7 +35,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/World.h"
 #include "platform/math/Color.h"
 #include "platform/tween/Sequence.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/PopupView.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"

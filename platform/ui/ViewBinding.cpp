@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/events/EventBus.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/PopupView.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/FrontEndAudio.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace duel {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/core/World.h"
 #include "platform/events/EventBus.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/combat/BulletController.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/math/Rotation.h"
 #include "platform/rigidbody/BoxCollider.h"

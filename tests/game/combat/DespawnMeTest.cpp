@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/DespawnMe.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/math/Rotation.h"
 #include "tests/game/combat/BulletTestScene.h"
 

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/combat/TrajectoryLineController.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/Material.h"
 #include "platform/rigidbody/BoxCollider.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "game/economy/CurrencyAccount.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/shared/SharedVar.h"
 #include "tests/support/TempDir.h"

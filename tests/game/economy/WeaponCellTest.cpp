@@ -4,7 +4,7 @@
 
 #include "ViewRecorders.h"
 #include "game/economy/WeaponCell.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/shared/SharedVar.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/flow/BackdropChoice.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace duel {
 namespace {

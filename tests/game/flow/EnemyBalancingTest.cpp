@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/flow/EnemyBalancing.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace duel {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/flow/WeaponForPowerLevel.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace duel {
 namespace {

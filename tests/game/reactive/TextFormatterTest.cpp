@@ -11,7 +11,7 @@
 #include "game/reactive/TextFormatterIntTimeSpan.h"
 #include "game/reactive/TextFormatterString.h"
 #include "game/reactive/TextFormatterUTmeSpan.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 
 namespace duel {

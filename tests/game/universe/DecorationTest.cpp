@@ -17,7 +17,7 @@
 #include "game/universe/MoveCamera.h"
 #include "game/universe/OpenSceneManager.h"
 #include "game/universe/Rotator.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/input/Input.h"

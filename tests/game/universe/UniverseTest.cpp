@@ -14,7 +14,7 @@
 #include "UniverseFixture.h"
 #include "game/universe/UniverseModifier.h"
 #include "game/universe/UniverseMovement.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Rotation.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/events/EditorEvent.h"
 #include "tests/support/AllocationCounter.h"
 #include "platform/events/EventBus.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/math/Rotation.h"

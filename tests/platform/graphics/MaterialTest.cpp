@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/graphics/Material.h"
 
 namespace duel {

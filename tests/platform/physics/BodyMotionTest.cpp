@@ -2,7 +2,7 @@
 // modes, explosions and frozen axes.
 
 #include "PhysicsTestScene.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/assets/AssetDatabase.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/math/Rotation.h"
 #include "platform/pool/IPoolable.h"
 #include "platform/pool/ObjectPool.h"

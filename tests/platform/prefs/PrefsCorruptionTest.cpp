@@ -1,6 +1,6 @@
 #include "platform/prefs/PrefsStore.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "tests/platform/rigidbody/RigidbodyTestScene.h"
 
 #include "platform/assets/AssetDatabase.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/rigidbody/RegisterPhysicsTypes.h"
 #include "tests/support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "tests/platform/tween/TweenFixture.h"
 
 namespace duel {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/PopupView.h"
 #include "platform/ui/UiService.h"
 #include "tests/platform/ui/UiTestTree.h"
