@@ -1,7 +1,7 @@
 #include "app/AutoplayCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -16,12 +16,13 @@ namespace duel::app {
 namespace {
 
 // Writes the summary next to nothing else; says why when it cannot.
-bool WriteSummary(const std::filesystem::path& path, const bot::RunSummary& summary, std::string& error) {
+bool WriteSummary(const std::filesystem::path& path, const bot::RunSummary& summary,
+                  std::string& error) {
     const std::filesystem::path folder = path.parent_path();
     std::error_code ec;
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-        error = fmt::format("cannot write the summary '{}': the folder '{}' does not exist", path.string(),
-                            folder.string());
+        error = fmt::format("cannot write the summary '{}': the folder '{}' does not exist",
+                            path.string(), folder.string());
         return false;
     }
     std::ofstream out(path);
@@ -37,10 +38,12 @@ bool WriteSummary(const std::filesystem::path& path, const bot::RunSummary& summ
 }  // namespace
 
 void AddAutoplayOptions(CLI::App& sub, AutoplayOptions& options) {
-    sub.add_option("--levels", options.levels, "Stop after this many levels have been won or lost for good")
+    sub.add_option("--levels", options.levels,
+                   "Stop after this many levels have been won or lost for good")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    sub.add_option("--summary", options.summaryPath, "Write the run (levels, stages, shots, coins) to this JSON file");
+    sub.add_option("--summary", options.summaryPath,
+                   "Write the run (levels, stages, shots, coins) to this JSON file");
     sub.add_option("--stall-seconds", options.stallSeconds,
                    "Fail when no game event comes for this many seconds of game time")
         ->check(CLI::PositiveNumber)
@@ -57,17 +60,20 @@ int RunAutoplay(const CommonOptions& common, const AutoplayOptions& options) {
     run.levels = options.levels;
     run.stallSeconds = options.stallSeconds;
 
-    std::printf("autoplay: %d level%s, seed %llu, cohort %s\n", options.levels, options.levels == 1 ? "" : "s",
-                static_cast<unsigned long long>(common.seed), common.cohort.empty() ? "(none)" : common.cohort.c_str());
+    std::printf("autoplay: %d level%s, seed %llu, cohort %s\n", options.levels,
+                options.levels == 1 ? "" : "s", static_cast<unsigned long long>(common.seed),
+                common.cohort.empty() ? "(none)" : common.cohort.c_str());
     bot::RunCallbacks callbacks;
     callbacks.onStage = [](const bot::LevelRecord&, const bot::StageRecord& stage) {
         std::printf("  %s\n", bot::DescribeStage(stage).c_str());
         std::fflush(stdout);
     };
     callbacks.onLevel = [](const bot::LevelRecord& level, int done, int asked) {
-        std::printf("[%d/%d] level %d %s: %zu stage%s, %.0f coins earned, balance %.0f, %d upgrade%s\n", done, asked,
-                    level.level, level.outcome.c_str(), level.stages.size(), level.stages.size() == 1 ? "" : "s",
-                    level.coinsEarned, level.balance, level.upgradesBought, level.upgradesBought == 1 ? "" : "s");
+        std::printf(
+            "[%d/%d] level %d %s: %zu stage%s, %.0f coins earned, balance %.0f, %d upgrade%s\n",
+            done, asked, level.level, level.outcome.c_str(), level.stages.size(),
+            level.stages.size() == 1 ? "" : "s", level.coinsEarned, level.balance,
+            level.upgradesBought, level.upgradesBought == 1 ? "" : "s");
         std::fflush(stdout);
     };
     const bot::RunSummary summary = bot::PlayAutoplay(run, callbacks);

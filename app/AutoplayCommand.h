@@ -20,9 +20,9 @@ class App;
 namespace duel::app {
 
 struct AutoplayOptions {
-    int levels = 3;                    // levels won or lost for good
+    int levels = 3;                     // levels won or lost for good
     std::filesystem::path summaryPath;  // empty: no summary file
-    double stallSeconds = 90.0;        // game seconds without a game event that count as a stall
+    double stallSeconds = 90.0;         // game seconds without a game event that count as a stall
 };
 
 void AddAutoplayOptions(CLI::App& sub, AutoplayOptions& options);

@@ -20,7 +20,8 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
     if (!file) {
         const std::filesystem::path folder = path.parent_path();
         if (!folder.empty() && !std::filesystem::is_directory(folder)) {
-            std::fprintf(stderr, "duel balance: cannot write '%s': the folder '%s' does not exist\n",
+            std::fprintf(stderr,
+                         "duel balance: cannot write '%s': the folder '%s' does not exist\n",
                          path.string().c_str(), folder.string().c_str());
         } else {
             std::fprintf(stderr, "duel balance: cannot write '%s'\n", path.string().c_str());
@@ -35,17 +36,22 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 void AddBalanceOptions(CLI::App& sub, BalanceOptions& options) {
     sub.add_option("--from", options.fromLevel, "First level of the report")->capture_default_str();
     sub.add_option("--to", options.toLevel, "Last level of the report")->capture_default_str();
-    sub.add_option("--cohort", options.cohort, "The A/B cohort whose balancing applies (default: the shared --cohort, else none)");
+    sub.add_option(
+        "--cohort", options.cohort,
+        "The A/B cohort whose balancing applies (default: the shared --cohort, else none)");
     sub.add_option("--format", options.format, "Table format")
         ->check(CLI::IsMember({"csv", "json"}))
         ->capture_default_str();
-    sub.add_option("--player-levels", options.playerLevels,
-                   "The player's upgrade levels under AdjustedBalancingV3: saved, or level (N at level N)")
+    sub.add_option(
+           "--player-levels", options.playerLevels,
+           "The player's upgrade levels under AdjustedBalancingV3: saved, or level (N at level N)")
         ->check(CLI::IsMember({"saved", "level"}))
         ->capture_default_str();
     sub.add_option("--out", options.out, "Write the table to this file instead of stdout");
-    sub.add_option("--svg", options.svg, "Also write a chart of enemy health and power to this SVG file");
-    sub.add_option("--level-rules", options.assets.levelRules, "The level rules asset")->capture_default_str();
+    sub.add_option("--svg", options.svg,
+                   "Also write a chart of enemy health and power to this SVG file");
+    sub.add_option("--level-rules", options.assets.levelRules, "The level rules asset")
+        ->capture_default_str();
     sub.add_option("--health-upgrade", options.assets.healthUpgrade, "The health upgrade asset")
         ->capture_default_str();
     sub.add_option("--power-upgrade", options.assets.powerUpgrade, "The power upgrade asset")
@@ -58,12 +64,15 @@ void AddBalanceOptions(CLI::App& sub, BalanceOptions& options) {
 int RunBalance(GameSession& session, const BalanceOptions& options) {
     if (options.fromLevel < 1 || options.toLevel < options.fromLevel ||
         options.toLevel - options.fromLevel >= kMaxBalanceLevels) {
-        std::fprintf(stderr, "duel balance: the levels must run from 1 up, at most %d of them (got %d to %d)\n",
-                     kMaxBalanceLevels, options.fromLevel, options.toLevel);
+        std::fprintf(
+            stderr,
+            "duel balance: the levels must run from 1 up, at most %d of them (got %d to %d)\n",
+            kMaxBalanceLevels, options.fromLevel, options.toLevel);
         return 1;
     }
     if (options.format != "csv" && options.format != "json") {
-        std::fprintf(stderr, "duel balance: unknown format '%s' (csv or json)\n", options.format.c_str());
+        std::fprintf(stderr, "duel balance: unknown format '%s' (csv or json)\n",
+                     options.format.c_str());
         return 1;
     }
 
@@ -79,7 +88,8 @@ int RunBalance(GameSession& session, const BalanceOptions& options) {
     input.playerLevelsFollowTheLevel = options.playerLevels == "level";
     const std::string cohort = options.cohort.value_or(session.options().cohort);
     if (!SetBalanceSwitchesForCohort(cohort, input)) {
-        std::fprintf(stderr, "duel balance: '%s' is not a cohort of the game: the default switches apply\n",
+        std::fprintf(stderr,
+                     "duel balance: '%s' is not a cohort of the game: the default switches apply\n",
                      cohort.c_str());
     }
     std::string error;
@@ -91,7 +101,8 @@ int RunBalance(GameSession& session, const BalanceOptions& options) {
     for (const std::string& note : notes) std::fprintf(stderr, "duel balance: %s\n", note.c_str());
 
     const std::vector<BalanceRow> rows = BuildBalanceReport(input);
-    const std::string table = options.format == "json" ? BalanceJson(input, rows) : BalanceCsv(rows);
+    const std::string table =
+        options.format == "json" ? BalanceJson(input, rows) : BalanceCsv(rows);
     if (options.out.empty()) {
         std::fwrite(table.data(), 1, table.size(), stdout);
         std::fflush(stdout);
@@ -99,9 +110,9 @@ int RunBalance(GameSession& session, const BalanceOptions& options) {
         return 1;
     }
     if (!options.svg.empty()) {
-        const std::string title =
-            "Enemy balancing, levels " + std::to_string(input.fromLevel) + " to " + std::to_string(input.toLevel) +
-            ", cohort " + (cohort.empty() ? std::string("none (the defaults)") : cohort);
+        const std::string title = "Enemy balancing, levels " + std::to_string(input.fromLevel) +
+                                  " to " + std::to_string(input.toLevel) + ", cohort " +
+                                  (cohort.empty() ? std::string("none (the defaults)") : cohort);
         if (!WriteFile(options.svg, BalanceSvg(rows, title))) return 1;
     }
     return 0;

@@ -32,9 +32,9 @@ struct BalanceOptions {
     int toLevel = 100;
     // The cohort whose switches apply; unset: the session's cohort (the shared --cohort).
     std::optional<std::string> cohort;
-    std::string format = "csv";      // "csv" or "json"
-    std::filesystem::path out;       // empty: stdout
-    std::filesystem::path svg;       // empty: no chart
+    std::string format = "csv";  // "csv" or "json"
+    std::filesystem::path out;   // empty: stdout
+    std::filesystem::path svg;   // empty: no chart
     // The player's upgrade levels that the mirror balancing reads: "saved" (the
     // player's own, from the save folder) or "level" (level N of both at level N).
     std::string playerLevels = "saved";

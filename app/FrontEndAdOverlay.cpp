@@ -25,7 +25,8 @@ RectTransform& Stretch(GameObject& go) {
 
 }  // namespace
 
-FrontEndAdOverlay::FrontEndAdOverlay(World& world, TesselKitSimulation& sdk) : world_(world), sdk_(sdk) {}
+FrontEndAdOverlay::FrontEndAdOverlay(World& world, TesselKitSimulation& sdk)
+    : world_(world), sdk_(sdk) {}
 
 void FrontEndAdOverlay::Build() {
     SceneManager& scenes = world_.scenes();
@@ -79,14 +80,18 @@ void FrontEndAdOverlay::Update() {
     if (label_) label_->SetText(label());
 }
 
-bool FrontEndAdOverlay::shown() const { return root_ && root_->activeInHierarchy(); }
+bool FrontEndAdOverlay::shown() const {
+    return root_ && root_->activeInHierarchy();
+}
 
 std::string FrontEndAdOverlay::label() const {
     const auto& ad = sdk_.playingAd();
     if (!ad) return {};
-    const double left = std::max(0.0, ad->startedAt + ad->duration - world_.time().unscaledTimeAsDouble());
+    const double left =
+        std::max(0.0, ad->startedAt + ad->duration - world_.time().unscaledTimeAsDouble());
     const char* kind = ad->kind == AdKind::Interstitial ? "Advertisement" : "Rewarded video";
-    const std::string placement = ad->placement.empty() ? std::string() : fmt::format("\n({})", ad->placement);
+    const std::string placement =
+        ad->placement.empty() ? std::string() : fmt::format("\n({})", ad->placement);
     return fmt::format("{}{}\n\n{:.0f} s", kind, placement, std::ceil(left));
 }
 

@@ -10,9 +10,9 @@
 // the UiTapRouter like any screen of the game. It is made on the first ad and
 // made again if a scene change took it away.
 
-#include "platform/core/Ref.h"
 #include "platform/base/Signal.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 
@@ -24,7 +24,7 @@ class World;
 namespace duel::app {
 
 class FrontEndAdOverlay {
-public:
+  public:
     static constexpr int kSortingOrder = 30000;  // above every canvas of the game
     static constexpr const char* kSceneName = "FrontEndOverlay";
 
@@ -39,7 +39,7 @@ public:
     // What the overlay says now.
     std::string label() const;
 
-private:
+  private:
     void Build();
 
     World& world_;

@@ -20,7 +20,9 @@ constexpr int kRate = 44100;
 constexpr std::size_t kMaxVoices = 24;  // a burst of shots must not pile up without end
 
 bool Contains(std::string_view name, std::string_view word) {
-    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
     return std::search(name.begin(), name.end(), word.begin(), word.end(),
                        [&](char a, char b) { return lower(a) == lower(b); }) != name.end();
 }
@@ -36,7 +38,10 @@ std::vector<float> MakeSound(FrontEndAudio::Kind kind) {
         noise ^= noise << 5;
         return static_cast<float>(noise) / 2147483648.0f - 1.0f;
     };
-    const float seconds = kind == Kind::Click ? 0.03f : kind == Kind::Shot ? 0.35f : kind == Kind::Oof ? 0.3f : 0.25f;
+    const float seconds = kind == Kind::Click  ? 0.03f
+                          : kind == Kind::Shot ? 0.35f
+                          : kind == Kind::Oof  ? 0.3f
+                                               : 0.25f;
     std::vector<float> out(static_cast<std::size_t>(seconds * kRate));
     float phase = 0.0f;
     float low = 0.0f;
@@ -45,24 +50,26 @@ std::vector<float> MakeSound(FrontEndAudio::Kind kind) {
         const float left = 1.0f - t / seconds;
         float s = 0.0f;
         switch (kind) {
-        case Kind::Click:  // a tick: a fast-decaying high tone
-            s = std::sin(pi2 * 2200.0f * t) * std::exp(-t * 180.0f);
-            break;
-        case Kind::Shot: {  // a crack of noise over a falling thump
-            low += 0.25f * (white() - low);
-            const float crack = white() * std::exp(-t * 40.0f);
-            phase += pi2 * (120.0f - 80.0f * t / seconds) / kRate;
-            s = 0.6f * crack + 0.5f * low * std::exp(-t * 12.0f) + 0.5f * std::sin(phase) * std::exp(-t * 15.0f);
-            break;
-        }
-        case Kind::Oof:  // a low vowel whose pitch drops
-            phase += pi2 * (220.0f - 110.0f * t / seconds) / kRate;
-            s = (0.7f * std::sin(phase) + 0.3f * std::sin(2.0f * phase)) * std::sin(std::numbers::pi_v<float> * t / seconds);
-            break;
-        case Kind::Voice:  // a rising chirp
-            phase += pi2 * (300.0f + 500.0f * t / seconds) / kRate;
-            s = std::sin(phase) * std::sin(std::numbers::pi_v<float> * t / seconds);
-            break;
+            case Kind::Click:  // a tick: a fast-decaying high tone
+                s = std::sin(pi2 * 2200.0f * t) * std::exp(-t * 180.0f);
+                break;
+            case Kind::Shot: {  // a crack of noise over a falling thump
+                low += 0.25f * (white() - low);
+                const float crack = white() * std::exp(-t * 40.0f);
+                phase += pi2 * (120.0f - 80.0f * t / seconds) / kRate;
+                s = 0.6f * crack + 0.5f * low * std::exp(-t * 12.0f) +
+                    0.5f * std::sin(phase) * std::exp(-t * 15.0f);
+                break;
+            }
+            case Kind::Oof:  // a low vowel whose pitch drops
+                phase += pi2 * (220.0f - 110.0f * t / seconds) / kRate;
+                s = (0.7f * std::sin(phase) + 0.3f * std::sin(2.0f * phase)) *
+                    std::sin(std::numbers::pi_v<float> * t / seconds);
+                break;
+            case Kind::Voice:  // a rising chirp
+                phase += pi2 * (300.0f + 500.0f * t / seconds) / kRate;
+                s = std::sin(phase) * std::sin(std::numbers::pi_v<float> * t / seconds);
+                break;
         }
         out[i] = std::clamp(s * std::min(1.0f, left * 8.0f), -1.0f, 1.0f);
     }
@@ -83,18 +90,21 @@ struct FrontEndAudio::Mixer {
     std::vector<Voice> voices;
 
     static void Callback(void* self, Uint8* stream, int bytes) {
-        static_cast<Mixer*>(self)->Mix(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+        static_cast<Mixer*>(self)->Mix(reinterpret_cast<float*>(stream),
+                                       static_cast<std::size_t>(bytes) / sizeof(float));
     }
     void Mix(float* out, std::size_t count) {
         std::fill(out, out + count, 0.0f);
         std::lock_guard lock(mutex);
         for (Voice& v : voices) {
             const std::size_t size = v.samples->size();
-            for (std::size_t i = 0; i < count && v.at < static_cast<double>(size); ++i, v.at += v.step) {
+            for (std::size_t i = 0; i < count && v.at < static_cast<double>(size);
+                 ++i, v.at += v.step) {
                 out[i] += (*v.samples)[static_cast<std::size_t>(v.at)] * v.volume;
             }
         }
-        std::erase_if(voices, [](const Voice& v) { return v.at >= static_cast<double>(v.samples->size()); });
+        std::erase_if(
+            voices, [](const Voice& v) { return v.at >= static_cast<double>(v.samples->size()); });
         for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     }
 };
@@ -133,9 +143,10 @@ FrontEndAudio::~FrontEndAudio() {
 std::optional<FrontEndAudio::Kind> FrontEndAudio::KindFor(std::string_view name) {
     // The game's sound names say what they are; the first word that matches wins.
     static constexpr std::pair<std::string_view, Kind> kWords[] = {
-        {"shoot", Kind::Shot}, {"shot", Kind::Shot},   {"gun", Kind::Shot},     {"oof", Kind::Oof},
-        {"death", Kind::Oof},  {"impact", Kind::Oof},  {"hurt", Kind::Oof},     {"hit", Kind::Oof},
-        {"click", Kind::Click}, {"button", Kind::Click}, {"tap", Kind::Click},  {"ui_", Kind::Click},
+        {"shoot", Kind::Shot},   {"shot", Kind::Shot},   {"gun", Kind::Shot},
+        {"oof", Kind::Oof},      {"death", Kind::Oof},   {"impact", Kind::Oof},
+        {"hurt", Kind::Oof},     {"hit", Kind::Oof},     {"click", Kind::Click},
+        {"button", Kind::Click}, {"tap", Kind::Click},   {"ui_", Kind::Click},
         {"spoken", Kind::Voice}, {"voice", Kind::Voice}, {"joy", Kind::Voice},
     };
     for (const auto& [word, kind] : kWords) {
@@ -150,10 +161,12 @@ void FrontEndAudio::Play(const std::vector<SoundRequest>& requests) {
         if (request.muted) continue;
         const auto kind = KindFor(request.name);
         if (!kind) {
-            if (missing_.insert(request.name).second) log::Warning("sound '{}' does not exist: not played", request.name);
+            if (missing_.insert(request.name).second)
+                log::Warning("sound '{}' does not exist: not played", request.name);
             continue;
         }
-        started.push_back({&mixer_->sounds[static_cast<std::size_t>(*kind)], 0.0, std::max(request.pitch, 0.05f),
+        started.push_back({&mixer_->sounds[static_cast<std::size_t>(*kind)], 0.0,
+                           std::max(request.pitch, 0.05f),
                            std::clamp(request.volume, 0.0f, 1.0f) * 0.5f});
     }
     if (started.empty() || device_ == 0) return;

@@ -25,7 +25,7 @@
 namespace duel::app {
 
 class FrontEndAudio {
-public:
+  public:
     enum class Kind { Click, Shot, Oof, Voice };
 
     FrontEndAudio();
@@ -42,7 +42,7 @@ public:
     // Names asked for that matched no sound, in name order.
     const std::set<std::string, std::less<>>& missing() const { return missing_; }
 
-private:
+  private:
     struct Mixer;
     std::unique_ptr<Mixer> mixer_;
     unsigned device_ = 0;

@@ -55,7 +55,8 @@ FrontEndLoop::~FrontEndLoop() {
     window_.reset();
 }
 
-std::unique_ptr<FrontEndLoop> FrontEndLoop::Create(GameSession& session, const FrontEndSettings& settings,
+std::unique_ptr<FrontEndLoop> FrontEndLoop::Create(GameSession& session,
+                                                   const FrontEndSettings& settings,
                                                    std::string* error) {
     std::unique_ptr<FrontEndLoop> loop(new FrontEndLoop(session, settings));
     WindowSettings window;
@@ -83,15 +84,17 @@ std::unique_ptr<FrontEndLoop> FrontEndLoop::Create(GameSession& session, const F
             if (!sprite->name.empty()) parts.sprites.emplace(sprite->name, sprite);
         }
     }
-    loop->view_->SetSpriteLookup([&sprites = parts.sprites](std::string_view name) -> const Sprite* {
-        const auto it = sprites.find(name);
-        return it == sprites.end() ? nullptr : it->second;
-    });
+    loop->view_->SetSpriteLookup(
+        [&sprites = parts.sprites](std::string_view name) -> const Sprite* {
+            const auto it = sprites.find(name);
+            return it == sprites.end() ? nullptr : it->second;
+        });
 
     if (settings.sound) parts.audio = std::make_unique<FrontEndAudio>();
     session.world().Get<Input>().SetSource(parts.input);
     loop->overlay_ = std::make_unique<FrontEndAdOverlay>(session.world(), session.sdk());
-    log::Info("front end: {} driver, {}", loop->window_->videoDriver(), loop->window_->glRenderer());
+    log::Info("front end: {} driver, {}", loop->window_->videoDriver(),
+              loop->window_->glRenderer());
     return loop;
 }
 
@@ -118,7 +121,8 @@ float FrontEndLoop::FrameSeconds() {
 
 void FrontEndLoop::FlushSaves(const char* why) {
     PrefsStore& prefs = session_.prefs();
-    if (!prefs.Flush()) log::Error("front end: the saves were not written on {}: {}", why, prefs.LastError());
+    if (!prefs.Flush())
+        log::Error("front end: the saves were not written on {}: {}", why, prefs.LastError());
 }
 
 void FrontEndLoop::Quit() {
@@ -172,7 +176,8 @@ bool FrontEndLoop::RunFrame() {
         // (the window lifts it when it loses focus) is lifted for the game too, at
         // its next frame, and taps no button.
         WindowEvents lifted = events;
-        std::erase_if(lifted.pointer, [](const PointerEvent& e) { return e.kind != PointerEvent::Kind::Up; });
+        std::erase_if(lifted.pointer,
+                      [](const PointerEvent& e) { return e.kind != PointerEvent::Kind::Up; });
         if (!lifted.pointer.empty()) {
             const PointerEvent nowhere{PointerEvent::Kind::Up, glm::vec2(-1.0e6f)};
             parts_->router.Route(world.Get<UiService>(), std::span(&nowhere, 1));
@@ -216,12 +221,15 @@ void FrontEndLoop::SaveScreenshot() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
-    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", utc.tm_year + 1900, utc.tm_mon + 1,
-                                          utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    const std::string stamp =
+        fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", utc.tm_year + 1900, utc.tm_mon + 1,
+                    utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
     std::filesystem::path path = dir / fmt::format("screenshot-{}.png", stamp);
-    for (int n = 2; std::filesystem::exists(path); ++n) path = dir / fmt::format("screenshot-{}-{}.png", stamp, n);
+    for (int n = 2; std::filesystem::exists(path); ++n)
+        path = dir / fmt::format("screenshot-{}-{}.png", stamp, n);
     std::string error;
-    const bool saved = parts_->target ? parts_->target->ReadPixels().SavePng(path, &error) : window_->SavePng(path, &error);
+    const bool saved = parts_->target ? parts_->target->ReadPixels().SavePng(path, &error)
+                                      : window_->SavePng(path, &error);
     if (!saved) {
         log::Error("front end: {}", error);
         return;

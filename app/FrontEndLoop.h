@@ -45,13 +45,14 @@ namespace duel::app {
 class FrontEndAdOverlay;
 
 class FrontEndLoop {
-public:
+  public:
     // Adds to the events polled for frame `frame` (counted from 0 by this loop).
     using FrameScript = std::function<void(std::int64_t frame, WindowEvents& events)>;
 
     // Null, with the reason in `error`, when the window, the GL context or the
     // render target cannot be made.
-    static std::unique_ptr<FrontEndLoop> Create(GameSession& session, const FrontEndSettings& settings,
+    static std::unique_ptr<FrontEndLoop> Create(GameSession& session,
+                                                const FrontEndSettings& settings,
                                                 std::string* error = nullptr);
     ~FrontEndLoop();
     FrontEndLoop(const FrontEndLoop&) = delete;
@@ -85,7 +86,7 @@ public:
     // The PNGs F12 wrote, oldest first.
     const std::vector<std::filesystem::path>& screenshots() const { return screenshots_; }
 
-private:
+  private:
     struct Parts;
     FrontEndLoop(GameSession& session, const FrontEndSettings& settings);
     float FrameSeconds();

@@ -12,8 +12,8 @@ std::string DescribeFrameTimes(const FrameTimer& timer) {
     return fmt::format(
         "frame time over the last {} frames: {:.2f} ms average ({:.2f} to {:.2f}), {:.0f} fps; "
         "game {:.2f} ms, scene {:.2f} ms, ui {:.2f} ms, present {:.2f} ms",
-        s.frames, s.averageMs, s.minMs, s.maxMs, s.fps, section(FrameSection::Game), section(FrameSection::Scene),
-        section(FrameSection::Ui), section(FrameSection::Present));
+        s.frames, s.averageMs, s.minMs, s.maxMs, s.fps, section(FrameSection::Game),
+        section(FrameSection::Scene), section(FrameSection::Ui), section(FrameSection::Present));
 }
 
 }  // namespace duel::app

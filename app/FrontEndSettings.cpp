@@ -11,7 +11,8 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
         int value = 0;
         const auto* end = part.data() + part.size();
         const auto [ptr, ec] = std::from_chars(part.data(), end, value);
-        if (part.empty() || ec != std::errc{} || ptr != end || value < 1 || value > 16384) return std::nullopt;
+        if (part.empty() || ec != std::errc{} || ptr != end || value < 1 || value > 16384)
+            return std::nullopt;
         return value;
     };
     const auto w = number(text.substr(0, x));

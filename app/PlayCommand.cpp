@@ -12,7 +12,8 @@ namespace duel::app {
 int RunPlay(GameSession& session, const PlayOptions& options) {
     const auto size = ParseWindowSize(options.size);
     if (!size) {
-        std::fprintf(stderr, "duel play: --size '%s' is not a size like 540x960\n", options.size.c_str());
+        std::fprintf(stderr, "duel play: --size '%s' is not a size like 540x960\n",
+                     options.size.c_str());
         return 1;
     }
     FrontEndSettings settings;

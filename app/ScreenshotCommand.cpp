@@ -13,8 +13,8 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/input/InputFrame.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/shared/SharedVar.h"
 #include "platform/render/Window.h"
+#include "platform/shared/SharedVar.h"
 
 namespace duel::app {
 
@@ -30,9 +30,11 @@ std::string CheckScreenshotOut(const std::filesystem::path& out) {
     if (folder.empty()) folder = ".";
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        return "cannot write '" + out.string() + "': the folder '" + folder.string() + "' does not exist";
+        return "cannot write '" + out.string() + "': the folder '" + folder.string() +
+               "' does not exist";
     }
-    if (std::filesystem::is_directory(out, ec)) return "cannot write '" + out.string() + "': it is a folder";
+    if (std::filesystem::is_directory(out, ec))
+        return "cannot write '" + out.string() + "': it is a folder";
     return {};
 }
 
@@ -43,11 +45,13 @@ int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
     }
     const auto size = ParseWindowSize(options.size);
     if (!size) {
-        std::fprintf(stderr, "duel screenshot: --size '%s' is not a size like 540x960\n", options.size.c_str());
+        std::fprintf(stderr, "duel screenshot: --size '%s' is not a size like 540x960\n",
+                     options.size.c_str());
         return 1;
     }
     if (options.frames < 1) {
-        std::fprintf(stderr, "duel screenshot: --frames must be at least 1 (got %d)\n", options.frames);
+        std::fprintf(stderr, "duel screenshot: --frames must be at least 1 (got %d)\n",
+                     options.frames);
         return 1;
     }
 
@@ -61,7 +65,8 @@ int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
             var->SetValue(*options.level);
             levelNote = fmt::format("level {}", *options.level);
         } else {
-            levelNote = fmt::format("level {} noted only: the game's data has no int var '{}'", *options.level, kLevelVar);
+            levelNote = fmt::format("level {} noted only: the game's data has no int var '{}'",
+                                    *options.level, kLevelVar);
         }
     }
 
@@ -96,7 +101,8 @@ int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
     // A screenshot is no play: the player's saved level stays what it was.
     if (levelVar) levelVar->SetValue(savedLevel);
     if (frames != options.frames) {
-        std::fprintf(stderr, "duel screenshot: the run stopped after %d of %d frames\n", frames, options.frames);
+        std::fprintf(stderr, "duel screenshot: the run stopped after %d of %d frames\n", frames,
+                     options.frames);
         return 1;
     }
     if (!loop->LastFrame().SavePng(options.out, &error)) {
@@ -105,8 +111,10 @@ int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
     }
     const auto& scenes = session.world().scenes().buildList();
     std::printf("duel screenshot: wrote %s (%dx%d), scene '%s' after %d frames (%s driver)%s%s\n",
-                options.out.string().c_str(), size->x, size->y, scenes.empty() ? "" : scenes.front().c_str(), frames,
-                loop->window().videoDriver().c_str(), levelNote.empty() ? "" : "; ", levelNote.c_str());
+                options.out.string().c_str(), size->x, size->y,
+                scenes.empty() ? "" : scenes.front().c_str(), frames,
+                loop->window().videoDriver().c_str(), levelNote.empty() ? "" : "; ",
+                levelNote.c_str());
     return 0;
 }
 

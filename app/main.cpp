@@ -15,9 +15,9 @@
 #include "app/AutoplayCommand.h"
 #include "app/BalanceCommand.h"
 #include "app/Options.h"
-#include "game/session/GameSession.h"
 #include "app/PlayCommand.h"
 #include "app/ScreenshotCommand.h"
+#include "game/session/GameSession.h"
 
 namespace {
 
@@ -62,14 +62,17 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", common.saveDir, "Where saves, analytics and traces are kept")
         ->capture_default_str();
     app.add_option("--assets", common.assetsDir, "The game's data folder")->capture_default_str();
-    app.add_option("--seed", common.seed, "Seed of the game's random numbers")->capture_default_str();
+    app.add_option("--seed", common.seed, "Seed of the game's random numbers")
+        ->capture_default_str();
     app.add_option("--cohort", common.cohort, "The player's A/B cohort (none by default)");
-    app.add_option("--trace", common.tracePath, "Write every game event to this file, one JSON line each");
+    app.add_option("--trace", common.tracePath,
+                   "Write every game event to this file, one JSON line each");
 
     CLI::App* play = app.add_subcommand("play", "Play in a window, the mouse as the touch");
     CLI::App* autoplay = app.add_subcommand("autoplay", "The bot plays the game headless");
     CLI::App* balance = app.add_subcommand("balance", "Print the enemy balancing report");
-    CLI::App* screenshot = app.add_subcommand("screenshot", "Play a few frames and save one as PNG");
+    CLI::App* screenshot =
+        app.add_subcommand("screenshot", "Play a few frames and save one as PNG");
     CLI::App* check = app.add_subcommand("check", "Load and check every asset; print every fault");
     AutoplayOptions autoplayOptions;
     AddAutoplayOptions(*autoplay, autoplayOptions);
@@ -79,14 +82,17 @@ int main(int argc, char** argv) {
     // Parsed in every build; run only in builds with the desktop front end.
     PlayOptions playOptions;
     play->add_option("--size", playOptions.size, "The window's size, WxH")->capture_default_str();
-    play->add_option("--frames", playOptions.frames, "Quit after this many frames (default: play until closed)");
+    play->add_option("--frames", playOptions.frames,
+                     "Quit after this many frames (default: play until closed)");
     ScreenshotOptions shotOptions;
     std::optional<int> level;
-    screenshot->add_option("--level", level, "The level to show (through the game's CurrentLevel var)");
+    screenshot->add_option("--level", level,
+                           "The level to show (through the game's CurrentLevel var)");
     screenshot->add_option("--frames", shotOptions.frames, "Frames played before the one saved")
         ->capture_default_str();
     screenshot->add_option("--out", shotOptions.out, "The PNG file to write")->required();
-    screenshot->add_option("--size", shotOptions.size, "The picture's size, WxH")->capture_default_str();
+    screenshot->add_option("--size", shotOptions.size, "The picture's size, WxH")
+        ->capture_default_str();
 
     CLI11_PARSE(app, argc, argv);
     // Autoplay opens its sessions itself (a run may reopen one, as a restart does).

@@ -23,8 +23,10 @@ namespace duel {
 namespace {
 
 class Spinner : public Component {
-public:
-    void Update() override { transform().SetLocalPosition(transform().localPosition() + glm::vec3(0.f, 0.001f, 0.f)); }
+  public:
+    void Update() override {
+        transform().SetLocalPosition(transform().localPosition() + glm::vec3(0.f, 0.001f, 0.f));
+    }
 };
 
 class Idle : public Component {};
@@ -44,8 +46,8 @@ void BM_FrameWithUpdatingComponents(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) world.Step(1.f / 60.f);
     const std::int64_t before = g_allocations;
     for (auto _ : state) world.Step(1.f / 60.f);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -62,8 +64,8 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) world.Step(1.f / 60.f);
     const std::int64_t before = g_allocations;
     for (auto _ : state) world.Step(1.f / 60.f);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -83,8 +85,8 @@ void BM_FrameWithTweensAndRoutines(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) world.Step(1.f / 60.f);
     const std::int64_t before = g_allocations;
     for (auto _ : state) world.Step(1.f / 60.f);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameWithTweensAndRoutines)->Unit(benchmark::kMicrosecond);
 

@@ -48,14 +48,20 @@ void BM_Autoplay(benchmark::State& state) {
     const double runs = static_cast<double>(state.iterations());
     state.counters["game_s_per_real_s"] = realSeconds > 0.0 ? gameSeconds / realSeconds : 0.0;
     state.counters["us_per_frame"] = frames > 0.0 ? 1e6 * realSeconds / frames : 0.0;
-    state.counters["fight_us_per_frame"] = fightFrames > 0.0 ? 1e6 * fightSeconds / fightFrames : 0.0;
+    state.counters["fight_us_per_frame"] =
+        fightFrames > 0.0 ? 1e6 * fightSeconds / fightFrames : 0.0;
     const double betweenFrames = frames - fightFrames;
     state.counters["between_us_per_frame"] =
         betweenFrames > 0.0 ? 1e6 * (realSeconds - fightSeconds) / betweenFrames : 0.0;
     state.counters["game_s"] = gameSeconds / runs;
     state.counters["frames"] = frames / runs;
 }
-BENCHMARK(BM_Autoplay)->ArgName("levels")->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Autoplay)
+    ->ArgName("levels")
+    ->Arg(1)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace duel::bench

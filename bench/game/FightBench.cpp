@@ -66,7 +66,8 @@ std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBar
     if (!loaded) return "the level did not load";
     game.Frames(30);
     if (!aboveBarrier) {
-        if (!world.Get<UiService>().Press("PlayButton")) return "the play prompt could not be pressed";
+        if (!world.Get<UiService>().Press("PlayButton"))
+            return "the play prompt could not be pressed";
         game.Frames(30);
     } else {
         // The bot plays on (under the tap scheme, which it wins) to the first fight
@@ -97,7 +98,9 @@ std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBar
             auto* gm = world.FindObjectOfType<GameManager>();
             return "no fight with three enemies within ten minutes of play (level " +
                    std::to_string(gm ? gm->CurrentLevel() : 0) + ", " +
-                   (gm && gm->currentBackdropScene ? gm->currentBackdropScene->name() : std::string("no backdrop")) + ")";
+                   (gm && gm->currentBackdropScene ? gm->currentBackdropScene->name()
+                                                   : std::string("no backdrop")) +
+                   ")";
         }
     }
     for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
@@ -138,22 +141,28 @@ void FightFrames(benchmark::State& state, const std::string& cohort, bool aboveB
     }
     const double frames = static_cast<double>(state.iterations());
     const auto allocations = static_cast<double>(test::gAllocationCount - allocationsBefore);
-    const auto physicsAllocations = static_cast<double>(gPhysicsAllocationCount - physicsAllocationsBefore);
+    const auto physicsAllocations =
+        static_cast<double>(gPhysicsAllocationCount - physicsAllocationsBefore);
     state.counters["physics_us"] = physics.stepSeconds() * 1e6 / frames;
     state.counters["allocs_per_frame"] = allocations / frames;
     state.counters["bullet_allocs_per_frame"] = physicsAllocations / frames;
     state.counters["shots"] = static_cast<double>(shots);
-    state.counters["allocs_per_shot"] = shots > 0 ? (allocations + physicsAllocations) / static_cast<double>(shots) : 0.0;
+    state.counters["allocs_per_shot"] =
+        shots > 0 ? (allocations + physicsAllocations) / static_cast<double>(shots) : 0.0;
     state.counters["enemies"] = enemies;
     // The measured time over the physics seconds.
-    state.counters["frame_per_physics"] =
-        benchmark::Counter(physics.stepSeconds(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_per_physics"] = benchmark::Counter(
+        physics.stepSeconds(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["game_s_per_real_s"] =
         benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_FightFrame1v1(benchmark::State& state) { FightFrames(state, "", false); }
-void BM_FightFrame1v3(benchmark::State& state) { FightFrames(state, "MultipleEnemiesPerStage", true); }
+void BM_FightFrame1v1(benchmark::State& state) {
+    FightFrames(state, "", false);
+}
+void BM_FightFrame1v3(benchmark::State& state) {
+    FightFrames(state, "MultipleEnemiesPerStage", true);
+}
 BENCHMARK(BM_FightFrame1v1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_FightFrame1v3)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

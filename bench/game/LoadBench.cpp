@@ -22,7 +22,8 @@ namespace {
 std::vector<std::filesystem::path> JsonFiles() {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetsDir())) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
     }
     return files;
 }
@@ -37,7 +38,8 @@ void BM_ParseJsonOnly(benchmark::State& state) {
             text << in.rdbuf();
             const std::string s = text.str();
             bytes += s.size();
-            auto parsed = nlohmann::json::parse(s, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+            auto parsed = nlohmann::json::parse(s, nullptr, /*allow_exceptions=*/false,
+                                                /*ignore_comments=*/true);
             benchmark::DoNotOptimize(parsed);
         }
     }

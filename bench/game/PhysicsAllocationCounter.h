@@ -20,7 +20,9 @@ inline void* Allocate(std::size_t size) {
     return std::malloc(size);
 }
 // Bullet's own allocator is malloc and free, so blocks from before the swap free alike.
-inline void Free(void* p) { std::free(p); }
+inline void Free(void* p) {
+    std::free(p);
+}
 inline const bool kInstalled = (btAlignedAllocSetCustom(Allocate, Free), true);
 }  // namespace physics_allocation_detail
 

@@ -7,8 +7,8 @@
 
 #include "platform/physics/PhysicsWorld.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <array>
 #include <memory>
@@ -21,10 +21,10 @@ inline constexpr float kStep = 0.02f;
 struct Bone {
     int parent;  // -1: the root
     float radius, height;
-    int axis;  // capsule direction 0 x, 1 y
+    int axis;          // capsule direction 0 x, 1 y
     glm::vec3 center;  // standing pose, cluster space
     float mass;
-    glm::vec3 joint;  // where it joins its parent, cluster space
+    glm::vec3 joint;                 // where it joins its parent, cluster space
     glm::vec3 lower, upper, target;  // angular limits and servo targets, radians
 };
 
@@ -32,16 +32,106 @@ struct Bone {
 inline const std::array<Bone, 11>& Skeleton() {
     static const std::array<Bone, 11> bones = {{
         {-1, 0.12f, 0.35f, 0, {0, 1.0f, 0}, 10, {}, {}, {}, {}},
-        {0, 0.14f, 0.45f, 0, {0, 1.35f, 0}, 10, {0, 1.17f, 0}, {-0.5f, -0.3f, -0.3f}, {0.5f, 0.3f, 0.3f}, {0.1f, 0, 0}},
-        {1, 0.10f, 0.25f, 1, {0, 1.7f, 0}, 5, {0, 1.58f, 0}, {-0.6f, -0.4f, -0.4f}, {0.6f, 0.4f, 0.4f}, {0, 0, 0}},
-        {1, 0.05f, 0.30f, 0, {-0.35f, 1.45f, 0}, 2, {-0.22f, 1.45f, 0}, {-1.2f, -0.8f, -1.2f}, {1.2f, 0.8f, 1.2f}, {0, 0, 0.9f}},
-        {3, 0.045f, 0.28f, 0, {-0.62f, 1.45f, 0}, 1.5f, {-0.5f, 1.45f, 0}, {0, -2.0f, 0}, {0, 0, 0}, {0, -0.3f, 0}},
-        {1, 0.05f, 0.30f, 0, {0.35f, 1.45f, 0}, 2, {0.22f, 1.45f, 0}, {-1.2f, -0.8f, -1.2f}, {1.2f, 0.8f, 1.2f}, {0, 0, -0.9f}},
-        {5, 0.045f, 0.28f, 0, {0.62f, 1.45f, 0}, 1.5f, {0.5f, 1.45f, 0}, {0, 0, 0}, {0, 2.0f, 0}, {0, 0.3f, 0}},
-        {0, 0.07f, 0.45f, 1, {-0.1f, 0.7f, 0}, 7, {-0.1f, 0.93f, 0}, {-1.5f, -0.3f, -0.5f}, {0.5f, 0.3f, 0.5f}, {-0.1f, 0, 0}},
-        {7, 0.06f, 0.42f, 1, {-0.1f, 0.3f, 0}, 4, {-0.1f, 0.48f, 0}, {0, 0, 0}, {2.2f, 0, 0}, {0.2f, 0, 0}},
-        {0, 0.07f, 0.45f, 1, {0.1f, 0.7f, 0}, 7, {0.1f, 0.93f, 0}, {-1.5f, -0.3f, -0.5f}, {0.5f, 0.3f, 0.5f}, {-0.1f, 0, 0}},
-        {9, 0.06f, 0.42f, 1, {0.1f, 0.3f, 0}, 4, {0.1f, 0.48f, 0}, {0, 0, 0}, {2.2f, 0, 0}, {0.2f, 0, 0}},
+        {0,
+         0.14f,
+         0.45f,
+         0,
+         {0, 1.35f, 0},
+         10,
+         {0, 1.17f, 0},
+         {-0.5f, -0.3f, -0.3f},
+         {0.5f, 0.3f, 0.3f},
+         {0.1f, 0, 0}},
+        {1,
+         0.10f,
+         0.25f,
+         1,
+         {0, 1.7f, 0},
+         5,
+         {0, 1.58f, 0},
+         {-0.6f, -0.4f, -0.4f},
+         {0.6f, 0.4f, 0.4f},
+         {0, 0, 0}},
+        {1,
+         0.05f,
+         0.30f,
+         0,
+         {-0.35f, 1.45f, 0},
+         2,
+         {-0.22f, 1.45f, 0},
+         {-1.2f, -0.8f, -1.2f},
+         {1.2f, 0.8f, 1.2f},
+         {0, 0, 0.9f}},
+        {3,
+         0.045f,
+         0.28f,
+         0,
+         {-0.62f, 1.45f, 0},
+         1.5f,
+         {-0.5f, 1.45f, 0},
+         {0, -2.0f, 0},
+         {0, 0, 0},
+         {0, -0.3f, 0}},
+        {1,
+         0.05f,
+         0.30f,
+         0,
+         {0.35f, 1.45f, 0},
+         2,
+         {0.22f, 1.45f, 0},
+         {-1.2f, -0.8f, -1.2f},
+         {1.2f, 0.8f, 1.2f},
+         {0, 0, -0.9f}},
+        {5,
+         0.045f,
+         0.28f,
+         0,
+         {0.62f, 1.45f, 0},
+         1.5f,
+         {0.5f, 1.45f, 0},
+         {0, 0, 0},
+         {0, 2.0f, 0},
+         {0, 0.3f, 0}},
+        {0,
+         0.07f,
+         0.45f,
+         1,
+         {-0.1f, 0.7f, 0},
+         7,
+         {-0.1f, 0.93f, 0},
+         {-1.5f, -0.3f, -0.5f},
+         {0.5f, 0.3f, 0.5f},
+         {-0.1f, 0, 0}},
+        {7,
+         0.06f,
+         0.42f,
+         1,
+         {-0.1f, 0.3f, 0},
+         4,
+         {-0.1f, 0.48f, 0},
+         {0, 0, 0},
+         {2.2f, 0, 0},
+         {0.2f, 0, 0}},
+        {0,
+         0.07f,
+         0.45f,
+         1,
+         {0.1f, 0.7f, 0},
+         7,
+         {0.1f, 0.93f, 0},
+         {-1.5f, -0.3f, -0.5f},
+         {0.5f, 0.3f, 0.5f},
+         {-0.1f, 0, 0}},
+        {9,
+         0.06f,
+         0.42f,
+         1,
+         {0.1f, 0.3f, 0},
+         4,
+         {0.1f, 0.48f, 0},
+         {0, 0, 0},
+         {2.2f, 0, 0},
+         {0.2f, 0, 0}},
     }};
     return bones;
 }
@@ -50,7 +140,9 @@ inline constexpr float kMotorVelocity = 4.0f;
 inline constexpr float kMotorImpulse = 3.0f;
 
 // Where cluster c of n stands: two rows facing each other along z.
-inline glm::vec3 ClusterOrigin(int c) { return {2.5f * static_cast<float>(c / 2), 0.0f, c % 2 == 0 ? -3.0f : 3.0f}; }
+inline glm::vec3 ClusterOrigin(int c) {
+    return {2.5f * static_cast<float>(c / 2), 0.0f, c % 2 == 0 ? -3.0f : 3.0f};
+}
 
 // The start of bullet b's flight; it flies along +z at 30 units per second.
 inline glm::vec3 BulletStart(int b, int clusters) {
@@ -90,8 +182,8 @@ struct EngineScene {
                 s.mass = bone.mass;
                 const BodyHandle body = world.CreateBody(s);
                 ColliderSettings cs;
-                cs.geometry = ColliderGeometry::Capsule(bone.radius, bone.height,
-                                                        static_cast<ColliderGeometry::Axis>(bone.axis));
+                cs.geometry = ColliderGeometry::Capsule(
+                    bone.radius, bone.height, static_cast<ColliderGeometry::Axis>(bone.axis));
                 world.CreateCollider(cs, body);
                 if (bone.parent >= 0) {
                     const BodyHandle parent = bones[first + static_cast<std::size_t>(bone.parent)];
@@ -99,7 +191,8 @@ struct EngineScene {
                     js.body = body;
                     js.connectedBody = parent;
                     js.anchor = bone.joint - bone.center;
-                    js.connectedAnchor = bone.joint - Skeleton()[static_cast<std::size_t>(bone.parent)].center;
+                    js.connectedAnchor =
+                        bone.joint - Skeleton()[static_cast<std::size_t>(bone.parent)].center;
                     js.angularLowerLimit = bone.lower;
                     js.angularUpperLimit = bone.upper;
                     for (int i = 0; i < 3; ++i) {
@@ -163,28 +256,36 @@ struct RawScene {
         ground.setCollisionShape(&groundShape);
         ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
         ground.setFriction(0.6f);
-        world.addCollisionObject(&ground, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+        world.addCollisionObject(&ground, btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter);
         for (int c = 0; c < clusters; ++c) {
             const glm::vec3 origin = ClusterOrigin(c);
             const std::size_t first = bodies.size();
             for (const Bone& bone : Skeleton()) {
                 const float straight = bone.height - 2.0f * bone.radius;
-                shapes.push_back(bone.axis == 0 ? std::unique_ptr<btCollisionShape>(new btCapsuleShapeX(bone.radius, straight))
-                                                : std::unique_ptr<btCollisionShape>(new btCapsuleShape(bone.radius, straight)));
+                shapes.push_back(bone.axis == 0 ? std::unique_ptr<btCollisionShape>(
+                                                      new btCapsuleShapeX(bone.radius, straight))
+                                                : std::unique_ptr<btCollisionShape>(
+                                                      new btCapsuleShape(bone.radius, straight)));
                 btVector3 inertia;
                 shapes.back()->calculateLocalInertia(bone.mass, inertia);
-                btRigidBody::btRigidBodyConstructionInfo info(bone.mass, nullptr, shapes.back().get(), inertia);
+                btRigidBody::btRigidBodyConstructionInfo info(bone.mass, nullptr,
+                                                              shapes.back().get(), inertia);
                 info.m_friction = 0.6f;
                 auto body = std::make_unique<btRigidBody>(info);
-                body->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(origin + bone.center)));
+                body->setWorldTransform(
+                    btTransform(btQuaternion::getIdentity(), Bt(origin + bone.center)));
                 body->forceActivationState(DISABLE_DEACTIVATION);
                 body->setDamping(0.0f, 1.0f - std::pow(1.0f + kStep * 0.05f, -1.0f / kStep));
-                world.addRigidBody(body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+                world.addRigidBody(body.get(), btBroadphaseProxy::AllFilter,
+                                   btBroadphaseProxy::AllFilter);
                 if (bone.parent >= 0) {
                     const Bone& parentBone = Skeleton()[static_cast<std::size_t>(bone.parent)];
                     btRigidBody& parent = *bodies[first + static_cast<std::size_t>(bone.parent)];
                     auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(
-                        parent, *body, btTransform(btQuaternion::getIdentity(), Bt(bone.joint - parentBone.center)),
+                        parent, *body,
+                        btTransform(btQuaternion::getIdentity(),
+                                    Bt(bone.joint - parentBone.center)),
                         btTransform(btQuaternion::getIdentity(), Bt(bone.joint - bone.center)));
                     joint->setLinearLowerLimit(btVector3(0, 0, 0));
                     joint->setLinearUpperLimit(btVector3(0, 0, 0));
@@ -194,8 +295,10 @@ struct RawScene {
                         // Targets kept inside the limits as the engine does.
                         const float lo = bone.lower[i], hi = bone.upper[i];
                         float target = bone.target[i];
-                        if (lo == hi) target = lo;
-                        else if (lo < hi) target = std::clamp(target, lo + 0.01f, hi - 0.01f);
+                        if (lo == hi)
+                            target = lo;
+                        else if (lo < hi)
+                            target = std::clamp(target, lo + 0.01f, hi - 0.01f);
                         joint->enableMotor(3 + i, true);
                         joint->setServo(3 + i, true);
                         joint->setServoTarget(3 + i, target);
@@ -212,14 +315,16 @@ struct RawScene {
             shapes.push_back(std::make_unique<btCapsuleShapeZ>(0.05f, 0.2f));
             btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shapes.back().get());
             auto body = std::make_unique<btRigidBody>(info);
-            body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
             body->forceActivationState(DISABLE_DEACTIVATION);
             bulletPositions.push_back(BulletStart(b, clusters));
             const btTransform t(btQuaternion::getIdentity(), Bt(bulletPositions.back()));
             body->setWorldTransform(t);
             body->setInterpolationWorldTransform(t);
             // Bullets meet the ground too, as the engine's do (the game ends them there).
-            world.addRigidBody(body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+            world.addRigidBody(body.get(), btBroadphaseProxy::AllFilter,
+                               btBroadphaseProxy::AllFilter);
             bullets.push_back(body.get());
             bodies.push_back(std::move(body));
         }
@@ -234,7 +339,8 @@ struct RawScene {
     void Step() {
         for (std::size_t i = 0; i < bullets.size(); ++i) {
             bulletPositions[i] = NextBulletPosition(bulletPositions[i]);
-            bullets[i]->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(bulletPositions[i])));
+            bullets[i]->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), Bt(bulletPositions[i])));
         }
         world.stepSimulation(kStep, 0, kStep);
     }

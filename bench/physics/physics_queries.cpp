@@ -41,10 +41,11 @@ void BM_SphereCast(benchmark::State& state) {
             hits += scene.world.SphereCast(aim.origin, 0.05f, aim.direction).has_value();
         }
     }
-    state.counters["hits_per_1000"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
-    state.counters["us_per_cast"] = benchmark::Counter(static_cast<double>(kCasts),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["hits_per_1000"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
+    state.counters["us_per_cast"] = benchmark::Counter(
+        static_cast<double>(kCasts),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SphereCast)->Unit(benchmark::kMicrosecond);
 
@@ -54,9 +55,11 @@ void BM_SphereCastAll(benchmark::State& state) {
     const std::vector<Aim> aims = Aims();
     std::size_t hits = 0;
     for (auto _ : state) {
-        for (const Aim& aim : aims) hits += scene.world.SphereCastAll(aim.origin, 0.05f, aim.direction, 200.0f).size();
+        for (const Aim& aim : aims)
+            hits += scene.world.SphereCastAll(aim.origin, 0.05f, aim.direction, 200.0f).size();
     }
-    state.counters["hits_per_1000"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    state.counters["hits_per_1000"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SphereCastAll)->Unit(benchmark::kMicrosecond);
 
@@ -66,9 +69,11 @@ void BM_Raycast(benchmark::State& state) {
     const std::vector<Aim> aims = Aims();
     int hits = 0;
     for (auto _ : state) {
-        for (const Aim& aim : aims) hits += scene.world.Raycast(aim.origin, aim.direction).has_value();
+        for (const Aim& aim : aims)
+            hits += scene.world.Raycast(aim.origin, aim.direction).has_value();
     }
-    state.counters["hits_per_1000"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    state.counters["hits_per_1000"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
 
@@ -90,7 +95,8 @@ void BM_BulletConvexSweep(benchmark::State& state) {
             hits += callback.hasHit();
         }
     }
-    state.counters["hits_per_1000"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    state.counters["hits_per_1000"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BulletConvexSweep)->Unit(benchmark::kMicrosecond);
 

@@ -27,7 +27,8 @@ void BM_Step(benchmark::State& state) {
             scene.Step();
             events += scene.world.Events().size();
         }
-        state.counters["events_per_step"] = static_cast<double>(events) / static_cast<double>(state.iterations());
+        state.counters["events_per_step"] =
+            static_cast<double>(events) / static_cast<double>(state.iterations());
         state.SetLabel("engine");
     } else {
         RawScene scene(clusters, kBullets);

@@ -46,7 +46,8 @@ fs::path TemplatesOnlyRoot() {
     fs::remove_all(root);
     for (const char* folder : {"bodies", "props"}) {
         fs::create_directories(root / "templates" / folder);
-        fs::copy(AssetsRoot() / "templates" / folder, root / "templates" / folder, fs::copy_options::recursive);
+        fs::copy(AssetsRoot() / "templates" / folder, root / "templates" / folder,
+                 fs::copy_options::recursive);
     }
     return root;
 }
@@ -72,7 +73,8 @@ struct DuelFrame {
         // Two rows facing each other along z, as in a duel.
         for (int b = 0; b < bodies; ++b) {
             const glm::vec3 at(2.5f * static_cast<float>(b / 2), 0.0f, b % 2 == 0 ? -3.0f : 3.0f);
-            const glm::quat facing = glm::angleAxis(b % 2 == 0 ? 0.0f : glm::pi<float>(), glm::vec3(0, 1, 0));
+            const glm::quat facing =
+                glm::angleAxis(b % 2 == 0 ? 0.0f : glm::pi<float>(), glm::vec3(0, 1, 0));
             db.Instantiate("bodies/humanoid", at, facing);
         }
         const float width = 2.5f * static_cast<float>((bodies + 1) / 2);

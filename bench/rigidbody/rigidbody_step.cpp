@@ -38,7 +38,9 @@ void* BulletAlloc(std::size_t size) {
     if (gCounting) ++gBulletAllocs;
     return std::malloc(size);
 }
-void BulletFree(void* p) { std::free(p); }
+void BulletFree(void* p) {
+    std::free(p);
+}
 }  // namespace
 
 namespace duel {
@@ -64,8 +66,9 @@ struct DuelScene {
             root->transform().SetPosition({side == 0 ? -4.0f : 4.0f, 0.0f, 0.0f});
             for (int part = 0; part < 11; ++part) {
                 GameObject* bone = world.CreateGameObject("Bone", &root->transform());
-                bone->transform().SetLocalPosition(
-                    {0.3f * static_cast<float>(part % 3), 0.12f + 0.25f * static_cast<float>(part / 3), 0.0f});
+                bone->transform().SetLocalPosition({0.3f * static_cast<float>(part % 3),
+                                                    0.12f + 0.25f * static_cast<float>(part / 3),
+                                                    0.0f});
                 bone->transform().SetLocalRotation(glm::angleAxis(1.5707964f, glm::vec3(0, 0, 1)));
                 auto* capsule = bone->AddComponent<CapsuleCollider>();
                 capsule->SetRadius(0.1f);
@@ -94,7 +97,8 @@ struct DuelScene {
     }
     void Step() {
         ++frame;
-        for (int i = 0; i < kBullets; ++i) bullets[static_cast<std::size_t>(i)]->MovePosition(BulletPosition(i, frame));
+        for (int i = 0; i < kBullets; ++i)
+            bullets[static_cast<std::size_t>(i)]->MovePosition(BulletPosition(i, frame));
         physics.Simulate(kStep);
     }
 };
@@ -131,7 +135,8 @@ void BM_PhysicsWorldStepAlone(benchmark::State& state) {
     for (auto _ : state) {
         ++scene.frame;
         for (int i = 0; i < kBullets; ++i) {
-            world.MovePosition(handles[static_cast<std::size_t>(i)], DuelScene::BulletPosition(i, scene.frame));
+            world.MovePosition(handles[static_cast<std::size_t>(i)],
+                               DuelScene::BulletPosition(i, scene.frame));
         }
         world.Step(kStep);
     }

@@ -33,7 +33,9 @@ struct AllocationWindow {
 namespace duel {
 namespace {
 
-Routine Sleeper() { co_await WaitSeconds(1e9); }
+Routine Sleeper() {
+    co_await WaitSeconds(1e9);
+}
 
 Routine EveryFrame(std::int64_t& ticks) {
     for (;;) {
@@ -57,14 +59,15 @@ struct Frames {
     void Step() {
         ++frame;
         scheduler.ResumeAfterFixedStep();
-        scheduler.ResumeAfterUpdate(static_cast<double>(frame) / 60.0, static_cast<double>(frame) / 60.0, frame);
+        scheduler.ResumeAfterUpdate(static_cast<double>(frame) / 60.0,
+                                    static_cast<double>(frame) / 60.0, frame);
         scheduler.ResumeAtEndOfFrame(frame);
     }
 };
 
 void ReportAllocations(benchmark::State& state) {
-    state.counters["allocs_per_pass"] =
-        benchmark::Counter(static_cast<double>(gAllocations) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(gAllocations) /
+                                                           static_cast<double>(state.iterations()));
 }
 
 // range(0) routines waiting, range(1) of them resuming every frame.
@@ -114,8 +117,8 @@ void BM_StartStop(benchmark::State& state) {
         AllocationWindow window;
         for (auto _ : state) scheduler.Stop(scheduler.Start(Sleeper(), 2));
     }
-    state.counters["allocs_per_start"] =
-        benchmark::Counter(static_cast<double>(gAllocations) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_start"] = benchmark::Counter(
+        static_cast<double>(gAllocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_StartStop)->Arg(1000);
 

@@ -60,22 +60,27 @@ void BM_ValueTweens(benchmark::State& state) {
         Tween t;
         switch (i % 4) {
             case 0:
-                t = tweens.To<float>([&, i] { return floats[i]; }, [&, i](float v) { floats[i] = v; }, 1.f, duration);
+                t = tweens.To<float>([&, i] { return floats[i]; },
+                                     [&, i](float v) { floats[i] = v; }, 1.f, duration);
                 break;
             case 1:
-                t = tweens.To<glm::vec3>([&, i] { return vectors[i]; }, [&, i](glm::vec3 v) { vectors[i] = v; },
+                t = tweens.To<glm::vec3>([&, i] { return vectors[i]; },
+                                         [&, i](glm::vec3 v) { vectors[i] = v; },
                                          glm::vec3(1.f, 2.f, 3.f), duration);
                 break;
             case 2:
-                t = tweens.To<Color>([&, i] { return colors[i]; }, [&, i](Color v) { colors[i] = v; },
-                                     Color::White(), duration);
+                t = tweens.To<Color>([&, i] { return colors[i]; },
+                                     [&, i](Color v) { colors[i] = v; }, Color::White(), duration);
                 break;
             default:
-                t = tweens.To<glm::quat>([&, i] { return rotations[i]; }, [&, i](glm::quat v) { rotations[i] = v; },
+                t = tweens.To<glm::quat>([&, i] { return rotations[i]; },
+                                         [&, i](glm::quat v) { rotations[i] = v; },
                                          Euler(0.f, 170.f, 0.f), duration);
                 break;
         }
-        t.SetLoops(-1, LoopType::Yoyo).SetEase(static_cast<Ease>(i % 31)).OnUpdate([&updates] { ++updates; });
+        t.SetLoops(-1, LoopType::Yoyo).SetEase(static_cast<Ease>(i % 31)).OnUpdate([&updates] {
+            ++updates;
+        });
     }
     RunFrames(state, world);
     benchmark::DoNotOptimize(updates);
@@ -91,10 +96,18 @@ void BM_TransformTweens(benchmark::State& state) {
     for (std::size_t i = 0; i < count; ++i) {
         Transform& t = world.CreateGameObject("Box")->transform();
         switch (i % 4) {
-            case 0: TweenMove(t, {1.f, 2.f, 3.f}, 0.7f).SetLoops(-1, LoopType::Yoyo); break;
-            case 1: TweenScale(t, 2.f, 0.7f).SetLoops(-1, LoopType::Yoyo); break;
-            case 2: TweenRotateBy(t, {0.f, 360.f, 0.f}, 1.f).SetLoops(-1); break;
-            default: TweenPunchScale(t, glm::vec3(0.1f), 0.5f).SetLoops(-1); break;
+            case 0:
+                TweenMove(t, {1.f, 2.f, 3.f}, 0.7f).SetLoops(-1, LoopType::Yoyo);
+                break;
+            case 1:
+                TweenScale(t, 2.f, 0.7f).SetLoops(-1, LoopType::Yoyo);
+                break;
+            case 2:
+                TweenRotateBy(t, {0.f, 360.f, 0.f}, 1.f).SetLoops(-1);
+                break;
+            default:
+                TweenPunchScale(t, glm::vec3(0.1f), 0.5f).SetLoops(-1);
+                break;
         }
     }
     RunFrames(state, world);
@@ -112,7 +125,8 @@ void BM_Sequences(benchmark::State& state) {
     for (std::size_t i = 0; i < count; ++i) {
         Sequence seq = tweens.CreateSequence();
         for (int k = 0; k < 10; ++k) {
-            seq.Append(tweens.To<float>([&, i] { return values[i]; }, [&, i](float v) { values[i] = v; },
+            seq.Append(tweens.To<float>([&, i] { return values[i]; },
+                                        [&, i](float v) { values[i] = v; },
                                         static_cast<float>(k % 2), 0.05f));
         }
         seq.InsertCallback(0.1f, [&calls] { ++calls; }).AppendCallback([&calls] { ++calls; });

@@ -9,12 +9,12 @@
 #include "game/bot/Bot.h"
 #include "game/bot/RunRecorder.h"
 #include "game/bot/ScreenView.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 #include "game/session/GameSession.h"
 #include "game/targets/ShootableTargetController.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
 #include "platform/events/EventBus.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
@@ -37,7 +37,8 @@ std::string FightState(World& world) {
     // Where the other shooters are, seen or not: one off the screen, hidden, switched off or
     // untagged is told from one down.
     std::string opponents;
-    for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>(/*includeInactive=*/true)) {
+    for (ShooterController* shooter :
+         world.FindObjectsOfType<ShooterController>(/*includeInactive=*/true)) {
         const GameObject& object = shooter->gameObject();
         if (&object == player) continue;
         const glm::vec3 p = object.transform().position();
@@ -45,12 +46,15 @@ std::string FightState(World& world) {
         if (shooter->CurrentHealth() <= 0) notes += " down";
         if (!shooter->isActiveAndEnabled()) notes += " off";
         if (!object.CompareTag("Opponent")) notes += " untagged";
-        opponents += fmt::format("{}{} at ({:.1f}, {:.1f}, {:.1f}){}", opponents.empty() ? "" : ", ", object.name(), p.x,
-                                 p.y, p.z, notes.empty() ? "" : " (" + notes.substr(1) + ")");
+        opponents += fmt::format("{}{} at ({:.1f}, {:.1f}, {:.1f}){}",
+                                 opponents.empty() ? "" : ", ", object.name(), p.x, p.y, p.z,
+                                 notes.empty() ? "" : " (" + notes.substr(1) + ")");
     }
     return fmt::format(
-        "the bot sees {} opponent{} standing and {}; the player stands at ({:.1f}, {:.1f}, {:.1f}); opponents: {}",
-        standing, standing == 1 ? "" : "s", view.line ? "the trajectory line" : "no trajectory line", at.x, at.y, at.z,
+        "the bot sees {} opponent{} standing and {}; the player stands at ({:.1f}, {:.1f}, "
+        "{:.1f}); opponents: {}",
+        standing, standing == 1 ? "" : "s",
+        view.line ? "the trajectory line" : "no trajectory line", at.x, at.y, at.z,
         opponents.empty() ? "(none)" : opponents);
 }
 
@@ -59,7 +63,9 @@ std::string FightState(World& world) {
 std::string TargetsLeft(World& world) {
     std::string out;
     for (ShootableTargetController* target : world.FindObjectsOfType<ShootableTargetController>()) {
-        if (!target->isActiveAndEnabled() || target->interactiveObject || target->CurrentHealth() <= 0) continue;
+        if (!target->isActiveAndEnabled() || target->interactiveObject ||
+            target->CurrentHealth() <= 0)
+            continue;
         const glm::vec3 p = target->transform().position();
         out += fmt::format("{}{} ({} health) at ({:.1f}, {:.1f}, {:.1f})", out.empty() ? "" : ", ",
                            target->gameObject().name(), target->CurrentHealth(), p.x, p.y, p.z);
@@ -70,13 +76,14 @@ std::string TargetsLeft(World& world) {
 std::string ScreenState(World& world) {
     UiService& ui = world.Get<UiService>();
     std::string popups;
-    for (PopupView* popup : ui.ShownPopups()) popups += (popups.empty() ? "" : ", ") + popup->PopupName();
+    for (PopupView* popup : ui.ShownPopups())
+        popups += (popups.empty() ? "" : ", ") + popup->PopupName();
     std::string controls;
     for (UiButton* button : ui.PressableButtons()) {
         controls += (controls.empty() ? "" : ", ") + button->gameObject().name();
     }
-    return fmt::format("popups shown: {}; controls that could be pressed: {}", popups.empty() ? "(none)" : popups,
-                       controls.empty() ? "(none)" : controls);
+    return fmt::format("popups shown: {}; controls that could be pressed: {}",
+                       popups.empty() ? "(none)" : popups, controls.empty() ? "(none)" : controls);
 }
 
 }  // namespace
@@ -134,10 +141,12 @@ RunSummary PlayAutoplay(const RunOptions& options, const RunCallbacks& callbacks
         const std::int64_t quietFrames = world.time().frameCount() - recorder.lastEventFrame();
         if (quiet > options.stallSeconds || quietFrames > options.stallFrames) {
             summary.error = fmt::format(
-                "stalled: no game event for {:.1f} s of game time ({} frames) at level {}; last events: {}; {}; "
+                "stalled: no game event for {:.1f} s of game time ({} frames) at level {}; last "
+                "events: {}; {}; "
                 "{}{}; the player fired {} shots since the stage began ({} hits)",
-                quiet, quietFrames, recorder.CurrentLevel(), recorder.LastEvents(), ScreenState(world),
-                FightState(world), TargetsLeft(world), recorder.openStage() ? recorder.openStage()->shotsFired : 0,
+                quiet, quietFrames, recorder.CurrentLevel(), recorder.LastEvents(),
+                ScreenState(world), FightState(world), TargetsLeft(world),
+                recorder.openStage() ? recorder.openStage()->shotsFired : 0,
                 recorder.openStage() ? recorder.openStage()->shotsHit : 0);
             break;
         }

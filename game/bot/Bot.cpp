@@ -24,14 +24,18 @@ namespace duel::bot {
 
 namespace {
 
-bool Has(const std::string& path, std::string_view word) { return path.find(word) != std::string::npos; }
+bool Has(const std::string& path, std::string_view word) {
+    return path.find(word) != std::string::npos;
+}
 
 // Controls that move the game on, in the order the bot prefers them when several are up.
-constexpr std::array<std::string_view, 11> kProgressWords{"Play",  "Fight", "Continue", "Next",  "Claim", "Collect",
-                                                          "Start", "Leave", "Close",    "Back",  "Ok"};
+constexpr std::array<std::string_view, 11> kProgressWords{"Play",  "Fight",   "Continue", "Next",
+                                                          "Claim", "Collect", "Start",    "Leave",
+                                                          "Close", "Back",    "Ok"};
 
 int ProgressRank(const std::string& path) {
-    const std::string_view name = std::string_view(path).substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    const std::string_view name = std::string_view(path).substr(
+        path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     for (std::size_t i = 0; i < kProgressWords.size(); ++i) {
         if (name.find(kProgressWords[i]) != std::string_view::npos) return static_cast<int>(i);
     }
@@ -46,7 +50,8 @@ struct LineAgainstOpponent {
 // Where the line, one frame on (turning by `coming`), points against the opponent's head,
 // and how it is swinging (`stepTurn`, one step's turn), measured the way a kick turns a
 // gun: up, towards the opponent.
-LineAgainstOpponent Against(const LineOnScreen& now, float coming, float stepTurn, const OpponentOnScreen& opponent) {
+LineAgainstOpponent Against(const LineOnScreen& now, float coming, float stepTurn,
+                            const OpponentOnScreen& opponent) {
     const glm::vec2 along = now.to - now.from;
     if (glm::dot(along, along) < 1e-6f) return {};
     const glm::vec2 head = opponent.head - now.from;
@@ -58,7 +63,11 @@ LineAgainstOpponent Against(const LineOnScreen& now, float coming, float stepTur
 }  // namespace
 
 Bot::Bot(World& world, ScriptedInput& input, BotSettings settings)
-    : world_(world), input_(input), settings_(settings), random_(settings.seed), scheme_(settings.scheme) {}
+    : world_(world),
+      input_(input),
+      settings_(settings),
+      random_(settings.seed),
+      scheme_(settings.scheme) {}
 
 Bot::ControlKind Bot::Classify(const std::string& path) {
     if (Has(path, "Upgrade")) return ControlKind::Upgrade;
@@ -95,7 +104,8 @@ std::vector<Bot::Control> Bot::PressableControls() {
     for (UiButton* button : world_.Get<UiService>().PressableButtons()) {
         const GameObject& object = button->gameObject();
         std::string path = object.name();
-        if (Transform* parent = object.transform().parent()) path = parent->gameObject().name() + "/" + path;
+        if (Transform* parent = object.transform().parent())
+            path = parent->gameObject().name() + "/" + path;
         out.push_back({path, Classify(path)});
     }
     return out;
@@ -121,7 +131,8 @@ bool Bot::UseScreens() {
     }
     // A new set of screens: new decisions.
     std::string screens;
-    for (PopupView* popup : world_.Get<UiService>().ShownPopups()) screens += popup->PopupName() + ";";
+    for (PopupView* popup : world_.Get<UiService>().ShownPopups())
+        screens += popup->PopupName() + ";";
     if (screens != screensSeen_) {
         screensSeen_ = screens;
         upgradePressesLeft_ = settings_.upgradePressesPerScreen;
@@ -131,7 +142,8 @@ bool Bot::UseScreens() {
     }
     if (controls.empty()) return false;
     if (--reaction_ > 0) return true;
-    if (PressNow(controls)) reaction_ = Between(settings_.reactionFramesMin, settings_.reactionFramesMax);
+    if (PressNow(controls))
+        reaction_ = Between(settings_.reactionFramesMin, settings_.reactionFramesMax);
     return true;
 }
 
@@ -140,7 +152,9 @@ bool Bot::PressNow(const std::vector<Control>& controls) {
         const Control* best = nullptr;
         for (const Control& c : controls) {
             if (c.kind != kind) continue;
-            if (!best || (kind == ControlKind::Progress && ProgressRank(c.path) < ProgressRank(best->path))) best = &c;
+            if (!best ||
+                (kind == ControlKind::Progress && ProgressRank(c.path) < ProgressRank(best->path)))
+                best = &c;
         }
         return best;
     };
@@ -152,7 +166,9 @@ bool Bot::PressNow(const std::vector<Control>& controls) {
         if (!upgrades.empty()) {
             --upgradePressesLeft_;
             ++upgradePresses_;
-            Press(upgrades[static_cast<std::size_t>(Between(0, static_cast<int>(upgrades.size()) - 1))]->path);
+            Press(upgrades[static_cast<std::size_t>(
+                               Between(0, static_cast<int>(upgrades.size()) - 1))]
+                      ->path);
             return true;
         }
     }
@@ -189,7 +205,8 @@ bool Bot::PressNow(const std::vector<Control>& controls) {
     const bool offersToo = sinceControlsChanged_ >= 4 * settings_.unknownControlFrames;
     std::vector<const Control*> others;
     for (const Control& c : controls) {
-        if (c.kind == ControlKind::Unknown || (offersToo && c.kind == ControlKind::VideoOffer)) others.push_back(&c);
+        if (c.kind == ControlKind::Unknown || (offersToo && c.kind == ControlKind::VideoOffer))
+            others.push_back(&c);
     }
     if (others.empty()) return false;
     Press(others[static_cast<std::size_t>(Between(0, static_cast<int>(others.size()) - 1))]->path);
@@ -218,10 +235,18 @@ void Bot::Fight() {
     const bool still = std::fabs(motion_.stepTurn()) < glm::radians(settings_.restingDegrees);
     restingFrames_ = view.line && still ? restingFrames_ + 1 : 0;
     switch (scheme_) {
-        case ControlScheme::Swing: FightSwingOrSweep(view, false); break;
-        case ControlScheme::SweepTap: FightSwingOrSweep(view, true); break;
-        case ControlScheme::HoldRelease: FightHoldRelease(view); break;
-        case ControlScheme::TouchPoint: FightTouchPoint(view); break;
+        case ControlScheme::Swing:
+            FightSwingOrSweep(view, false);
+            break;
+        case ControlScheme::SweepTap:
+            FightSwingOrSweep(view, true);
+            break;
+        case ControlScheme::HoldRelease:
+            FightHoldRelease(view);
+            break;
+        case ControlScheme::TouchPoint:
+            FightTouchPoint(view);
+            break;
     }
     lastLine_ = view.line;
 }
@@ -251,7 +276,8 @@ void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
         // down or back: kick while it rises, at the top of a swing, or to start a gun
         // that hangs at rest. On a frame the world did not step the line stands still,
         // though the gun swings on: how it swings is the step's turn before.
-        const LineAgainstOpponent seen = Against(*view.line, motion_.ComingTurn(), motion_.stepTurn(), *target);
+        const LineAgainstOpponent seen =
+            Against(*view.line, motion_.ComingTurn(), motion_.stepTurn(), *target);
         const bool below = seen.belowHead > glm::radians(settings_.kickBelowDegrees);
         // Rising, at its fastest: past the bottom of its swing, where a kick adds the most.
         const bool rising = seen.rising > glm::radians(settings_.kickRisingDegrees) && !speeding_;
@@ -270,7 +296,9 @@ void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
     }
     // A hanging gun swings up again with the recoil; a sweep comes round by itself,
     // but a tap now and then costs nothing when nothing stands there to be hit.
-    if (idleTap_ <= 0) idleTap_ = Between(settings_.idleTapFramesMin, settings_.idleTapFramesMax) * (sweep ? 2 : 1);
+    if (idleTap_ <= 0)
+        idleTap_ =
+            Between(settings_.idleTapFramesMin, settings_.idleTapFramesMax) * (sweep ? 2 : 1);
     if (--idleTap_ <= 0) Tap(AnywherePoint(view));
 }
 
@@ -286,7 +314,8 @@ void Bot::FightHoldRelease(const ScreenView& view) {
     }
     ++held_;
     const OpponentOnScreen* target = view.Target();
-    const bool crossing = view.line && target && WillPointAt(*view.line, ComingAim(), *target, settings_.aimSlack);
+    const bool crossing =
+        view.line && target && WillPointAt(*view.line, ComingAim(), *target, settings_.aimSlack);
     if ((held_ >= settings_.holdFramesMin && crossing) || held_ >= holdLimit_) {
         if (view.line && target) Watch(*view.line, *target);
         input_.Release();
@@ -300,14 +329,18 @@ void Bot::FightHoldRelease(const ScreenView& view) {
 void Bot::FightTouchPoint(const ScreenView& view) {
     const OpponentOnScreen* target = view.Target();
     if (!target && !view.line) return;  // no fight on screen
-    if (touchWait_ <= 0) touchWait_ = Between(settings_.touchPointFramesMin, settings_.touchPointFramesMax);
+    if (touchWait_ <= 0)
+        touchWait_ = Between(settings_.touchPointFramesMin, settings_.touchPointFramesMax);
     if (--touchWait_ > 0) return;
     if (!target) {
         // Nothing to aim at in view, but a gun in hand: try the far side of the screen,
         // where what is to be shot usually stands beyond the edge.
         touchWait_ = Between(settings_.touchPointFramesMax, 2 * settings_.touchPointFramesMax);
-        const glm::vec2 at{random_.Range(0.6f, 1.0f) * view.size.x, random_.Range(0.4f, 0.7f) * view.size.y};
-        Tap(view.line && view.line->from.x > view.size.x * 0.5f ? glm::vec2(view.size.x - at.x, at.y) : at);
+        const glm::vec2 at{random_.Range(0.6f, 1.0f) * view.size.x,
+                           random_.Range(0.4f, 0.7f) * view.size.y};
+        Tap(view.line && view.line->from.x > view.size.x * 0.5f
+                ? glm::vec2(view.size.x - at.x, at.y)
+                : at);
         return;
     }
     const glm::vec2 aim = Chance(settings_.headAimChance) ? target->head : target->chest;
@@ -315,7 +348,9 @@ void Bot::FightTouchPoint(const ScreenView& view) {
     Tap(aim + glm::vec2(random_.Range(-jitter, jitter), random_.Range(-jitter, jitter)));
 }
 
-float Bot::ComingAim() const { return motion_.ComingTurn() + shotBias_; }
+float Bot::ComingAim() const {
+    return motion_.ComingTurn() + shotBias_;
+}
 
 void Bot::Watch(const LineOnScreen& line, const OpponentOnScreen& target) {
     const float angle = Bearing(line.to - line.from) + motion_.ComingTurn();
@@ -352,7 +387,8 @@ void Bot::WatchShot(const ScreenView& view) {
     const float limit = glm::radians(settings_.shotBiasLimitDegrees);
     // Farther off than any bias: another shot, or one bent onto a head or knocked aside.
     if (std::fabs(error) > limit) return;
-    shotBias_ = std::clamp(shotBias_ + settings_.shotBiasWeight * (error - shotBias_), -limit, limit);
+    shotBias_ =
+        std::clamp(shotBias_ + settings_.shotBiasWeight * (error - shotBias_), -limit, limit);
 }
 
 void Bot::Tap(glm::vec2 at) {
@@ -373,8 +409,12 @@ glm::vec2 Bot::AnywherePoint(const ScreenView& view) const {
     return {view.size.x * 0.5f, view.size.y * 0.3f};
 }
 
-int Bot::Between(int low, int high) { return high <= low ? low : random_.Range(low, high + 1); }
+int Bot::Between(int low, int high) {
+    return high <= low ? low : random_.Range(low, high + 1);
+}
 
-bool Bot::Chance(float p) { return random_.Value() < p; }
+bool Bot::Chance(float p) {
+    return random_.Value() < p;
+}
 
 }  // namespace duel::bot

@@ -102,9 +102,9 @@ class Bot {
     ControlScheme scheme_;
 
     // Screens.
-    std::string controlsSeen_;   // the pressable controls last frame, joined
+    std::string controlsSeen_;       // the pressable controls last frame, joined
     std::string screensSeen_{"\n"};  // the popups shown when decisions were last made (none yet)
-    int reaction_ = 0;           // frames before the next press
+    int reaction_ = 0;               // frames before the next press
     int sinceControlsChanged_ = 0;
     int upgradePressesLeft_ = 0;
     std::optional<bool> takeRevive_;
@@ -126,11 +126,11 @@ class Bot {
     std::optional<WatchedShot> watched_;
     float shotBias_ = 0.0f;  // radians the shots fly anticlockwise of the line, as seen
     int sinceShot_ = 1000;
-    int idleTap_ = 0;          // frames without a crossing before a tap anyway
-    int stuckAbove_ = 0;       // frames the swinging line has stayed above the opponent
-    int restingFrames_ = 0;    // frames the line has barely turned
-    bool speeding_ = false;    // the line turns faster than it did a step before
-    int topped_ = 1000;        // frames since the line last turned back
+    int idleTap_ = 0;        // frames without a crossing before a tap anyway
+    int stuckAbove_ = 0;     // frames the swinging line has stayed above the opponent
+    int restingFrames_ = 0;  // frames the line has barely turned
+    bool speeding_ = false;  // the line turns faster than it did a step before
+    int topped_ = 1000;      // frames since the line last turned back
     bool holding_ = false;
     int held_ = 0;
     int holdLimit_ = 0;

@@ -28,10 +28,14 @@ std::string Normalized(std::string_view text) {
 
 std::string_view ToString(ControlScheme scheme) {
     switch (scheme) {
-        case ControlScheme::Swing: return "swing";
-        case ControlScheme::HoldRelease: return "hold-release";
-        case ControlScheme::SweepTap: return "sweep-tap";
-        case ControlScheme::TouchPoint: return "touch-point";
+        case ControlScheme::Swing:
+            return "swing";
+        case ControlScheme::HoldRelease:
+            return "hold-release";
+        case ControlScheme::SweepTap:
+            return "sweep-tap";
+        case ControlScheme::TouchPoint:
+            return "touch-point";
     }
     return "swing";
 }

@@ -23,7 +23,8 @@ void LineMotion::See(const std::optional<LineOnScreen>& line) {
         return;
     }
     if (last_) {
-        const float turn = Wrapped(Bearing(line->to - line->from) - Bearing(last_->to - last_->from));
+        const float turn =
+            Wrapped(Bearing(line->to - line->from) - Bearing(last_->to - last_->from));
         const bool still = std::fabs(turn) < kStill;
         if (still && !wasStill_) {
             // Moving last frame, still now: a frame without a step. The turn of the step

@@ -79,8 +79,9 @@ void RunRecorder::OnEvent(const EventMessage& m) {
         auto* bullet = m.source->GetComponent<BulletController>();
         if (bullet && bullet->Shooter() && bullet->Shooter()->isPlayer) ++stage_->headshots;
     }
-    if (m.name == "GameLoaded" || m.name == "PlayGame" || m.name == "ShooterDefeated" || m.name == "CountdownEnded" ||
-        m.name == "MoveToNextEncounter" || m.name == "TransitionVictoryScreen" || m.name == "FinalVictoryScreen") {
+    if (m.name == "GameLoaded" || m.name == "PlayGame" || m.name == "ShooterDefeated" ||
+        m.name == "CountdownEnded" || m.name == "MoveToNextEncounter" ||
+        m.name == "TransitionVictoryScreen" || m.name == "FinalVictoryScreen") {
         SampleStageInfo();
     }
 }
@@ -168,7 +169,8 @@ void RunRecorder::Sample() {
         auto before = opponentHealth_.find(object);
         if (before != opponentHealth_.end() && now < before->second && stage_) ++stage_->shotsHit;
     }
-    for (ShootableTargetController* target : world_.FindObjectsOfType<ShootableTargetController>()) {
+    for (ShootableTargetController* target :
+         world_.FindObjectsOfType<ShootableTargetController>()) {
         if (target->interactiveObject) continue;
         const GameObject* object = &target->gameObject();
         const float now = target->currentHealth.Value();
@@ -182,7 +184,8 @@ void RunRecorder::Sample() {
     if (level_ && balance > lastBalance_) level_->coinsEarned += balance - lastBalance_;
     lastBalance_ = balance;
     const int upgradeLevels = IntVar("CurrentPowerLevel") + IntVar("CurrentHealthLevel");
-    if (level_ && upgradeLevels > lastUpgradeLevels_) level_->upgradesBought += upgradeLevels - lastUpgradeLevels_;
+    if (level_ && upgradeLevels > lastUpgradeLevels_)
+        level_->upgradesBought += upgradeLevels - lastUpgradeLevels_;
     lastUpgradeLevels_ = upgradeLevels;
 }
 

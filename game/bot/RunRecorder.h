@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "game/bot/LevelRecord.h"
-#include "platform/core/Ref.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Ref.h"
 
 namespace duel {
 class AssetDatabase;
@@ -81,7 +81,8 @@ class RunRecorder {
     Mark stageStart_;
     bool nextAfterRevive_ = false;
 
-    std::map<const GameObject*, float> opponentHealth_;  // last frame's health of each opponent in view
+    std::map<const GameObject*, float>
+        opponentHealth_;  // last frame's health of each opponent in view
     double lastBalance_ = 0.0;
     int lastUpgradeLevels_ = 0;
 

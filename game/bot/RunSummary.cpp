@@ -8,14 +8,22 @@ namespace duel::bot {
 namespace {
 
 nlohmann::json StageJson(const StageRecord& s) {
-    return {{"stage", s.stage},          {"kind", s.kind},           {"outcome", s.outcome},
-            {"afterRevive", s.afterRevive}, {"enemies", s.enemies},  {"gameSeconds", s.gameSeconds},
-            {"realSeconds", s.realSeconds}, {"frames", s.frames},    {"shotsFired", s.shotsFired},
-            {"shotsHit", s.shotsHit},    {"headshots", s.headshots}};
+    return {{"stage", s.stage},
+            {"kind", s.kind},
+            {"outcome", s.outcome},
+            {"afterRevive", s.afterRevive},
+            {"enemies", s.enemies},
+            {"gameSeconds", s.gameSeconds},
+            {"realSeconds", s.realSeconds},
+            {"frames", s.frames},
+            {"shotsFired", s.shotsFired},
+            {"shotsHit", s.shotsHit},
+            {"headshots", s.headshots}};
 }
 
 struct Totals {
-    int won = 0, lost = 0, stages = 0, encounters = 0, shotsFired = 0, shotsHit = 0, headshots = 0, upgrades = 0;
+    int won = 0, lost = 0, stages = 0, encounters = 0, shotsFired = 0, shotsHit = 0, headshots = 0,
+        upgrades = 0;
     double gameSeconds = 0.0, realSeconds = 0.0, coinsEarned = 0.0;
     std::int64_t frames = 0;
 };
@@ -66,38 +74,51 @@ nlohmann::json RunSummary::ToJson() const {
         out["levels"].push_back(std::move(level));
     }
     const Totals t = Add(levels);
-    out["totals"] = {{"levels", levels.size()},   {"won", t.won},
-                     {"lost", t.lost},            {"stages", t.stages},
-                     {"encounters", t.encounters}, {"gameSeconds", t.gameSeconds},
-                     {"realSeconds", t.realSeconds}, {"frames", t.frames},
-                     {"shotsFired", t.shotsFired}, {"shotsHit", t.shotsHit},
-                     {"headshots", t.headshots},  {"coinsEarned", t.coinsEarned},
-                     {"upgradesBought", t.upgrades}, {"revives", revives},
-                     {"videoOffersTaken", videoOffersTaken}, {"errorsLogged", errorsLogged}};
+    out["totals"] = {{"levels", levels.size()},
+                     {"won", t.won},
+                     {"lost", t.lost},
+                     {"stages", t.stages},
+                     {"encounters", t.encounters},
+                     {"gameSeconds", t.gameSeconds},
+                     {"realSeconds", t.realSeconds},
+                     {"frames", t.frames},
+                     {"shotsFired", t.shotsFired},
+                     {"shotsHit", t.shotsHit},
+                     {"headshots", t.headshots},
+                     {"coinsEarned", t.coinsEarned},
+                     {"upgradesBought", t.upgrades},
+                     {"revives", revives},
+                     {"videoOffersTaken", videoOffersTaken},
+                     {"errorsLogged", errorsLogged}};
     return out;
 }
 
 std::string RunSummary::Table() const {
-    std::string out = fmt::format("{:>5} {:>7} {:>6} {:>8} {:>7} {:>8} {:>6} {:>5} {:>5} {:>8} {:>9} {:>8}\n", "level",
-                                  "outcome", "stages", "game s", "real s", "frames", "shots", "hits", "heads", "coins",
-                                  "balance", "upgrades");
+    std::string out =
+        fmt::format("{:>5} {:>7} {:>6} {:>8} {:>7} {:>8} {:>6} {:>5} {:>5} {:>8} {:>9} {:>8}\n",
+                    "level", "outcome", "stages", "game s", "real s", "frames", "shots", "hits",
+                    "heads", "coins", "balance", "upgrades");
     for (const LevelRecord& l : levels) {
-        out += fmt::format("{:>5} {:>7} {:>6} {:>8.1f} {:>7.2f} {:>8} {:>6} {:>5} {:>5} {:>8.0f} {:>9.0f} {:>8}\n", l.level,
-                           l.outcome, l.stages.size(), l.gameSeconds, l.realSeconds, l.frames, l.shotsFired, l.shotsHit,
-                           l.headshots, l.coinsEarned, l.balance, l.upgradesBought);
+        out += fmt::format(
+            "{:>5} {:>7} {:>6} {:>8.1f} {:>7.2f} {:>8} {:>6} {:>5} {:>5} {:>8.0f} {:>9.0f} {:>8}\n",
+            l.level, l.outcome, l.stages.size(), l.gameSeconds, l.realSeconds, l.frames,
+            l.shotsFired, l.shotsHit, l.headshots, l.coinsEarned, l.balance, l.upgradesBought);
     }
     const Totals t = Add(levels);
-    out += fmt::format("{:>5} {:>7} {:>6} {:>8.1f} {:>7.2f} {:>8} {:>6} {:>5} {:>5} {:>8.0f} {:>9} {:>8}\n", "all",
-                       fmt::format("{}/{}", t.won, t.won + t.lost), t.stages, t.gameSeconds, t.realSeconds, t.frames,
-                       t.shotsFired, t.shotsHit, t.headshots, t.coinsEarned, "", t.upgrades);
+    out += fmt::format(
+        "{:>5} {:>7} {:>6} {:>8.1f} {:>7.2f} {:>8} {:>6} {:>5} {:>5} {:>8.0f} {:>9} {:>8}\n", "all",
+        fmt::format("{}/{}", t.won, t.won + t.lost), t.stages, t.gameSeconds, t.realSeconds,
+        t.frames, t.shotsFired, t.shotsHit, t.headshots, t.coinsEarned, "", t.upgrades);
     return out;
 }
 
 std::string DescribeStage(const StageRecord& s) {
-    return fmt::format("level {} stage {} {}: {}{} in {:.1f} s ({} frames), {} shot{}, {} hit{}, {} headshot{}", s.level,
-                       s.stage, s.kind.empty() ? "-" : s.kind, s.outcome, s.afterRevive ? " after a revive" : "",
-                       s.gameSeconds, s.frames, s.shotsFired, s.shotsFired == 1 ? "" : "s", s.shotsHit,
-                       s.shotsHit == 1 ? "" : "s", s.headshots, s.headshots == 1 ? "" : "s");
+    return fmt::format(
+        "level {} stage {} {}: {}{} in {:.1f} s ({} frames), {} shot{}, {} hit{}, {} headshot{}",
+        s.level, s.stage, s.kind.empty() ? "-" : s.kind, s.outcome,
+        s.afterRevive ? " after a revive" : "", s.gameSeconds, s.frames, s.shotsFired,
+        s.shotsFired == 1 ? "" : "s", s.shotsHit, s.shotsHit == 1 ? "" : "s", s.headshots,
+        s.headshots == 1 ? "" : "s");
 }
 
 }  // namespace duel::bot

@@ -40,7 +40,8 @@ struct RunSummary {
     std::string Table() const;
 };
 
-// One line for a finished stage: "level 3 stage 1 boss: won in 24.1 s, 9 shots, 4 hits, 1 headshot".
+// One line for a finished stage: "level 3 stage 1 boss: won in 24.1 s, 9 shots, 4 hits, 1
+// headshot".
 std::string DescribeStage(const StageRecord& stage);
 
 }  // namespace duel::bot

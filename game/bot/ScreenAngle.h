@@ -8,7 +8,9 @@
 
 namespace duel::bot {
 
-inline float Bearing(glm::vec2 v) { return std::atan2(v.y, v.x); }
+inline float Bearing(glm::vec2 v) {
+    return std::atan2(v.y, v.x);
+}
 
 // Into (-pi, pi].
 inline float Wrapped(float radians) {

@@ -12,7 +12,6 @@
 #include "game/combat/TrajectoryLineController.h"
 #include "game/flow/TutorialView.h"
 #include "game/targets/ShootableTargetController.h"
-#include "platform/graphics/MeshRenderer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +19,7 @@
 #include "platform/core/World.h"
 #include "platform/graphics/Bounds.h"
 #include "platform/graphics/LineRenderer.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/RendererKind.h"
 
@@ -46,9 +46,11 @@ std::optional<LineOnScreen> LineOf(World& world, const Camera& camera) {
     auto* shooter = player->GetComponent<ShooterController>();
     if (!shooter || !shooter->trajectoryLine) return std::nullopt;
     TrajectoryLineController& trajectory = *shooter->trajectoryLine;
-    LineRenderer* renderer = trajectory.lineRenderer ? trajectory.lineRenderer.Get()
-                                                     : trajectory.gameObject().GetComponent<LineRenderer>();
-    if (!renderer || !renderer->isActiveAndEnabled() || renderer->positionCount() < 2) return std::nullopt;
+    LineRenderer* renderer = trajectory.lineRenderer
+                                 ? trajectory.lineRenderer.Get()
+                                 : trajectory.gameObject().GetComponent<LineRenderer>();
+    if (!renderer || !renderer->isActiveAndEnabled() || renderer->positionCount() < 2)
+        return std::nullopt;
     const glm::vec3 from = renderer->WorldPosition(0);
     const glm::vec3 to = renderer->WorldPosition(renderer->positionCount() - 1);
     const glm::vec3 a = camera.WorldToScreenPoint(from);
@@ -75,14 +77,16 @@ std::optional<ScreenPart> Shown(const Camera& camera, const Bounds& box, const g
     glm::vec2 low(std::numeric_limits<float>::max());
     glm::vec2 high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                             (corner & 4) ? 1.0f : -1.0f);
         const glm::vec3 p = camera.WorldToScreenPoint(box.center + sign * box.extents);
         if (p.z <= 0.0f) return std::nullopt;
         low = glm::min(low, glm::vec2(p));
         high = glm::max(high, glm::vec2(p));
     }
     ScreenPart part{glm::max(low, glm::vec2(0.0f)), glm::min(high, size)};
-    if (part.max.x - part.min.x < kSliverPixels || part.max.y - part.min.y < kSliverPixels) return std::nullopt;
+    if (part.max.x - part.min.x < kSliverPixels || part.max.y - part.min.y < kSliverPixels)
+        return std::nullopt;
     return part;
 }
 
@@ -92,7 +96,8 @@ std::optional<Bounds> DrawnBounds(GameObject& object) {
     std::optional<Bounds> drawn;
     for (Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
         if (!renderer->isActiveAndEnabled()) continue;
-        if (renderer->kind() != RendererKind::Mesh && renderer->kind() != RendererKind::SkinnedMesh) continue;
+        if (renderer->kind() != RendererKind::Mesh && renderer->kind() != RendererKind::SkinnedMesh)
+            continue;
         if (drawn) {
             drawn->Encapsulate(renderer->bounds());
         } else {
@@ -135,14 +140,17 @@ ScreenView ScreenView::Look(World& world) {
         const float top = body->max().y;
         const glm::vec3 middle = body->center;
         const glm::vec3 chestWorld(middle.x, top - kChestBelowTop, middle.z);
-        const glm::vec3 head = camera->WorldToScreenPoint(glm::vec3(middle.x, top - kHeadBelowTop, middle.z));
+        const glm::vec3 head =
+            camera->WorldToScreenPoint(glm::vec3(middle.x, top - kHeadBelowTop, middle.z));
         const glm::vec3 chest = camera->WorldToScreenPoint(chestWorld);
-        const glm::vec3 edge = camera->WorldToScreenPoint(chestWorld + glm::vec3(0.0f, kBodyRadiusMetres, 0.0f));
+        const glm::vec3 edge =
+            camera->WorldToScreenPoint(chestWorld + glm::vec3(0.0f, kBodyRadiusMetres, 0.0f));
         OpponentOnScreen seen;
         seen.head = shown->Clamp(glm::vec2(head));
         seen.chest = shown->Clamp(glm::vec2(chest));
         seen.bodyRadius = std::max(2.0f, glm::length(glm::vec2(edge) - glm::vec2(chest)));
-        seen.hips = shown->Clamp(glm::vec2(camera->WorldToScreenPoint(glm::vec3(middle.x, top - kHipsBelowTop, middle.z))));
+        seen.hips = shown->Clamp(glm::vec2(
+            camera->WorldToScreenPoint(glm::vec3(middle.x, top - kHipsBelowTop, middle.z))));
         seen.standing = top - feet.y > kStandingHeight;
         view.opponents.push_back(seen);
     }
@@ -154,9 +162,11 @@ ScreenView ScreenView::Look(World& world) {
         const std::optional<ScreenPart> shown = Shown(*camera, *shape, view.size);
         if (!shown) continue;
         const glm::vec3 middle = camera->WorldToScreenPoint(shape->center);
-        const glm::vec3 upper = camera->WorldToScreenPoint(shape->center + glm::vec3(0.0f, shape->extents.y * 0.5f, 0.0f));
+        const glm::vec3 upper = camera->WorldToScreenPoint(
+            shape->center + glm::vec3(0.0f, shape->extents.y * 0.5f, 0.0f));
         const float half = std::min(std::max(shape->extents.x, shape->extents.z), shape->extents.y);
-        const glm::vec3 edge = camera->WorldToScreenPoint(shape->center + glm::vec3(0.0f, half * 0.7f, 0.0f));
+        const glm::vec3 edge =
+            camera->WorldToScreenPoint(shape->center + glm::vec3(0.0f, half * 0.7f, 0.0f));
         OpponentOnScreen seen;
         seen.chest = shown->Clamp(glm::vec2(middle));
         seen.head = shown->Clamp(glm::vec2(upper));
@@ -164,7 +174,8 @@ ScreenView ScreenView::Look(World& world) {
         view.opponents.push_back(seen);
     }
     view.line = LineOf(world, *camera);
-    if (const ShooterController* own = playerObject ? playerObject->GetComponent<ShooterController>() : nullptr) {
+    if (const ShooterController* own =
+            playerObject ? playerObject->GetComponent<ShooterController>() : nullptr) {
         for (BulletController* bullet : world.FindObjectsOfType<BulletController>()) {
             if (!bullet->isActiveAndEnabled() || bullet->shooter.Get() != own) continue;
             const glm::vec3 p = camera->WorldToScreenPoint(bullet->transform().position());
@@ -176,9 +187,11 @@ ScreenView ScreenView::Look(World& world) {
         if (!ring || !ring->isActiveAndEnabled()) continue;
         const Bounds bounds = ring->bounds();
         const glm::vec3 centre = camera->WorldToScreenPoint(bounds.center);
-        const glm::vec3 edge = camera->WorldToScreenPoint(bounds.center + glm::vec3(bounds.extents.x, 0.0f, 0.0f));
+        const glm::vec3 edge =
+            camera->WorldToScreenPoint(bounds.center + glm::vec3(bounds.extents.x, 0.0f, 0.0f));
         if (!OnScreen(centre, view.size)) continue;
-        view.ring = RingOnScreen{glm::vec2(centre), std::max(4.0f, glm::length(glm::vec2(edge) - glm::vec2(centre)))};
+        view.ring = RingOnScreen{glm::vec2(centre),
+                                 std::max(4.0f, glm::length(glm::vec2(edge) - glm::vec2(centre)))};
         break;
     }
     return view;
@@ -201,10 +214,12 @@ const OpponentOnScreen* ScreenView::Target() const {
 
 bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float slack) {
     const float reach = opponent.bodyRadius * slack;
-    return DistanceToLine(line, opponent.chest) <= reach || DistanceToLine(line, opponent.head) <= reach;
+    return DistanceToLine(line, opponent.chest) <= reach ||
+           DistanceToLine(line, opponent.head) <= reach;
 }
 
-bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& opponent, float slack) {
+bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& opponent,
+                 float slack) {
     const glm::vec2 along = now.to - now.from;
     if (glm::dot(along, along) < 1e-6f) return false;
     const float ahead = Bearing(along) + turn;
@@ -212,7 +227,8 @@ bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& op
     // the shoulders more often than it strikes the head (what is drawn above the head, a
     // hat, and the view's perspective both lift the head as seen against the line). A
     // target without hips (a bottle, a crate) is aimed at from its lower to its upper half.
-    const glm::vec2 low = (opponent.hips ? *opponent.hips : 2.0f * opponent.chest - opponent.head) - now.from;
+    const glm::vec2 low =
+        (opponent.hips ? *opponent.hips : 2.0f * opponent.chest - opponent.head) - now.from;
     const glm::vec2 high = (opponent.hips ? opponent.chest : opponent.head) - now.from;
     const float distance = std::min(glm::length(low), glm::length(high));
     if (distance < 1e-3f) return true;

@@ -4,11 +4,11 @@
 // the player's trajectory line, both seen through the live main camera.
 //
 // Only what is drawn counts: an opponent is an active shooter other than the player's
-// (the main enemy or an extra one), or a bonus stage's target (a shootable one, not scenery), whose drawn shape is in
-// front of the camera and shows on the screen by more than a sliver. One cut by the
-// screen's edge is seen by the part shown: its head, chest and hips are placed
-// within that part, where a player would aim. The line is there while its renderer
-// draws. The player's shots in flight are seen where they are. The view is a snapshot: it holds no pointers into the World.
+// (the main enemy or an extra one), or a bonus stage's target (a shootable one, not scenery), whose
+// drawn shape is in front of the camera and shows on the screen by more than a sliver. One cut by
+// the screen's edge is seen by the part shown: its head, chest and hips are placed within that
+// part, where a player would aim. The line is there while its renderer draws. The player's shots in
+// flight are seen where they are. The view is a snapshot: it holds no pointers into the World.
 
 #include <optional>
 #include <vector>
@@ -49,6 +49,7 @@ bool Crosses(const LineOnScreen& line, const OpponentOnScreen& opponent, float s
 // have turned by the time a shot leaves), points at the opponent's body between hips and
 // chest, within `slack` body radii of it. Its direction counts, not its drawn length: a
 // swinging line is cut short by the ground and grows again, while the shot flies on.
-bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& opponent, float slack);
+bool WillPointAt(const LineOnScreen& now, float turn, const OpponentOnScreen& opponent,
+                 float slack);
 
 }  // namespace duel::bot

@@ -90,7 +90,8 @@ class BulletController : public Component, public IDamaging, public IPoolable {
     }
     // `first` then `others`, written into the bullet's own list (which keeps its room from
     // flight to flight, so a shot builds no list of its own).
-    void SetOpponents(const Ref<ShooterController>& first, const std::vector<Ref<ShooterController>>& others);
+    void SetOpponents(const Ref<ShooterController>& first,
+                      const std::vector<Ref<ShooterController>>& others);
     float DamageMultiplier() const override { return damageMultiplier; }
     void SetDamageMultiplier(float multiplier) override { damageMultiplier = multiplier; }
 

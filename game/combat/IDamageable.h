@@ -11,11 +11,12 @@ class Rigidbody;
 class IDamaging;
 
 class IDamageable {
-public:
+  public:
     virtual ~IDamageable() = default;
     virtual GameObject& damageableObject() = 0;
     // `rigidbody` is the physics body that was struck, `contactPoint` where.
-    virtual void RegisterHit(Rigidbody* rigidbody, const glm::vec3& contactPoint, IDamaging* damagingObject) = 0;
+    virtual void RegisterHit(Rigidbody* rigidbody, const glm::vec3& contactPoint,
+                             IDamaging* damagingObject) = 0;
     virtual bool IsRigidbodyPartOf(const Rigidbody* rigidbody) const = 0;
 };
 

@@ -12,7 +12,7 @@ class GameObject;
 class ShooterController;
 
 class IDamaging {
-public:
+  public:
     virtual ~IDamaging() = default;
     virtual GameObject& damagingObject() = 0;
     virtual ShooterController* Shooter() const = 0;

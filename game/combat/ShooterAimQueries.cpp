@@ -17,7 +17,9 @@ namespace duel {
 namespace {
 constexpr float kThroughCastLength = 200.0f;
 
-bool IsZero(const glm::vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+bool IsZero(const glm::vec3& v) {
+    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
+}
 
 // The muscle of `shooter` whose body is `body`, when the shooter is alive.
 PuppetMuscle* LivingMuscle(ShooterController* shooter, const Rigidbody* body) {
@@ -27,7 +29,8 @@ PuppetMuscle* LivingMuscle(ShooterController* shooter, const Rigidbody* body) {
 }
 }  // namespace
 
-Rigidbody* ShooterController::GetRigidbodyAimedAt(glm::vec3 position, glm::vec3 aim, float radius) const {
+Rigidbody* ShooterController::GetRigidbodyAimedAt(glm::vec3 position, glm::vec3 aim,
+                                                  float radius) const {
     if (IsZero(position)) position = MuzzlePosition();
     if (IsZero(aim)) aim = GetAim();
     auto hit = world().Get<PhysicsService>().SphereCast(position, radius, aim);
@@ -39,13 +42,15 @@ std::vector<Rigidbody*> ShooterController::GetRigidbodiesAimedAt(glm::vec3 posit
     return CollectRigidbodiesAimedAt(position, aim, radius);
 }
 
-const std::vector<Rigidbody*>& ShooterController::CollectRigidbodiesAimedAt(glm::vec3 position, glm::vec3 aim,
-                                                                           float radius) const {
+const std::vector<Rigidbody*>& ShooterController::CollectRigidbodiesAimedAt(glm::vec3 position,
+                                                                            glm::vec3 aim,
+                                                                            float radius) const {
     aimedBodies_.clear();
     const int stopLayer = world().layers().NameToLayer(FALLING_OBJECT_LAYER_NAME);
     const PhysicsService& physics = world().Get<PhysicsService>();
     // Straight on the physics world, into buffers kept from shot to shot.
-    physics.physicsWorld().SphereCastAll(position, radius, aim, kThroughCastLength, QueryFilter{}, aimHits_);
+    physics.physicsWorld().SphereCastAll(position, radius, aim, kThroughCastLength, QueryFilter{},
+                                         aimHits_);
     for (const RaycastHit& hit : aimHits_) {
         const Collider* collider = physics.FindCollider(hit.collider);
         if (!collider) continue;  // made straight in the physics world: no component
@@ -58,7 +63,8 @@ const std::vector<Rigidbody*>& ShooterController::CollectRigidbodiesAimedAt(glm:
 
 // The opponent owning `body` as a living muscle: the main opponent first, then the
 // first of the others; `muscle` gets that muscle.
-ShooterController* ShooterController::OwnerOfMuscle(const Rigidbody* body, PuppetMuscle** muscle) const {
+ShooterController* ShooterController::OwnerOfMuscle(const Rigidbody* body,
+                                                    PuppetMuscle** muscle) const {
     if (PuppetMuscle* m = LivingMuscle(opposingShooter.Get(), body)) {
         *muscle = m;
         return opposingShooter.Get();
@@ -81,11 +87,13 @@ bool ShooterController::IsAimedAtHead(glm::vec3 position, glm::vec3 aim, float r
     return muscle && muscle->group == MuscleGroup::Head;
 }
 
-bool ShooterController::IsAimedAtHeadThrough(glm::vec3 position, glm::vec3 aim, float radius) const {
+bool ShooterController::IsAimedAtHeadThrough(glm::vec3 position, glm::vec3 aim,
+                                             float radius) const {
     return GetOpponentAimedAtHeadThrough(position, aim, radius) != nullptr;
 }
 
-ShooterController* ShooterController::GetOpponentAimedAtHeadThrough(glm::vec3 position, glm::vec3 aim,
+ShooterController* ShooterController::GetOpponentAimedAtHeadThrough(glm::vec3 position,
+                                                                    glm::vec3 aim,
                                                                     float radius) const {
     for (Rigidbody* body : CollectRigidbodiesAimedAt(position, aim, radius)) {
         PuppetMuscle* muscle = nullptr;
@@ -95,19 +103,22 @@ ShooterController* ShooterController::GetOpponentAimedAtHeadThrough(glm::vec3 po
     return nullptr;
 }
 
-bool ShooterController::IsAimedAtExplosiveThrough(glm::vec3 position, glm::vec3 aim, float radius) const {
+bool ShooterController::IsAimedAtExplosiveThrough(glm::vec3 position, glm::vec3 aim,
+                                                  float radius) const {
     for (Rigidbody* body : CollectRigidbodiesAimedAt(position, aim, radius)) {
         if (body->gameObject().CompareTag("Explosive")) return true;
     }
     return false;
 }
 
-ShooterController* ShooterController::GetOppponentAimedAt(glm::vec3 position, glm::vec3 aim, float radius) const {
+ShooterController* ShooterController::GetOppponentAimedAt(glm::vec3 position, glm::vec3 aim,
+                                                          float radius) const {
     for (Rigidbody* body : CollectRigidbodiesAimedAt(position, aim, radius)) {
         ShooterController* main = opposingShooter.Get();
         if (main && main->isActiveAndEnabled() && main->IsRigidbodyPartOf(body)) return main;
         for (const Ref<ShooterController>& other : otherOpposingShooters) {
-            if (other && other->isActiveAndEnabled() && other->IsRigidbodyPartOf(body)) return other.Get();
+            if (other && other->isActiveAndEnabled() && other->IsRigidbodyPartOf(body))
+                return other.Get();
         }
     }
     return nullptr;

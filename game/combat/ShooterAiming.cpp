@@ -33,13 +33,17 @@
 namespace duel {
 
 namespace {
-constexpr float kTouchShotDelay = 0.2f;      // seconds of real time from a valid tap to the shot
-constexpr float kTouchMinDistance = 0.7f;    // a tap this close to the shoulder is refused
-constexpr float kTouchTargetReach = 5.0f;    // the aim target goes this far beyond the tap
+constexpr float kTouchShotDelay = 0.2f;    // seconds of real time from a valid tap to the shot
+constexpr float kTouchMinDistance = 0.7f;  // a tap this close to the shoulder is refused
+constexpr float kTouchTargetReach = 5.0f;  // the aim target goes this far beyond the tap
 constexpr float kMuzzleTemplateReach = 100.0f;
 
-bool AnySweepScheme() { return ABTestManager::DifferentControls || ABTestManager::DifferentControlsTap; }
-bool AnyAimScheme() { return AnySweepScheme() || ABTestManager::TouchPointAim; }
+bool AnySweepScheme() {
+    return ABTestManager::DifferentControls || ABTestManager::DifferentControlsTap;
+}
+bool AnyAimScheme() {
+    return AnySweepScheme() || ABTestManager::TouchPointAim;
+}
 }  // namespace
 
 glm::vec3 ShooterController::GetAim() const {
@@ -47,8 +51,9 @@ glm::vec3 ShooterController::GetAim() const {
     // a muzzle turned a little out of the plane would send every shot that far beside the
     // opponent while the line, seen from the side, shows it on the body.
     const bool muzzle = weaponProp && muzzleFlashSpawn;
-    const glm::vec3 from = muzzle ? muzzleFlashSpawn->position()
-                                  : weaponProp ? weaponProp->transform().position() : transform().position();
+    const glm::vec3 from = muzzle       ? muzzleFlashSpawn->position()
+                           : weaponProp ? weaponProp->transform().position()
+                                        : transform().position();
     const glm::vec3 forward = muzzle ? muzzleFlashSpawn->forward() : transform().forward();
     // Without an opponent there is no duel plane: the gun's own direction is the aim.
     if (!opposingShooter) return forward;
@@ -66,7 +71,8 @@ void ShooterController::SetAimSolverBones(CharacterPuppet* body) {
     aimSolver->aimTransform = meshRootMuzzleFlashTransform;
     if (bones.empty()) return;
     aimSolver->SetChain(bones, bones.front()->parent());
-    for (int i = 0; i < aimSolver->boneCount(); ++i) aimSolver->SetBoneWeight(i, i == 0 ? 1.0f : i == 1 ? 0.1f : 0.0f);
+    for (int i = 0; i < aimSolver->boneCount(); ++i)
+        aimSolver->SetBoneWeight(i, i == 0 ? 1.0f : i == 1 ? 0.1f : 0.0f);
 }
 
 void ShooterController::SetArmPinWeight(float pinWeight, float muscleDamper, float muscleWeight) {
@@ -103,7 +109,8 @@ void ShooterController::AimInit() {
     // The muzzle-flash template's own position enters here; with the template at the
     // origin this is just the aim direction.
     glm::vec3 stored(0.0f);
-    if (muzzleFlash && muzzleFlash.get()->root().position) stored = *muzzleFlash.get()->root().position;
+    if (muzzleFlash && muzzleFlash.get()->root().position)
+        stored = *muzzleFlash.get()->root().position;
     const glm::vec3 d = stored + kMuzzleTemplateReach * GetAim();
     const float angle = SignedAngle(rotator.forward(), d, rotator.right());
     rotator.SetLocalRotation(Euler(aimAngle, 0.0f, 0.0f));
@@ -151,15 +158,19 @@ void ShooterController::AimingStep() {
         }
         if (input.GetPointerDown() && (dc || dct)) AimInit();
         if (dc) {
-            if (isPlayer) aiming = wish;
-            else if (!canShoot) aiming = false;
+            if (isPlayer)
+                aiming = wish;
+            else if (!canShoot)
+                aiming = false;
         } else if (dct || (isPlayer && !aiming)) {
             aiming = wish;
         }
         if (aiming) {
             if (ABTestManager::TouchPointAim) {
-                if (isPlayer) AimAndShootFromTouchPoint();
-                else AimAndShootRandom();
+                if (isPlayer)
+                    AimAndShootFromTouchPoint();
+                else
+                    AimAndShootRandom();
             } else {
                 SweepStep();
             }
@@ -202,7 +213,8 @@ void ShooterController::AimAndShootFromTouchPoint() {
                         Distance(p, planePoint) >= kTouchMinDistance;
                 if (valid) {
                     if (Transform* target = AimTarget()) {
-                        target->SetPosition(p + kTouchTargetReach * NormalizedOrZero(p - planePoint));
+                        target->SetPosition(p +
+                                            kTouchTargetReach * NormalizedOrZero(p - planePoint));
                     }
                 }
             }
@@ -220,7 +232,8 @@ void ShooterController::StartRandomAimShot(float realDelay) {
     // The shot itself waits for this frame's LateUpdate: tweens run while the body's
     // bones are back in their animated pose, and the gun must be read where the ragdoll
     // holds it (see RunDueDelayedShot).
-    randomAimCall_ = world().Get<TweenManager>().DelayedCall(realDelay, [this] { delayedShotDue_ = true; }, true);
+    randomAimCall_ = world().Get<TweenManager>().DelayedCall(
+        realDelay, [this] { delayedShotDue_ = true; }, true);
     randomAimCall_.SetTarget(gameObject());
     randomAimCall_.OnKill([this] {
         if (delayedShotDue_) return;  // completed: the shot is on its way

@@ -42,10 +42,10 @@
 #include "game/flow/CharacterData.h"
 #include "game/flow/EncounterShooter.h"
 #include "platform/assets/TemplateRef.h"
+#include "platform/base/Signal.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/base/Signal.h"
 #include "platform/graphics/ShaderKind.h"
 #include "platform/math/Color.h"
 #include "platform/physics/PhysicsHandle.h"
@@ -93,67 +93,70 @@ class ShooterController : public EncounterShooter, public IDamageable {
     Ref<CharacterPuppet> puppetOverride;  // an alternative body switched off on creation (editor)
     TemplateRef muzzleFlash;              // spawned at each shot (editor)
     Ref<Transform> muzzleFlashSpawn;      // the muzzle: the weapon's trajectory line origin
-    Ref<Transform> meshRootMuzzleFlashTransform;  // at the muzzle, under the prop's mesh root; the aim transform
-    TemplateRef bullet;                   // spawned by a shot (editor)
-    TemplateRef bulletImpact;             // where a shot hits this shooter (editor)
-    TemplateRef dummyBulletImpact;        // the same while a practice dummy (editor)
-    bool isPlayer = false;                // tag "Player"; set on the first frame
-    SharedRef<int> currentLevel;          // the current level number
+    Ref<Transform> meshRootMuzzleFlashTransform;  // at the muzzle, under the prop's mesh root; the
+                                                  // aim transform
+    TemplateRef bullet;                           // spawned by a shot (editor)
+    TemplateRef bulletImpact;                     // where a shot hits this shooter (editor)
+    TemplateRef dummyBulletImpact;                // the same while a practice dummy (editor)
+    bool isPlayer = false;                        // tag "Player"; set on the first frame
+    SharedRef<int> currentLevel;                  // the current level number
     SharedRef<float> currentHealth{100.0f};
     Ref<TrajectoryLineController> trajectoryLine;
-    float cooldownTime = 0.25f;           // seconds between two shots at least
-    bool canShoot = true;                 // false while the cooldown runs
+    float cooldownTime = 0.25f;  // seconds between two shots at least
+    bool canShoot = true;        // false while the cooldown runs
     Ref<ShooterController> opposingShooter;
-    std::vector<Ref<ShooterController>> otherOpposingShooters;  // a new empty list on the first frame
+    std::vector<Ref<ShooterController>>
+        otherOpposingShooters;            // a new empty list on the first frame
     bool active = false;                  // takes part in the fight (may aim and shoot)
     bool stayOnGround = true;             // snapped to the ground every frame
     float maxWaitTime = 2.0f;             // upper bound of the enemy's wait between shots
     float ShotWaitTimeMultiplier = 1.0f;  // stretches the enemy's wait (1 again on the first frame)
     float DamageMultiplier = 1.0f;        // stamped on each bullet fired
-    bool CanKill = false;                 // this shooter's hits may take the last health (true on the first frame)
-    bool isDummy = false;                 // a practice dummy (see SetIsDummy)
-    Ref<GameObject> dummy;                // the dummy body shown instead (editor)
-    Ref<Rigidbody> dummyBody;             // the dummy's physics body (editor)
-    Ref<GameObject> shooterMesh;          // the character's default visible mesh object (editor)
-    SharedRef<float> baseMaxHealth;       // maximum health (editor)
-    SharedRef<float> basePowerValue;      // base damage of this shooter's hits (editor)
+    bool CanKill = false;  // this shooter's hits may take the last health (true on the first frame)
+    bool isDummy = false;  // a practice dummy (see SetIsDummy)
+    Ref<GameObject> dummy;            // the dummy body shown instead (editor)
+    Ref<Rigidbody> dummyBody;         // the dummy's physics body (editor)
+    Ref<GameObject> shooterMesh;      // the character's default visible mesh object (editor)
+    SharedRef<float> baseMaxHealth;   // maximum health (editor)
+    SharedRef<float> basePowerValue;  // base damage of this shooter's hits (editor)
     const WeaponAsset* currentWeapon = nullptr;
     const HeadwearAsset* currentHeadwear = nullptr;
-    Ref<PuppetProp> weaponProp;           // held by the right hand
-    Ref<PuppetProp> headwearProp;         // held by the head
-    Ref<Transform> cachedSpawnPoint;      // the spawn point of the last reset
-    bool headShotEventFired = false;      // a "Headshot" was sent for the current shot
-    Ref<PathFollower> pathFollower;       // found on the first frame; may be absent
-    Signal<> onShotFired;                 // after every shot
+    Ref<PuppetProp> weaponProp;       // held by the right hand
+    Ref<PuppetProp> headwearProp;     // held by the head
+    Ref<Transform> cachedSpawnPoint;  // the spawn point of the last reset
+    bool headShotEventFired = false;  // a "Headshot" was sent for the current shot
+    Ref<PathFollower> pathFollower;   // found on the first frame; may be absent
+    Signal<> onShotFired;             // after every shot
     bool aiming = false;
     bool waitingToShoot = false;
     bool moving = false;
     bool stumbling = false;
-    Ref<AimSolver> aimSolver;             // editor
-    float aimWeight = 0.0f;               // 0..1, the current aiming blend
-    bool aimingUp = true;                 // direction of the sweep
-    float aimAngle = 0.0f;                // degrees, pitch of the aim rotator (negative: up)
-    float aimSpeed = 1.25f;               // degrees per frame
-    float shootAimWeight = 0.0f;          // aim weight right after a shot
-    float upperRotationCap = -50.0f;      // degrees
-    float lowerRotationCap = 45.0f;       // degrees
-    Ref<GameObject> aimRotator;           // its first child is the aim target (editor)
+    Ref<AimSolver> aimSolver;         // editor
+    float aimWeight = 0.0f;           // 0..1, the current aiming blend
+    bool aimingUp = true;             // direction of the sweep
+    float aimAngle = 0.0f;            // degrees, pitch of the aim rotator (negative: up)
+    float aimSpeed = 1.25f;           // degrees per frame
+    float shootAimWeight = 0.0f;      // aim weight right after a shot
+    float upperRotationCap = -50.0f;  // degrees
+    float lowerRotationCap = 45.0f;   // degrees
+    Ref<GameObject> aimRotator;       // its first child is the aim target (editor)
     std::optional<duel::CharacterData> characterData;  // the character shown (set by SetSkin)
-    Ref<Transform> head;                  // editor
-    Ref<GameObject> skinVirtualCamera;    // a VirtualCamera of the skin screens
-    std::string originalDanceAnimation;   // the name of the dance clip that skins replace (editor)
+    Ref<Transform> head;                               // editor
+    Ref<GameObject> skinVirtualCamera;                 // a VirtualCamera of the skin screens
+    std::string originalDanceAnimation;  // the name of the dance clip that skins replace (editor)
     const PowerupAsset* currentPowerupAsset = nullptr;  // may be preset in data
-    Ref<ShooterPowerup> currentPowerup;   // the powerup's behaviour component
-    Ref<GameObject> ricochetBoxes;        // walls of the ricochet powerup; off on creation
-    std::map<std::string, Ref<despawnMe>> currentUniqueFX;  // running one-of-a-kind effects by template name
-    RoutineHandle AIShootRoutine;         // the enemy's pending shot
-    bool ForceHeadshot = false;           // every shot flies at the opponent's head
+    Ref<ShooterPowerup> currentPowerup;                 // the powerup's behaviour component
+    Ref<GameObject> ricochetBoxes;  // walls of the ricochet powerup; off on creation
+    std::map<std::string, Ref<despawnMe>>
+        currentUniqueFX;           // running one-of-a-kind effects by template name
+    RoutineHandle AIShootRoutine;  // the enemy's pending shot
+    bool ForceHeadshot = false;    // every shot flies at the opponent's head
     Ref<GameObject> lastObjectDamagedBy;
     Ref<BulletController> lastBulletShot;
-    Ref<GameObject> alternativeBody;      // the instantiated alternative or skin body
+    Ref<GameObject> alternativeBody;          // the instantiated alternative or skin body
     Ref<CharacterPuppet> defaultModelPuppet;  // the default body, kept while another is in use
     int healthStages = 1;
-    int frozenCounter = 0;                // freeze nesting count
+    int frozenCounter = 0;                              // freeze nesting count
     const ShooterWholeSkin* currentSkinData = nullptr;  // the whole skin worn, if any
 
     // ---- Properties ---------------------------------------------------------------------
@@ -170,7 +173,8 @@ class ShooterController : public EncounterShooter, public IDamageable {
     // default body's when the current body has none.
     SkinnedMeshRenderer* MeshRenderer() const;
     int CurrentLevel() const { return currentLevel.Value(); }
-    // The float health rounded to the nearest integer (halves to even); writing stores it as a float.
+    // The float health rounded to the nearest integer (halves to even); writing stores it as a
+    // float.
     int CurrentHealth() const override;
     void SetCurrentHealth(int health);
     float BaseMaxHealth() const override { return baseMaxHealth.Value(); }
@@ -182,7 +186,9 @@ class ShooterController : public EncounterShooter, public IDamageable {
     // Anything but a ShooterController clears the opponent.
     void SetOpposingShooter(GameManagerShooter* opponent) override;
     std::vector<Ref<ShooterController>>& OtherOpposingShooters() { return otherOpposingShooters; }
-    void SetOtherOpposingShooters(std::vector<Ref<ShooterController>> others) { otherOpposingShooters = std::move(others); }
+    void SetOtherOpposingShooters(std::vector<Ref<ShooterController>> others) {
+        otherOpposingShooters = std::move(others);
+    }
     void ClearOtherOpposingShooters() override { otherOpposingShooters.clear(); }
     // A ShooterController is added; anything else is skipped.
     void AddOtherOpposingShooter(GameManagerShooter* opponent) override;
@@ -197,10 +203,14 @@ class ShooterController : public EncounterShooter, public IDamageable {
     bool Moving() const override { return moving; }
     bool Stumbling() const override { return stumbling; }
     // The level controller's view of the shots (the swing tutorial, the slow motion).
-    Connection OnShotFired(std::function<void()> listener) override { return onShotFired.Connect(std::move(listener)); }
+    Connection OnShotFired(std::function<void()> listener) override {
+        return onShotFired.Connect(std::move(listener));
+    }
     Transform* WeaponPropTransform() const override;
     GameObject* FirstOpponentOfShot(GameObject& shot) const override;
-    const duel::CharacterData* CharacterData() const { return characterData ? &*characterData : nullptr; }
+    const duel::CharacterData* CharacterData() const {
+        return characterData ? &*characterData : nullptr;
+    }
     Transform* Head() const { return head.Get(); }
     const WeaponAsset* CurrentWeapon() const { return currentWeapon; }
     const HeadwearAsset* CurrentHeadwear() const { return currentHeadwear; }
@@ -227,7 +237,8 @@ class ShooterController : public EncounterShooter, public IDamageable {
     void ResetAnimator(bool rebind) override;
     void SetStats(float maxHealth, float baseDamage) override;
     // Swaps in other shared health values (several-enemy stages).
-    void SetSOHealthVariables(SharedRef<float> currentHealthValue, SharedRef<float> baseMaxHealthValue,
+    void SetSOHealthVariables(SharedRef<float> currentHealthValue,
+                              SharedRef<float> baseMaxHealthValue,
                               SharedRef<float> currentHealthNormalized) override;
     void SetActive(bool value, bool shoot) override;
     void SetActive(bool value) { SetActive(value, false); }
@@ -268,29 +279,34 @@ class ShooterController : public EncounterShooter, public IDamageable {
     // A zero position means the muzzle's position; a zero aim means GetAim() (only in
     // GetRigidbodyAimedAt and the queries built on it).
     Rigidbody* GetRigidbodyAimedAt(glm::vec3 position, glm::vec3 aim, float radius) const;
-    std::vector<Rigidbody*> GetRigidbodiesAimedAt(glm::vec3 position, glm::vec3 aim, float radius) const;
+    std::vector<Rigidbody*> GetRigidbodiesAimedAt(glm::vec3 position, glm::vec3 aim,
+                                                  float radius) const;
     bool IsAimedAtAlly(glm::vec3 position, glm::vec3 aim, float radius) const;
     bool IsAimedAtHead(glm::vec3 position, glm::vec3 aim, float radius) const;
     bool IsAimedAtHeadThrough(glm::vec3 position, glm::vec3 aim, float radius) const;
-    ShooterController* GetOpponentAimedAtHeadThrough(glm::vec3 position, glm::vec3 aim, float radius) const;
+    ShooterController* GetOpponentAimedAtHeadThrough(glm::vec3 position, glm::vec3 aim,
+                                                     float radius) const;
     bool IsAimedAtExplosiveThrough(glm::vec3 position, glm::vec3 aim, float radius) const;
     ShooterController* GetOppponentAimedAt(glm::vec3 position, glm::vec3 aim, float radius) const;
     bool TrackBulletForHeadshot() const;
 
     // ---- Hits (ShooterHits.cpp) ---------------------------------------------------------
     GameObject& damageableObject() override { return gameObject(); }
-    void RegisterHit(Rigidbody* rigidbody, const glm::vec3& contactPoint, IDamaging* damagingObject) override;
+    void RegisterHit(Rigidbody* rigidbody, const glm::vec3& contactPoint,
+                     IDamaging* damagingObject) override;
     bool IsRigidbodyPartOf(const Rigidbody* rigidbody) const override;
     void DoDie();
     void DoHealthStageDefeat();
 
     // ---- Equipment (ShooterEquipment.cpp) -----------------------------------------------
     // `replacementShader` empty: the materials are left alone.
-    void SetWeapon(const WeaponAsset* newWeapon, std::optional<ShaderKind> replacementShader = std::nullopt,
+    void SetWeapon(const WeaponAsset* newWeapon,
+                   std::optional<ShaderKind> replacementShader = std::nullopt,
                    Color toonyColor = Color::White(), bool flash = false) override;
     // SetWeapon with a copy of `weapon` that the shooter keeps for as long as it lives
     // (the callers that hand "a fresh copy of the weapon" use this).
-    void SetWeaponCopy(const WeaponAsset& weapon, std::optional<ShaderKind> replacementShader = std::nullopt,
+    void SetWeaponCopy(const WeaponAsset& weapon,
+                       std::optional<ShaderKind> replacementShader = std::nullopt,
                        Color toonyColor = Color::White(), bool flash = false);
     void SetHeadwear(const HeadwearAsset* newHeadwear, bool matchMaterial) override;
     void ResetHeadWear();
@@ -333,7 +349,8 @@ class ShooterController : public EncounterShooter, public IDamageable {
                                                              float radius) const;
     // Lifecycle.
     Routine DanceSequence(float delay);
-    void TurnToFace(const glm::vec3& point, float duration, bool withCallbacks, bool setActive, bool shoot);
+    void TurnToFace(const glm::vec3& point, float duration, bool withCallbacks, bool setActive,
+                    bool shoot);
     // Equipment.
     void MountWeaponCopy();
     void DestroyWeaponPropObject();

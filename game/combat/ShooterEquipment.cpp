@@ -24,8 +24,8 @@
 #include "platform/puppet/CharacterPuppet.h"
 #include "platform/puppet/Puppet.h"
 // PuppetProp.h needs the mount complete for its inline holder().
-#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/rigidbody/Collider.h"
 
 namespace duel {
@@ -75,13 +75,15 @@ void ApplyToonLook(Material& material, std::optional<ShaderKind> shader, const C
 
 }  // namespace
 
-void ShooterController::SetWeapon(const WeaponAsset* newWeapon, std::optional<ShaderKind> replacementShader,
-                                  Color toonyColor, bool flash) {
+void ShooterController::SetWeapon(const WeaponAsset* newWeapon,
+                                  std::optional<ShaderKind> replacementShader, Color toonyColor,
+                                  bool flash) {
     if (currentPowerup) newWeapon = currentPowerup->OverrideSetWeapon(newWeapon);
     if (newWeapon != currentWeapon) {
         currentWeapon = newWeapon;
         GameObject* representation =
-            newWeapon ? InstantiateBeside(world(), newWeapon->representationTemplate, transform()) : nullptr;
+            newWeapon ? InstantiateBeside(world(), newWeapon->representationTemplate, transform())
+                      : nullptr;
         PutOnFallingLayer(world(), representation);
         duel::Puppet* rig = PuppetRig();
         if (rig && !isDummy) {
@@ -91,28 +93,35 @@ void ShooterController::SetWeapon(const WeaponAsset* newWeapon, std::optional<Sh
                 if (hand) hand->ClearProp();
                 DestroyProp(world(), weaponProp.Get());
             }
-            weaponProp = representation ? representation->GetComponentInChildren<PuppetProp>(true) : nullptr;
+            weaponProp =
+                representation ? representation->GetComponentInChildren<PuppetProp>(true) : nullptr;
             trajectoryLine =
-                representation ? representation->GetComponentInChildren<TrajectoryLineController>(true) : nullptr;
+                representation
+                    ? representation->GetComponentInChildren<TrajectoryLineController>(true)
+                    : nullptr;
             muzzleFlashSpawn = LineOrigin(trajectoryLine.Get());
             if (hand) hand->SetProp(weaponProp.Get());
             rig->SetEnabled(true);
             if (flash && representation) {
-                if (auto* look = representation->GetComponentInChildren<WeaponRepresentation>(true)) look->Flash();
+                if (auto* look = representation->GetComponentInChildren<WeaponRepresentation>(true))
+                    look->Flash();
             }
         }
         if (replacementShader && representation) {
-            for (duel::MeshRenderer* r : RenderersOf<duel::MeshRenderer>(*representation, weaponProp.Get())) {
+            for (duel::MeshRenderer* r :
+                 RenderersOf<duel::MeshRenderer>(*representation, weaponProp.Get())) {
                 ApplyToonLook(r->material(), replacementShader, toonyColor);
             }
         }
         ReplaceMuzzleTransform();
     }
-    if (currentPowerup) currentPowerup->OnSetWeapon(newWeapon, replacementShader, toonyColor, flash);
+    if (currentPowerup)
+        currentPowerup->OnSetWeapon(newWeapon, replacementShader, toonyColor, flash);
 }
 
-void ShooterController::SetWeaponCopy(const WeaponAsset& weapon, std::optional<ShaderKind> replacementShader,
-                                      Color toonyColor, bool flash) {
+void ShooterController::SetWeaponCopy(const WeaponAsset& weapon,
+                                      std::optional<ShaderKind> replacementShader, Color toonyColor,
+                                      bool flash) {
     weaponCopies_.push_back(std::make_unique<WeaponAsset>(weapon));
     SetWeapon(weaponCopies_.back().get(), replacementShader, toonyColor, flash);
 }
@@ -141,7 +150,8 @@ void ShooterController::MountWeaponCopy() {
 
 void ShooterController::DestroyWeaponPropObject() {
     if (!weaponProp) return;
-    if (PuppetPropMuscle* hand = RightHandPropMuscle(); hand && hand->currentProp() == weaponProp.Get()) {
+    if (PuppetPropMuscle* hand = RightHandPropMuscle();
+        hand && hand->currentProp() == weaponProp.Get()) {
         hand->ClearProp();
     }
     // The mesh root rides on the old body's hand bone: it goes too, or it would show
@@ -162,16 +172,20 @@ void ShooterController::SetHeadwear(const HeadwearAsset* newHeadwear, bool match
         currentHeadwear = nullptr;
     } else if (rig && !isDummy) {
         currentHeadwear = newHeadwear;
-        GameObject* representation = InstantiateBeside(world(), newHeadwear->representationTemplate, transform());
+        GameObject* representation =
+            InstantiateBeside(world(), newHeadwear->representationTemplate, transform());
         PutOnFallingLayer(world(), representation);
-        headwearProp = representation ? representation->GetComponentInChildren<PuppetProp>(true) : nullptr;
+        headwearProp =
+            representation ? representation->GetComponentInChildren<PuppetProp>(true) : nullptr;
         if (PuppetPropMuscle* headMount = HeadPropMuscle()) headMount->SetProp(headwearProp.Get());
         if (representation) {
-            if (auto* collider = representation->GetComponentInChildren<Collider>(true)) collider->SetEnabled(false);
+            if (auto* collider = representation->GetComponentInChildren<Collider>(true))
+                collider->SetEnabled(false);
             if (matchMaterial) {
                 auto* look = representation->GetComponentInChildren<HeadwearRepresentation>(true);
                 SkinnedMeshRenderer* skin = MeshRenderer();
-                if (look && look->meshRenderer && skin) look->meshRenderer->SetSharedMaterial(skin->sharedMaterial());
+                if (look && look->meshRenderer && skin)
+                    look->meshRenderer->SetSharedMaterial(skin->sharedMaterial());
             }
         }
     }
@@ -191,8 +205,10 @@ void ShooterController::SetSkin(const duel::CharacterData* character) {
     }
     GameObject* old = alternativeBody.Get();
     if (character->alternativeBody) {
-        GameObject* made = world().Get<AssetDatabase>().Instantiate(character->alternativeBody, &transform());
-        CharacterPuppet* body = made ? made->GetComponentInChildren<CharacterPuppet>(true) : nullptr;
+        GameObject* made =
+            world().Get<AssetDatabase>().Instantiate(character->alternativeBody, &transform());
+        CharacterPuppet* body =
+            made ? made->GetComponentInChildren<CharacterPuppet>(true) : nullptr;
         if (!body) {
             // Not a body: the shooter keeps the one it has.
             world().Destroy(made);
@@ -215,7 +231,8 @@ void ShooterController::SetSkin(const duel::CharacterData* character) {
         puppet = defaultModelPuppet;
         puppet->gameObject().SetActive(true);
         // The default body takes the animator on the default mesh object, when it has one.
-        if (duel::Animator* meshAnimator = shooterMesh ? shooterMesh->GetComponentInChildren<duel::Animator>(true) : nullptr) {
+        if (duel::Animator* meshAnimator =
+                shooterMesh ? shooterMesh->GetComponentInChildren<duel::Animator>(true) : nullptr) {
             puppet->SetAnimator(meshAnimator);
         }
         SetActiveIfAny(shooterMesh.Get(), true);
@@ -234,7 +251,8 @@ void ShooterController::SetWholeSkin(const ShooterWholeSkin* data) {
     if (previous) previous->gameObject().SetActive(false);
     GameObject* oldAlternative = alternativeBody.Get();
     if (oldAlternative) world().Destroy(oldAlternative);
-    GameObject* made = data->CharacterSkin ? world().Get<AssetDatabase>().Instantiate(data->CharacterSkin, &transform())
+    GameObject* made = data->CharacterSkin ? world().Get<AssetDatabase>().Instantiate(
+                                                 data->CharacterSkin, &transform())
                                            : nullptr;
     CharacterPuppet* body = made ? made->GetComponentInChildren<CharacterPuppet>(true) : nullptr;
     if (!body) {
@@ -242,7 +260,8 @@ void ShooterController::SetWholeSkin(const ShooterWholeSkin* data) {
         // current one was the alternative just destroyed).
         world().Destroy(made);
         alternativeBody = nullptr;
-        if (previous && (!oldAlternative || !previous->transform().IsChildOf(oldAlternative->transform()))) {
+        if (previous &&
+            (!oldAlternative || !previous->transform().IsChildOf(oldAlternative->transform()))) {
             previous->gameObject().SetActive(true);
         } else if (defaultModelPuppet) {
             puppet = defaultModelPuppet;
@@ -264,7 +283,8 @@ void ShooterController::SetWholeSkin(const ShooterWholeSkin* data) {
     SetCurrentPowerup(currentPowerupAsset);
 }
 
-void ShooterController::SetSkinShader(std::optional<ShaderKind> shader, Color color, bool /*duplicated*/) {
+void ShooterController::SetSkinShader(std::optional<ShaderKind> shader, Color color,
+                                      bool /*duplicated*/) {
     // The renderer's own material copy is changed in place: assigning it back changes nothing here.
     if (SkinnedMeshRenderer* skin = MeshRenderer()) ApplyToonLook(skin->material(), shader, color);
 }

@@ -23,8 +23,8 @@
 #include "platform/puppet/AimSolver.h"
 #include "platform/puppet/Puppet.h"
 // PuppetProp.h needs the mount complete for its inline holder().
-#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/rigidbody/Rigidbody.h"
 #include "platform/time/RoutineWaits.h"
 
@@ -33,8 +33,8 @@ namespace duel {
 using namespace shooter_internal;
 
 namespace {
-constexpr float kBulletSpeed = 30.0f;        // units per second per unit of aim length
-constexpr float kHeadshotBend = 0.6f;        // from the aim towards the head
+constexpr float kBulletSpeed = 30.0f;  // units per second per unit of aim length
+constexpr float kHeadshotBend = 0.6f;  // from the aim towards the head
 constexpr float kRecoilBack = 10.0f;
 constexpr float kRecoilUp = 4.5f;
 constexpr float kConstrainedRecoilUp = 1.3f;  // the up part's factor under ConstrainArmSwing
@@ -47,7 +47,8 @@ constexpr float kSweepWaitMin = 0.25f;
 constexpr float kSweepWaitMax = 3.0f;
 
 bool AnySchemeOn() {
-    return ABTestManager::DifferentControls || ABTestManager::DifferentControlsTap || ABTestManager::TouchPointAim;
+    return ABTestManager::DifferentControls || ABTestManager::DifferentControlsTap ||
+           ABTestManager::TouchPointAim;
 }
 }  // namespace
 
@@ -77,13 +78,15 @@ void ShooterController::Shoot() {
     if (trajectoryLine) muzzleFlashSpawn = LineOrigin(trajectoryLine.Get());
     const glm::vec3 p = MuzzlePosition();
     ObjectPool& pool = world().Get<ObjectPool>();
-    const glm::quat weaponRotation = weaponProp ? weaponProp->transform().rotation() : transform().rotation();
+    const glm::quat weaponRotation =
+        weaponProp ? weaponProp->transform().rotation() : transform().rotation();
     GameObject* flash = pool.Spawn(muzzleFlash, p, weaponRotation);
 
     glm::vec3 aim = GetAim();
     if (currentWeapon) world().Get<SoundManager>().PlaySound(currentWeapon->shootSfx, p);
     ShooterController* opponent = opposingShooter.Get();
-    if (ForceHeadshot && opponent && opponent->head) aim = NormalizedOrZero(opponent->head->position() - p);
+    if (ForceHeadshot && opponent && opponent->head)
+        aim = NormalizedOrZero(opponent->head->position() - p);
 
     TemplateRef bulletTemplate = bullet;
     if (ABTestManager::SkinLevelProgression && isPlayer) {
@@ -94,8 +97,8 @@ void ShooterController::Shoot() {
     GameObject* bulletObject = pool.Spawn(bulletTemplate, p, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     BulletController* b = bulletObject ? bulletObject->GetComponent<BulletController>() : nullptr;
     if (!b) {
-        log::Error("Shooter '{}': the bullet template '{}' holds no BulletController; no shot", gameObject().name(),
-                   bulletTemplate.id());
+        log::Error("Shooter '{}': the bullet template '{}' holds no BulletController; no shot",
+                   gameObject().name(), bulletTemplate.id());
         if (bulletObject) pool.Despawn(bulletObject);
         return;
     }
@@ -112,7 +115,8 @@ void ShooterController::Shoot() {
     b->SetOpponents(opposingShooter, otherOpposingShooters);
 
     if (target && !moving && target->head) {
-        const glm::vec3 toHead = NormalizedOrZero(target->head->position() - b->transform().position());
+        const glm::vec3 toHead =
+            NormalizedOrZero(target->head->position() - b->transform().position());
         b->velocity = kBulletSpeed * Lerp(aim, toHead, kHeadshotBend);
         SendHeadshotEvent(&b->gameObject());
     }
@@ -136,7 +140,8 @@ void ShooterController::Shoot() {
         world().Get<Haptics>().MediumImpact();
     } else {
         CancelPendingShot();
-        const auto range = shooter_rules::NextShotDelay(cooldownTime, maxWaitTime, ShotWaitTimeMultiplier);
+        const auto range =
+            shooter_rules::NextShotDelay(cooldownTime, maxWaitTime, ShotWaitTimeMultiplier);
         ScheduleShot(range.min, range.max);
     }
     lastBulletShot = b;
@@ -180,8 +185,8 @@ void ShooterController::ScheduleShot(float minDelay, float maxDelay) {
 void ShooterController::OpenFireAsEnemy() {
     CancelPendingShot();
     if (ABTestManager::Transition && ABTestManager::TouchPointAim) aiming = false;
-    const auto range =
-        shooter_rules::FirstShotDelay(ABTestManager::Transition, ABTestManager::TouchPointAim, maxWaitTime);
+    const auto range = shooter_rules::FirstShotDelay(ABTestManager::Transition,
+                                                     ABTestManager::TouchPointAim, maxWaitTime);
     ScheduleShot(range.min, range.max);
 }
 
@@ -190,7 +195,8 @@ Routine ShooterController::DelayedShot(float delay) {
     if (IsFrozen()) {
         // This routine is ending: the next one takes its handle.
         AIShootRoutine = {};
-        const auto range = shooter_rules::NextShotDelay(cooldownTime, maxWaitTime, ShotWaitTimeMultiplier);
+        const auto range =
+            shooter_rules::NextShotDelay(cooldownTime, maxWaitTime, ShotWaitTimeMultiplier);
         ScheduleShot(range.min, range.max);
         co_return;
     }
@@ -199,7 +205,8 @@ Routine ShooterController::DelayedShot(float delay) {
         AimInit();
         co_await WaitSeconds(world().random().Range(kSweepWaitMin, kSweepWaitMax));
     }
-    const bool fire = CanKill || !IsAimedAtHead(glm::vec3(0.0f), glm::vec3(0.0f), kEnemyHeadCheckRadius);
+    const bool fire =
+        CanKill || !IsAimedAtHead(glm::vec3(0.0f), glm::vec3(0.0f), kEnemyHeadCheckRadius);
     AIShootRoutine = {};
     if (fire) {
         Shoot();

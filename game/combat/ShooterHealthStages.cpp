@@ -9,7 +9,8 @@
 namespace duel {
 
 int ShooterController::GetHealthStagePassed(int health, int previousHealth) const {
-    return shooter_rules::HealthStagePassed(RoundToInt(BaseMaxHealth()), healthStages, static_cast<float>(health),
+    return shooter_rules::HealthStagePassed(RoundToInt(BaseMaxHealth()), healthStages,
+                                            static_cast<float>(health),
                                             static_cast<float>(previousHealth));
 }
 
@@ -30,8 +31,9 @@ void ShooterController::ApplyDamage(float damage) {
     h = crossed > 0 ? GetHealthAtHealthStage(crossed) : h - d;
     SetCurrentHealth(h);
     // The second look compares with the health plus the untruncated damage.
-    const int stage = shooter_rules::HealthStagePassed(maxHealth, healthStages, static_cast<float>(CurrentHealth()),
-                                                       static_cast<float>(CurrentHealth()) + damage);
+    const int stage = shooter_rules::HealthStagePassed(
+        maxHealth, healthStages, static_cast<float>(CurrentHealth()),
+        static_cast<float>(CurrentHealth()) + damage);
     if (shooter_rules::IsStageDefeat(healthStages, stage)) DoHealthStageDefeat();
 }
 

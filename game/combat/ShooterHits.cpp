@@ -29,11 +29,11 @@ namespace duel {
 using namespace shooter_internal;
 
 namespace {
-constexpr float kDummyLimbPush = 4.0f;     // x the hitting body's velocity, an impulse on the limb
-constexpr float kDummyBodyPush = 800.0f;   // x the hitting body's velocity, a force on the dummy
-constexpr float kDeathPush = 4.0f;         // x the hitting body's velocity, an impulse on the limb
-constexpr float kStumbleSeconds = 1.25f;   // game time before fleeing
-constexpr int kLastOnboardingLevel = 4;    // NoDeathOnboarding keeps the player alive up to here
+constexpr float kDummyLimbPush = 4.0f;    // x the hitting body's velocity, an impulse on the limb
+constexpr float kDummyBodyPush = 800.0f;  // x the hitting body's velocity, a force on the dummy
+constexpr float kDeathPush = 4.0f;        // x the hitting body's velocity, an impulse on the limb
+constexpr float kStumbleSeconds = 1.25f;  // game time before fleeing
+constexpr int kLastOnboardingLevel = 4;   // NoDeathOnboarding keeps the player alive up to here
 }  // namespace
 
 bool ShooterController::IsRigidbodyPartOf(const Rigidbody* rigidbody) const {
@@ -41,7 +41,8 @@ bool ShooterController::IsRigidbodyPartOf(const Rigidbody* rigidbody) const {
     return rig && rig->GetMuscle(rigidbody) != nullptr;
 }
 
-void ShooterController::RegisterHit(Rigidbody* rigidbody, const glm::vec3& contactPoint, IDamaging* damagingObject) {
+void ShooterController::RegisterHit(Rigidbody* rigidbody, const glm::vec3& contactPoint,
+                                    IDamaging* damagingObject) {
     duel::Puppet* rig = PuppetRig();
     PuppetMuscle* muscle = rig ? rig->GetMuscle(rigidbody) : nullptr;
     if (!muscle || !damagingObject) return;
@@ -67,14 +68,17 @@ void ShooterController::RegisterHit(Rigidbody* rigidbody, const glm::vec3& conta
     if (group == MuscleGroup::Arm && !isPlayer) DropWeapon();
     const float factor = shooter_rules::DamageFactor(group);
 
-    const float damage = shooter_rules::HitDamage(power, factor, damagingObject->DamageMultiplier());
+    const float damage =
+        shooter_rules::HitDamage(power, factor, damagingObject->DamageMultiplier());
     int d = shooter_rules::Truncate(damage);
-    if (currentPowerup) d = shooter_rules::Truncate(currentPowerup->ModifyDamage(static_cast<float>(d)));
+    if (currentPowerup)
+        d = shooter_rules::Truncate(currentPowerup->ModifyDamage(static_cast<float>(d)));
     d = shooter_rules::AllowedDamage(d, CurrentHealth(), opponent->CanKill);
 
     if (isPlayer) {
         SetCurrentHealth(CurrentHealth() - d);
-        if (ABTestManager::NoDeathOnboarding && CurrentLevel() <= kLastOnboardingLevel && CurrentHealth() < 1) {
+        if (ABTestManager::NoDeathOnboarding && CurrentLevel() <= kLastOnboardingLevel &&
+            CurrentHealth() < 1) {
             SetCurrentHealth(1);
         }
     } else if (!stumbling) {
@@ -85,7 +89,9 @@ void ShooterController::RegisterHit(Rigidbody* rigidbody, const glm::vec3& conta
     Rigidbody* limb = muscle->rigidbody();
     if (isDummy && hitter && limb) {
         limb->AddForce(kDummyLimbPush * hitter->velocity(), ForceMode::Impulse);
-        if (dummyBody) dummyBody->AddForceAtPosition(kDummyBodyPush * hitter->velocity(), contactPoint, ForceMode::Force);
+        if (dummyBody)
+            dummyBody->AddForceAtPosition(kDummyBodyPush * hitter->velocity(), contactPoint,
+                                          ForceMode::Force);
     }
     if (CurrentHealth() <= 0) {
         if (hitter && limb) limb->AddForce(kDeathPush * hitter->velocity(), ForceMode::Impulse);
@@ -101,8 +107,8 @@ void ShooterController::RegisterHit(Rigidbody* rigidbody, const glm::vec3& conta
         if (hitter) pool.Spawn(bulletImpact, contactPoint, identity);
         if (characterData && characterData->voice) {
             const VoiceAsset& voice = *characterData->voice;
-            world().Get<SoundManager>().PlaySound(CurrentHealth() <= 0 ? voice.DeathSfx : voice.DamagedSfx,
-                                                  transform().position());
+            world().Get<SoundManager>().PlaySound(
+                CurrentHealth() <= 0 ? voice.DeathSfx : voice.DamagedSfx, transform().position());
         }
     }
     if (auto* b = dynamic_cast<BulletController*>(damagingObject)) {
@@ -125,8 +131,10 @@ void ShooterController::DoDie() {
         world().Get<EventBus>().Send("ShooterDefeated", &gameObject());
         rig->SetState(PuppetState::Dead);
     }
-    if (isPlayer) world().Get<Haptics>().HeavyImpact();
-    else if (healthStages < 2) DropWeapon();
+    if (isPlayer)
+        world().Get<Haptics>().HeavyImpact();
+    else if (healthStages < 2)
+        DropWeapon();
     if (isDummy && dummyBody) {
         dummyBody->SetDetectCollisions(true);
         dummyBody->SetKinematic(false);

@@ -19,8 +19,8 @@ Transform* LineOrigin(TrajectoryLineController* line) {
 }
 
 bool IsFlyingFor(BulletController* bullet, const ShooterController& owner) {
-    return bullet && bullet->gameObject().activeInHierarchy() && !bullet->gameObject().destroyQueued() &&
-           bullet->Shooter() == &owner;
+    return bullet && bullet->gameObject().activeInHierarchy() &&
+           !bullet->gameObject().destroyQueued() && bullet->Shooter() == &owner;
 }
 
 void DespawnIfFlying(BulletController* bullet, const ShooterController& owner) {

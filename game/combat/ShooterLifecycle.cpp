@@ -17,8 +17,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/Transform.h"
-#include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/core/World.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/Scalar.h"
 #include "platform/path/PathFollower.h"
@@ -28,8 +28,8 @@
 #include "platform/puppet/Puppet.h"
 #include "platform/puppet/PuppetMuscle.h"
 // PuppetProp.h needs the mount complete for its inline holder().
-#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/rigidbody/CapsuleCollider.h"
 #include "platform/rigidbody/PhysicsService.h"
 #include "platform/rigidbody/Rigidbody.h"
@@ -54,8 +54,12 @@ ShooterController::~ShooterController() = default;
 
 // ---- Properties -------------------------------------------------------------------------
 
-duel::Puppet* ShooterController::PuppetRig() const { return puppet ? puppet->PuppetRig() : nullptr; }
-duel::Animator* ShooterController::Animator() const { return puppet ? puppet->Animator() : nullptr; }
+duel::Puppet* ShooterController::PuppetRig() const {
+    return puppet ? puppet->PuppetRig() : nullptr;
+}
+duel::Animator* ShooterController::Animator() const {
+    return puppet ? puppet->Animator() : nullptr;
+}
 const std::vector<Ref<PuppetMuscle>>& ShooterController::ArmJoints() const {
     return puppet ? puppet->ArmJoints() : kNoJoints;
 }
@@ -65,7 +69,9 @@ const std::vector<Ref<PuppetMuscle>>& ShooterController::LeftArmJoints() const {
 PuppetPropMuscle* ShooterController::RightHandPropMuscle() const {
     return puppet ? puppet->RightHandPropMuscle() : nullptr;
 }
-PuppetPropMuscle* ShooterController::HeadPropMuscle() const { return puppet ? puppet->HeadPropMuscle() : nullptr; }
+PuppetPropMuscle* ShooterController::HeadPropMuscle() const {
+    return puppet ? puppet->HeadPropMuscle() : nullptr;
+}
 PuppetPropMuscle* ShooterController::LeftHandPropMuscle() const {
     return puppet ? puppet->LeftHandPropMuscle() : nullptr;
 }
@@ -79,18 +85,25 @@ SkinnedMeshRenderer* ShooterController::MeshRenderer() const {
     return rendererOf(defaultModelPuppet.Get());
 }
 
-int ShooterController::CurrentHealth() const { return RoundToInt(currentHealth.Value()); }
-void ShooterController::SetCurrentHealth(int health) { currentHealth.SetValue(static_cast<float>(health)); }
+int ShooterController::CurrentHealth() const {
+    return RoundToInt(currentHealth.Value());
+}
+void ShooterController::SetCurrentHealth(int health) {
+    currentHealth.SetValue(static_cast<float>(health));
+}
 
 void ShooterController::SetOpposingShooter(GameManagerShooter* opponent) {
     opposingShooter = dynamic_cast<ShooterController*>(opponent);
 }
 
 void ShooterController::AddOtherOpposingShooter(GameManagerShooter* opponent) {
-    if (auto* shooter = dynamic_cast<ShooterController*>(opponent)) otherOpposingShooters.emplace_back(shooter);
+    if (auto* shooter = dynamic_cast<ShooterController*>(opponent))
+        otherOpposingShooters.emplace_back(shooter);
 }
 
-PathFollower* ShooterController::Follower() const { return pathFollower.Get(); }
+PathFollower* ShooterController::Follower() const {
+    return pathFollower.Get();
+}
 
 bool ShooterController::HasWeapon() const {
     PuppetPropMuscle* hand = RightHandPropMuscle();
@@ -112,8 +125,9 @@ void ShooterController::Awake() {
 void ShooterController::Start() {
     SetMode(PuppetRig(), PuppetMode::Active);
     isPlayer = gameObject().CompareTag("Player");
-    trajectoryLine = weaponProp ? weaponProp->gameObject().GetComponentInChildren<TrajectoryLineController>(true)
-                                : nullptr;
+    trajectoryLine =
+        weaponProp ? weaponProp->gameObject().GetComponentInChildren<TrajectoryLineController>(true)
+                   : nullptr;
     muzzleFlashSpawn = LineOrigin(trajectoryLine.Get());
     otherOpposingShooters.clear();
     active = false;
@@ -123,7 +137,8 @@ void ShooterController::Start() {
         pathFollower->SetEnabled(ABTestManager::Transition);
         // The follower is found only now, after the first OnEnable: listen from here on.
         if (!endReachedConnection_.Connected()) {
-            endReachedConnection_ = pathFollower->onEndReached.Connect([this](glm::vec3 p) { StopMoving(p); });
+            endReachedConnection_ =
+                pathFollower->onEndReached.Connect([this](glm::vec3 p) { StopMoving(p); });
         }
     }
     if (ABTestManager::DifferentControls || ABTestManager::DifferentControlsTap) {
@@ -136,11 +151,14 @@ void ShooterController::Start() {
 
 void ShooterController::OnEnable() {
     if (pathFollower) {
-        endReachedConnection_ = pathFollower->onEndReached.Connect([this](glm::vec3 p) { StopMoving(p); });
+        endReachedConnection_ =
+            pathFollower->onEndReached.Connect([this](glm::vec3 p) { StopMoving(p); });
     }
 }
 
-void ShooterController::OnDisable() { endReachedConnection_.Disconnect(); }
+void ShooterController::OnDisable() {
+    endReachedConnection_.Disconnect();
+}
 
 void ShooterController::Update() {
     if (currentPowerup) currentPowerup->OnUpdate();
@@ -157,7 +175,8 @@ void ShooterController::LateUpdate() {
         PhysicsService& physics = world().Get<PhysicsService>();
         const std::uint32_t ground = world().layers().GetMask({"Ground"});
         const glm::vec3 p = transform().position();
-        if (auto hit = physics.Raycast(p + kWorldUp, -kWorldUp, PhysicsService::kInfinity, ground)) {
+        if (auto hit =
+                physics.Raycast(p + kWorldUp, -kWorldUp, PhysicsService::kInfinity, ground)) {
             transform().SetPosition({p.x, hit->point.y + kGroundClearance, p.z});
         }
     }
@@ -183,7 +202,8 @@ void ShooterController::ResetShooter(Transform* spawn) {
     ResetHealth();
     CanKill = true;
     if (HasWeapon() && trajectoryLine) trajectoryLine->Hide();
-    if (currentHeadwear) SetHeadwear(currentHeadwear, !isPlayer || !ABTestManager::SkinLevelProgression);
+    if (currentHeadwear)
+        SetHeadwear(currentHeadwear, !isPlayer || !ABTestManager::SkinLevelProgression);
     if (isDummy) SetActiveIfAny(shooterMesh.Get(), true);
     // Without a spawn point the shooter goes to the origin, unturned.
     const glm::vec3 position = spawn ? spawn->position() : glm::vec3(0.0f);
@@ -205,7 +225,9 @@ void ShooterController::ResetShooter(Transform* spawn) {
     SetAimSolverBones(puppet.Get());
 }
 
-void ShooterController::ResetHealth() { SetCurrentHealth(RoundToInt(BaseMaxHealth())); }
+void ShooterController::ResetHealth() {
+    SetCurrentHealth(RoundToInt(BaseMaxHealth()));
+}
 
 void ShooterController::Revive(float health) {
     ResetShooter(cachedSpawnPoint.Get());
@@ -233,7 +255,8 @@ void ShooterController::SetStats(float maxHealth, float baseDamage) {
     basePowerValue.SetValue(baseDamage);
 }
 
-void ShooterController::SetSOHealthVariables(SharedRef<float> currentHealthValue, SharedRef<float> baseMaxHealthValue,
+void ShooterController::SetSOHealthVariables(SharedRef<float> currentHealthValue,
+                                             SharedRef<float> baseMaxHealthValue,
                                              SharedRef<float> /*currentHealthNormalized*/) {
     // The health bar's value normaliser on this object would be pointed at the same
     // values; the game has no such component yet, so only the shooter's own values change.
@@ -258,8 +281,10 @@ void ShooterController::SetActive(bool value, bool shoot) {
             if (shoot) {
                 if (duel::Animator* anim = Animator()) anim->SetBool("victorious", false);
                 ResetAnimator(false);
-                if (isPlayer) Shoot();
-                else OpenFireAsEnemy();
+                if (isPlayer)
+                    Shoot();
+                else
+                    OpenFireAsEnemy();
             } else {
                 CancelPendingShot();
                 if (ABTestManager::TouchPointAim) aiming = false;
@@ -291,8 +316,8 @@ void ShooterController::SetMoving(bool value) {
     if (pathFollower) pathFollower->followSpeed = moving ? kWalkSpeed : 0.0f;
 }
 
-void ShooterController::TurnToFace(const glm::vec3& point, float duration, bool withCallbacks, bool setActive,
-                                   bool shoot) {
+void ShooterController::TurnToFace(const glm::vec3& point, float duration, bool withCallbacks,
+                                   bool setActive, bool shoot) {
     Tween turn = TweenLookAt(transform(), point, duration, kWorldUp);
     turn.SetTarget(gameObject());
     if (!withCallbacks) return;
@@ -416,7 +441,8 @@ void ShooterController::SetIsFrozen(bool value) {
     if (duel::Puppet* rig = PuppetRig()) {
         for (PuppetMuscle* muscle : rig->muscles()) {
             if (Rigidbody* body = muscle->rigidbody()) {
-                body->SetConstraints(frozen ? RigidbodyConstraints::FreezeRotation : RigidbodyConstraints::None);
+                body->SetConstraints(frozen ? RigidbodyConstraints::FreezeRotation
+                                            : RigidbodyConstraints::None);
             }
         }
     }
@@ -446,8 +472,8 @@ void ShooterController::PlayUniqueFX(TemplateRef effect, float timer) {
         it->second->deathtimer = timer;
         return;
     }
-    GameObject* spawned =
-        world().Get<ObjectPool>().Spawn(effect, transform().position(), Euler(0.0f, 0.0f, 0.0f), &transform());
+    GameObject* spawned = world().Get<ObjectPool>().Spawn(effect, transform().position(),
+                                                          Euler(0.0f, 0.0f, 0.0f), &transform());
     despawnMe* fx = spawned ? spawned->GetComponent<despawnMe>() : nullptr;
     if (fx) fx->deathtimer = timer;
     currentUniqueFX[key] = fx;

@@ -11,8 +11,10 @@ namespace duel::shooter_rules {
 int Truncate(float value) {
     if (std::isnan(value)) return 0;
     const float t = std::trunc(value);
-    if (t >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (t <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (t >= static_cast<float>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (t <= static_cast<float>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(t);
 }
 
@@ -24,7 +26,8 @@ std::vector<float> HealthStageThresholds(int maxHealth, int stages) {
     // of 100 the third lands just above 0 and still counts.
     for (float t = static_cast<float>(maxHealth) - step; t > 0.0f; t -= step) {
         thresholds.push_back(t);
-        if (thresholds.size() > static_cast<std::size_t>(stages) + 1) break;  // a step too small to move
+        if (thresholds.size() > static_cast<std::size_t>(stages) + 1)
+            break;  // a step too small to move
     }
     return thresholds;
 }
@@ -33,7 +36,8 @@ int HealthStagePassed(int maxHealth, int stages, float health, float previousHea
     if (stages <= 1) return -1;
     const std::vector<float> thresholds = HealthStageThresholds(maxHealth, stages);
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
-        if (health <= thresholds[i] && thresholds[i] < previousHealth) return static_cast<int>(i) + 1;
+        if (health <= thresholds[i] && thresholds[i] < previousHealth)
+            return static_cast<int>(i) + 1;
     }
     return -1;
 }
@@ -43,29 +47,43 @@ int HealthAtHealthStage(int maxHealth, int stages, int stage) {
     return (stages - stage) * (maxHealth / stages);
 }
 
-bool IsStageDefeat(int stages, int stagePassed) { return stagePassed > 0 && stagePassed < stages; }
+bool IsStageDefeat(int stages, int stagePassed) {
+    return stagePassed > 0 && stagePassed < stages;
+}
 
 float DamageFactor(MuscleGroup group) {
     switch (group) {
-        case MuscleGroup::Hips: return 2.0f;
-        case MuscleGroup::Spine: return 2.5f;
-        case MuscleGroup::Head: return 10.0f;
-        case MuscleGroup::Arm: return 1.0f;
-        case MuscleGroup::Hand: return 1.0f;
-        case MuscleGroup::Leg: return 1.5f;
-        case MuscleGroup::Foot: return 1.0f;
-        default: return 0.5f;
+        case MuscleGroup::Hips:
+            return 2.0f;
+        case MuscleGroup::Spine:
+            return 2.5f;
+        case MuscleGroup::Head:
+            return 10.0f;
+        case MuscleGroup::Arm:
+            return 1.0f;
+        case MuscleGroup::Hand:
+            return 1.0f;
+        case MuscleGroup::Leg:
+            return 1.5f;
+        case MuscleGroup::Foot:
+            return 1.0f;
+        default:
+            return 0.5f;
     }
 }
 
 const char* HitReactionTrigger(MuscleGroup group) {
     switch (group) {
         case MuscleGroup::Hips:
-        case MuscleGroup::Spine: return "stomachHit";
-        case MuscleGroup::Head: return "headHit";
+        case MuscleGroup::Spine:
+            return "stomachHit";
+        case MuscleGroup::Head:
+            return "headHit";
         case MuscleGroup::Leg:
-        case MuscleGroup::Foot: return "kneeHit";
-        default: return nullptr;
+        case MuscleGroup::Foot:
+            return "kneeHit";
+        default:
+            return nullptr;
     }
 }
 
@@ -90,7 +108,9 @@ float SweepAngle(float aimAngle, bool aimingUp, float aimWeight, float aimSpeed)
     return aimingUp ? aimAngle - aimSpeed : aimAngle + aimSpeed;
 }
 
-float BlendAimWeight(float aimWeight, float rate) { return aimWeight > 0.99f ? 1.0f : Lerp(aimWeight, 1.0f, rate); }
+float BlendAimWeight(float aimWeight, float rate) {
+    return aimWeight > 0.99f ? 1.0f : Lerp(aimWeight, 1.0f, rate);
+}
 
 float AimBlendRate(bool differentControls, bool differentControlsTap, bool isPlayer) {
     if (differentControls) return 0.5f;
@@ -108,6 +128,8 @@ DelayRange NextShotDelay(float cooldownTime, float maxWaitTime, float shotWaitTi
     return {cooldownTime, maxWaitTime * shotWaitTimeMultiplier};
 }
 
-DelayRange WithheldShotDelay(float cooldownTime, float maxWaitTime) { return {cooldownTime, maxWaitTime}; }
+DelayRange WithheldShotDelay(float cooldownTime, float maxWaitTime) {
+    return {cooldownTime, maxWaitTime};
+}
 
 }  // namespace duel::shooter_rules

@@ -14,8 +14,8 @@
 #include "platform/puppet/AimSolver.h"
 #include "platform/puppet/CharacterPuppet.h"
 // PuppetProp.h needs the mount complete for its inline holder().
-#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/rigidbody/Rigidbody.h"
 
 namespace duel {

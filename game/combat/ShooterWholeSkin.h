@@ -14,11 +14,11 @@ struct HeadwearAsset;
 struct WeaponAsset;
 
 struct ShooterWholeSkin {
-    TemplateRef CharacterSkin;             // the body
+    TemplateRef CharacterSkin;  // the body
     const WeaponAsset* Weapon = nullptr;
     const HeadwearAsset* Hat = nullptr;
-    TemplateRef Bullet;                    // the player's bullet while worn; empty: the shooter's own
-    AnimationClipPtr Dance;                // replaces the clip named like originalDanceAnimation
+    TemplateRef Bullet;      // the player's bullet while worn; empty: the shooter's own
+    AnimationClipPtr Dance;  // replaces the clip named like originalDanceAnimation
 };
 
 }  // namespace duel

@@ -39,14 +39,16 @@ void ClaimReward::DoClaim() {
     };
     if (!var || !std::isfinite(target_)) {
         // A constant balance has nothing to save; a bad amount is refused step by step.
-        countTo([account] { return account->Balance(); }, [account](float value) { account->SetBalance(value); },
-                before + amount, [this] { onClaimed.Invoke(); });
+        countTo([account] { return account->Balance(); },
+                [account](float value) { account->SetBalance(value); }, before + amount,
+                [this] { onClaimed.Invoke(); });
         return;
     }
     // The reward is on disk before the first step; the steps only show the count.
     var->SaveAhead(target_);
-    countTo([var] { return var->Value(); }, [var](float value) { var->ShowValue(CurrencyAccount::AsStored(value)); },
-            target_, [this, var] {
+    countTo([var] { return var->Value(); },
+            [var](float value) { var->ShowValue(CurrencyAccount::AsStored(value)); }, target_,
+            [this, var] {
                 var->Save();  // what it holds now is what was saved ahead
                 onClaimed.Invoke();
             });

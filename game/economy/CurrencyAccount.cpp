@@ -22,7 +22,9 @@ float CurrencyAccount::AsStored(float value) {
     return RoundHalfEven(value) + 0.f;
 }
 
-void CurrencyAccount::Store(float value) const { balance.SetValue(AsStored(value)); }
+void CurrencyAccount::Store(float value) const {
+    balance.SetValue(AsStored(value));
+}
 
 void CurrencyAccount::Deposit(float addAmount) const {
     if (!Finite(addAmount, "a deposit")) return;

@@ -11,8 +11,8 @@
 // Without an account the check fails.
 
 #include "game/economy/CurrencyAccount.h"
-#include "platform/core/Component.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Component.h"
 #include "platform/events/EditorEvent.h"
 #include "platform/shared/SharedRef.h"
 

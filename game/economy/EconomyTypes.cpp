@@ -71,7 +71,8 @@ void RegisterAccountComponents(TypeRegistry& r) {
         .Field("useAnimation", &DepositCurrency::useAnimation)
         .Field("animationStart", &DepositCurrency::animationStart)
         .Field("onDeposited", &DepositCurrency::onDeposited)
-        .Method("DepositAmount", static_cast<void (DepositCurrency::*)()>(&DepositCurrency::DepositAmount))
+        .Method("DepositAmount",
+                static_cast<void (DepositCurrency::*)()>(&DepositCurrency::DepositAmount))
         .Method("FinishAnimatedDeposit", &DepositCurrency::FinishAnimatedDeposit);
     r.Component<WithdrawCurrency>("WithdrawCurrency")
         .Field("currency", &WithdrawCurrency::currency)

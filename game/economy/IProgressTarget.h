@@ -21,7 +21,8 @@ template <>
 struct UiTargetAdapter<IProgressTarget> {
     using Element = UiProgressBar;
     using Adapter = UiProgressBarTarget;
-    static constexpr const char* kWanted = "progress element (a UiProgressBar, or a component that shows progress)";
+    static constexpr const char* kWanted =
+        "progress element (a UiProgressBar, or a component that shows progress)";
 };
 
 }  // namespace duel

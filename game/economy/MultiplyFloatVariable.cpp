@@ -17,8 +17,8 @@ void MultiplyFloatVariable::DoMultiply() {
     }
     count_ = world()
                  .Get<TweenManager>()
-                 .To<float>([this] { return value.Value(); }, [this](float v) { value.SetValue(v); }, target,
-                            duration)
+                 .To<float>([this] { return value.Value(); },
+                            [this](float v) { value.SetValue(v); }, target, duration)
                  .SetEase(ease)
                  .SetRealTime(realTime)
                  .SetTarget(this)

@@ -22,22 +22,25 @@ bool MultiplyRewardOffer::DecreaseMultiplierOverTime() {
     return reader ? reader() : true;
 }
 
-void MultiplyRewardOffer::SetDecreaseSwitch(std::function<bool()> reader) { DecreaseSwitch() = std::move(reader); }
+void MultiplyRewardOffer::SetDecreaseSwitch(std::function<bool()> reader) {
+    DecreaseSwitch() = std::move(reader);
+}
 
 void MultiplyRewardOffer::Awake() {
     if (!DecreaseMultiplierOverTime()) return;
     multiplier.SetValue(decreasingMultiplierMax.Value());
     // Read and written as whole numbers, so the offer steps 10, 9, ... rather than
     // gliding; kept after it completes so that Reinitialize can run it again.
-    decreaseTween = world()
-                        .Get<TweenManager>()
-                        .To<int>([this] { return RoundToInt(multiplier.Value()); },
-                                 [this](int value) { multiplier.SetValue(static_cast<float>(value)); },
-                                 RoundToInt(decreasingMultiplierMin.Value()), decreaseSpeed.Value())
-                        .SetEase(Ease::Linear)
-                        .SetSpeedBased()
-                        .SetAutoKill(false)
-                        .SetTarget(this);
+    decreaseTween =
+        world()
+            .Get<TweenManager>()
+            .To<int>([this] { return RoundToInt(multiplier.Value()); },
+                     [this](int value) { multiplier.SetValue(static_cast<float>(value)); },
+                     RoundToInt(decreasingMultiplierMin.Value()), decreaseSpeed.Value())
+            .SetEase(Ease::Linear)
+            .SetSpeedBased()
+            .SetAutoKill(false)
+            .SetTarget(this);
     decreaseTween.Pause();
 }
 
@@ -45,7 +48,9 @@ void MultiplyRewardOffer::OnEnable() {
     if (reinitializeOnEnable.Value()) Reinitialize();
 }
 
-void MultiplyRewardOffer::OnDisable() { decreaseTween.Pause(); }
+void MultiplyRewardOffer::OnDisable() {
+    decreaseTween.Pause();
+}
 
 void MultiplyRewardOffer::Reinitialize() {
     if (skipToClaimButton.Value()) {
@@ -55,7 +60,8 @@ void MultiplyRewardOffer::Reinitialize() {
     // Real time: the decline button must come on time even under slow motion.
     world()
         .Get<TweenManager>()
-        .DelayedCall(declineShowDelay.Value(), [this] { onShowDeclineButton.Invoke(); }, true)
+        .DelayedCall(
+            declineShowDelay.Value(), [this] { onShowDeclineButton.Invoke(); }, true)
         .SetTarget(this);
     if (DecreaseMultiplierOverTime())
         decreaseTween.Restart();
@@ -64,7 +70,9 @@ void MultiplyRewardOffer::Reinitialize() {
     onReinitialize.Invoke();
 }
 
-void MultiplyRewardOffer::ResumeMultiplierDecrease() { decreaseTween.Play(); }
+void MultiplyRewardOffer::ResumeMultiplierDecrease() {
+    decreaseTween.Play();
+}
 
 void MultiplyRewardOffer::OfferAccepted() {
     decreaseTween.Pause();

@@ -21,7 +21,7 @@ namespace duel {
 
 class RewardView : public Component {
   public:
-    ViewRef<IImageTarget> rewardIconHolder;  // optional
+    ViewRef<IImageTarget> rewardIconHolder;   // optional
     Ref<TextFormatterInt> rewardAmountLabel;  // optional
     SharedRef<duel::RewardData> rewardData;
 

@@ -9,7 +9,9 @@ namespace {
 constexpr double kCheckSeconds = 0.1;
 }
 
-void RewardedAdAvailableUpdater::OnEnable() { loop_ = StartRoutine(Watch()); }
+void RewardedAdAvailableUpdater::OnEnable() {
+    loop_ = StartRoutine(Watch());
+}
 
 void RewardedAdAvailableUpdater::OnDisable() {
     StopRoutine(loop_);
@@ -20,7 +22,8 @@ Routine RewardedAdAvailableUpdater::Watch() {
     for (;;) {
         co_await WaitSeconds(kCheckSeconds);
         const bool available = TesselKit::IsRewardedVideoAvailable();
-        if (available != outIsRewardedAdAvailable.Value()) outIsRewardedAdAvailable.SetValue(available);
+        if (available != outIsRewardedAdAvailable.Value())
+            outIsRewardedAdAvailable.SetValue(available);
     }
 }
 

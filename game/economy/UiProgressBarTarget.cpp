@@ -13,8 +13,10 @@ void UiProgressBarTarget::SetProgress(float progress) {
     UiProgressBar* b = Element();
     if (!b) return;
     const float value = b->minValue + progress * (b->maxValue - b->minValue);
-    if (animate) b->AnimateTo(value);
-    else b->SetValue(value);
+    if (animate)
+        b->AnimateTo(value);
+    else
+        b->SetValue(value);
 }
 
 }  // namespace duel

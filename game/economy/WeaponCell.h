@@ -16,17 +16,17 @@
 // WeaponUpgradeDataT an integer `upgradesBetweenWeaponChange`. The game uses
 // WeaponCell<WeaponAsset, WeaponUpgradeData>.
 
-#include "platform/graphics/Sprite.h"
 #include <cstdint>
 #include <optional>
+#include "platform/graphics/Sprite.h"
 
 #include "game/economy/IProgressTarget.h"
 #include "game/economy/WeaponCellProgress.h"
 #include "game/reactive/IImageTarget.h"
 #include "game/reactive/ViewRef.h"
+#include "platform/base/Log.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/shared/SharedRef.h"
 #include "platform/time/RoutineWaits.h"
 
@@ -34,8 +34,12 @@ namespace duel {
 
 // A weapon's icon as the picture an image target shows: a picture id as it is, or a
 // sprite asset by its name.
-inline const Picture& PictureOf(const Picture& picture) { return picture; }
-inline Picture PictureOf(const Sprite* sprite) { return sprite ? sprite->name : Picture(); }
+inline const Picture& PictureOf(const Picture& picture) {
+    return picture;
+}
+inline Picture PictureOf(const Sprite* sprite) {
+    return sprite ? sprite->name : Picture();
+}
 
 template <class WeaponAssetT, class WeaponUpgradeDataT>
 class WeaponCell : public Component {

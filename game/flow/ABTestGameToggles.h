@@ -16,7 +16,7 @@ struct Upgrade;
 // On creation, under AdjustedBalancing or AdjustedBalancingV2: the level controller
 // (tagged "GameManager") and the upgrade cell take the replacement power upgrade.
 class UpgradeBalancingABTestHelper : public Component {
-public:
+  public:
     const Upgrade* replacementPowerUpgrade = nullptr;
     Ref<UpgradeCell> upgradeCell;
     void Awake() override;
@@ -24,7 +24,7 @@ public:
 
 // First frame, under SkinLevelProgression: the rect moves to Destination's x and y.
 class MainMenuABTestMovement : public Component {
-public:
+  public:
     Ref<RectTransform> TransformToMove;
     glm::vec2 Destination{0.f};
     void Start() override;
@@ -33,7 +33,7 @@ public:
 // First frame: active exactly when the level controller's IsMultipleEnemyStage()
 // differs from inverseToggle.
 class MultipleEnemiesPerStageToggle : public Component {
-public:
+  public:
     bool inverseToggle = false;
     void Start() override;
 };

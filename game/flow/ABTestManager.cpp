@@ -53,13 +53,32 @@ constexpr std::string_view kCounterCohort = "CounterSkinProgressionAndSelectPowe
 }  // namespace
 
 const std::array<std::string_view, 26>& ABTestManager::CohortNames() {
-    static const std::array<std::string_view, 26> names = {
-        "WeakPoints", "BossOnlyAds", "LinearLevelProgression", "FSBeforeWinScreen", "DifferentControls",
-        "DifferentControlsTap", "ReworkOnboarding", "BonusStagesWithCountdown", "BonusStagesWithoutCountdown",
-        "NoAdsOnboarding", "MultipleEnemiesPerStage", "NoDeathOnboarding", "NextEnvAfterVisitingAllBackdrops",
-        "PowerupsWithSpinner", "PowerupsWithSpinnerPerEncounter", "AdjustedBalancing", "MultiStageBosses",
-        "BossesWithPowerupAbilities", "SkinLevelProgression", "InGameShop", "AdjustedBalancingV2",
-        "ConstrainArmSwing", "SelectPowerup", "TouchPointAim", "AdjustedBalancingV3", kCounterCohort};
+    static const std::array<std::string_view, 26> names = {"WeakPoints",
+                                                           "BossOnlyAds",
+                                                           "LinearLevelProgression",
+                                                           "FSBeforeWinScreen",
+                                                           "DifferentControls",
+                                                           "DifferentControlsTap",
+                                                           "ReworkOnboarding",
+                                                           "BonusStagesWithCountdown",
+                                                           "BonusStagesWithoutCountdown",
+                                                           "NoAdsOnboarding",
+                                                           "MultipleEnemiesPerStage",
+                                                           "NoDeathOnboarding",
+                                                           "NextEnvAfterVisitingAllBackdrops",
+                                                           "PowerupsWithSpinner",
+                                                           "PowerupsWithSpinnerPerEncounter",
+                                                           "AdjustedBalancing",
+                                                           "MultiStageBosses",
+                                                           "BossesWithPowerupAbilities",
+                                                           "SkinLevelProgression",
+                                                           "InGameShop",
+                                                           "AdjustedBalancingV2",
+                                                           "ConstrainArmSwing",
+                                                           "SelectPowerup",
+                                                           "TouchPointAim",
+                                                           "AdjustedBalancingV3",
+                                                           kCounterCohort};
     return names;
 }
 

@@ -15,7 +15,7 @@
 namespace duel {
 
 class ABTestManager : public Component {
-public:
+  public:
     static inline bool WeakPoints = true;
     static inline bool BossOnlyAds = false;
     static inline bool Transition = true;
@@ -60,7 +60,7 @@ public:
     // The analytics dimension value for a cohort: the cohort, or "Control 1" for none.
     static std::string DimensionValue(std::string_view cohort);
 
-private:
+  private:
     std::string cohort_;
     bool dimensionConfirmed_ = false;
 };

@@ -10,9 +10,13 @@ void ArmSwingContraintABTestHelper::Start() {
     gameObject().SetActive(ABTestManager::ConstrainArmSwing || ABTestManager::TouchPointAim);
 }
 
-void TouchPointAimToggle::Start() { gameObject().SetActive(ABTestManager::TouchPointAim != inverseToggle); }
+void TouchPointAimToggle::Start() {
+    gameObject().SetActive(ABTestManager::TouchPointAim != inverseToggle);
+}
 
-void InteractiveObjectToggle::Start() { gameObject().SetActive(ABTestManager::InteractiveObjects); }
+void InteractiveObjectToggle::Start() {
+    gameObject().SetActive(ABTestManager::InteractiveObjects);
+}
 
 void ABTestDebugButton::OnDebugButtonClicked() {
     if (ClickLeft > 0) {

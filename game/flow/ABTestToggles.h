@@ -8,26 +8,26 @@ namespace duel {
 
 // Active exactly when ConstrainArmSwing or TouchPointAim is on.
 class ArmSwingContraintABTestHelper : public Component {
-public:
+  public:
     void Start() override;
 };
 
 // Active exactly when TouchPointAim differs from inverseToggle.
 class TouchPointAimToggle : public Component {
-public:
+  public:
     bool inverseToggle = false;
     void Start() override;
 };
 
 // Active exactly when InteractiveObjects is on.
 class InteractiveObjectToggle : public Component {
-public:
+  public:
     void Start() override;
 };
 
 // The third click opens the publisher's cohort debug menu.
 class ABTestDebugButton : public Component {
-public:
+  public:
     int ClickLeft = 2;
     void OnDebugButtonClicked();
 };

@@ -47,15 +47,17 @@ bool FillBalanceInputFromAssets(const AssetDatabase& assets, const BalanceAssetI
         return false;
     }
     if (input.adjustedBalancing || input.adjustedBalancingV2) {
-        const auto* replacement =
-            ids.replacementPowerUpgrade.empty() ? nullptr : assets.Get<Upgrade>(ids.replacementPowerUpgrade);
+        const auto* replacement = ids.replacementPowerUpgrade.empty()
+                                      ? nullptr
+                                      : assets.Get<Upgrade>(ids.replacementPowerUpgrade);
         if (replacement) {
             power = replacement;
         } else {
             notes.push_back(fmt::format(
                 "the adjusted balancing replaces the power upgrade, but {}: '{}' is used",
-                ids.replacementPowerUpgrade.empty() ? std::string("no replacement is named")
-                                                    : Missing(assets, ids.replacementPowerUpgrade, "Upgrade"),
+                ids.replacementPowerUpgrade.empty()
+                    ? std::string("no replacement is named")
+                    : Missing(assets, ids.replacementPowerUpgrade, "Upgrade"),
                 ids.powerUpgrade));
         }
     }

@@ -21,7 +21,9 @@ BalanceSplitOutcome Outcome(const BalanceReportInput& input, EnemyBalancingInput
                             float mirrorDraw) {
     // The game draws the split from [-0.1, 0.1] and, with the mirror balancing,
     // each mirror draw from [-1, 1]; the report pins every draw by its range.
-    game.randomRange = [split, mirrorDraw](float, float max) { return max > 0.5f ? mirrorDraw : split; };
+    game.randomRange = [split, mirrorDraw](float, float max) {
+        return max > 0.5f ? mirrorDraw : split;
+    };
     const EnemyBalancingResult result = BalanceEnemy(game);
 
     BalanceSplitOutcome out;
@@ -31,7 +33,8 @@ BalanceSplitOutcome Outcome(const BalanceReportInput& input, EnemyBalancingInput
     out.powerBudget = EnemyPowerBudget(result.budget, split);
     out.healthLevel = result.healthLevel;
     out.powerLevel = result.powerLevel;
-    out.healthAtLevel = static_cast<float>(RoundToInt(ValueOrZero(input.health, result.healthLevel)));
+    out.healthAtLevel =
+        static_cast<float>(RoundToInt(ValueOrZero(input.health, result.healthLevel)));
     out.powerAtLevel = ValueOrZero(input.power, result.powerLevel);
     out.health = result.maxHealth;
     out.power = result.baseDamage;
@@ -65,8 +68,9 @@ BalanceRow Row(const BalanceReportInput& input, int level, BalanceStage stage) {
     row.l = EnemyBalancingLevel(level, row.D);
     row.growth = EnemyGrowth(row.l);
     row.bossFactor = game.bossBattle ? EnemyBossFactor(input.improvedBosses) : 0.0f;
-    row.budget = EnemyBudget(EnemyBudgetFormulaFor(input.adjustedBalancing, input.adjustedBalancingV2), level,
-                             row.D, row.L, game.dummyLevel);
+    row.budget =
+        EnemyBudget(EnemyBudgetFormulaFor(input.adjustedBalancing, input.adjustedBalancingV2),
+                    level, row.D, row.L, game.dummyLevel);
     for (std::size_t i = 0; i < row.outcomes.size(); ++i) {
         row.outcomes[i] = Outcome(input, game, kBalanceSplits[i], kBalanceMirrorDraws[i]);
     }

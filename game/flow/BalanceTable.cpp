@@ -29,18 +29,20 @@ nlohmann::ordered_json Tidy(float value) {
 std::string BalanceCsv(const std::vector<BalanceRow>& rows) {
     std::string out = "level,stage,dummy,D,L,l,growth,boss_factor,budget";
     for (const char* p : kOutcomeNames) {
-        out += fmt::format(",{0}_s,{0}_r,{0}_health_budget,{0}_power_budget,{0}_health_level,{0}_power_level"
-                           ",{0}_health_at_level,{0}_power_at_level,{0}_health,{0}_power",
-                           p);
+        out += fmt::format(
+            ",{0}_s,{0}_r,{0}_health_budget,{0}_power_budget,{0}_health_level,{0}_power_level"
+            ",{0}_health_at_level,{0}_power_at_level,{0}_health,{0}_power",
+            p);
     }
     out += ",player_health,player_power\n";
     for (const BalanceRow& row : rows) {
         out += fmt::format("{},{},{},{},{},{},{},{},{}", row.level, BalanceStageName(row.stage),
-                           row.dummyLevel ? 1 : 0, row.D, row.L, row.l, row.growth, row.bossFactor, row.budget);
+                           row.dummyLevel ? 1 : 0, row.D, row.L, row.l, row.growth, row.bossFactor,
+                           row.budget);
         for (const BalanceSplitOutcome& o : row.outcomes) {
-            out += fmt::format(",{},{},{},{},{},{},{},{},{},{}", o.split, o.mirrorDraw, o.healthBudget,
-                               o.powerBudget, o.healthLevel, o.powerLevel, o.healthAtLevel, o.powerAtLevel,
-                               o.health, o.power);
+            out += fmt::format(",{},{},{},{},{},{},{},{},{},{}", o.split, o.mirrorDraw,
+                               o.healthBudget, o.powerBudget, o.healthLevel, o.powerLevel,
+                               o.healthAtLevel, o.powerAtLevel, o.health, o.power);
         }
         out += fmt::format(",{},{}\n", row.playerHealth, row.playerPower);
     }

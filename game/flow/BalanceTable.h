@@ -21,8 +21,9 @@ std::string BalanceCsv(const std::vector<BalanceRow>& rows);
 
 // {"cohort", "fromLevel", "toLevel", "dummyLevels", "levelsBetweenBossBattles",
 //  "playerLevels" ("saved" or "level": what the mirror balancing read),
-//  "switches": {"AdjustedBalancing", "AdjustedBalancingV2", "AdjustedBalancingV3", "ImprovedBosses"},
-//  "rows": [{"level", "stage", "dummyLevel", "D", "L", "l", "growth", "bossFactor", "budget",
+//  "switches": {"AdjustedBalancing", "AdjustedBalancingV2", "AdjustedBalancingV3",
+//  "ImprovedBosses"}, "rows": [{"level", "stage", "dummyLevel", "D", "L", "l", "growth",
+//  "bossFactor", "budget",
 //            "player": {"health", "power"},
 //            "outcomes": [{"s", "r", "healthBudget", "powerBudget", "healthLevel", "powerLevel",
 //                          "healthAtLevel", "powerAtLevel", "health", "power"} x 3]}]}

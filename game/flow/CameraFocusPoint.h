@@ -15,14 +15,14 @@ namespace duel {
 class TargetGroup;
 
 class CameraFocusPoint : public Component {
-public:
+  public:
     float weight = 0.5f;  // as an enemy of a one-against-one fight counts
     float radius = 1.5f;  // world units
 
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Ref<TargetGroup> group_;
 };
 

@@ -13,7 +13,8 @@ constexpr float kEnemyRadius = 1.5f;
 
 }  // namespace
 
-std::vector<TargetGroup::Target> CameraTargetsFor(Transform* player, const std::vector<Transform*>& enemies) {
+std::vector<TargetGroup::Target> CameraTargetsFor(Transform* player,
+                                                  const std::vector<Transform*>& enemies) {
     std::vector<TargetGroup::Target> targets;
     targets.reserve(enemies.size() + 1);
     targets.push_back({player, kPlayerWeight, kPlayerRadius});
@@ -26,7 +27,8 @@ void DetermineCameraTargets(GameManager& gameManager) {
     TargetGroup* group = gameManager.defaultVirtualCameraTargetGroup.Get();
     if (!group) return;
     std::vector<Transform*> enemies;
-    for (GameManagerShooter* enemy : gameManager.GetActiveAndAliveEnemyShooters()) enemies.push_back(&enemy->transform());
+    for (GameManagerShooter* enemy : gameManager.GetActiveAndAliveEnemyShooters())
+        enemies.push_back(&enemy->transform());
     GameManagerShooter* player = gameManager.playerShooter.Get();
     group->targets = CameraTargetsFor(player ? &player->transform() : nullptr, enemies);
 }

@@ -17,7 +17,8 @@ class Transform;
 
 // The members for the player's transform (may be null: it is still listed, and
 // the group skips a missing member) and the enemies' transforms, in that order.
-std::vector<TargetGroup::Target> CameraTargetsFor(Transform* player, const std::vector<Transform*>& enemies);
+std::vector<TargetGroup::Target> CameraTargetsFor(Transform* player,
+                                                  const std::vector<Transform*>& enemies);
 
 // Rebuilds the level controller's defaultVirtualCameraTargetGroup from its player
 // and GetActiveAndAliveEnemyShooters(). Does nothing without a target group.

@@ -19,7 +19,7 @@ struct CharacterData {
     std::string characterName;
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
-    TemplateRef alternativeBody;             // may be empty
+    TemplateRef alternativeBody;              // may be empty
     const HeadwearAsset* headwear = nullptr;  // may be empty
     const PowerupAsset* powerup = nullptr;    // a boss's powerup; may be empty
     const VoiceAsset* voice = nullptr;

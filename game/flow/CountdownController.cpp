@@ -9,7 +9,9 @@ namespace duel {
 namespace {
 
 // Whole seconds, the fraction dropped (towards zero).
-int WholeSeconds(float seconds) { return static_cast<int>(seconds); }
+int WholeSeconds(float seconds) {
+    return static_cast<int>(seconds);
+}
 
 }  // namespace
 
@@ -19,7 +21,9 @@ void CountdownController::Init() {
     countdownEnded = false;
 }
 
-void CountdownController::OnEnable() { Init(); }
+void CountdownController::OnEnable() {
+    Init();
+}
 
 void CountdownController::Start() {
     // A countdown runs only when the level controller switches it on.
@@ -39,6 +43,8 @@ void CountdownController::Update() {
     if (countdownReference.Value() != whole) countdownReference.SetValue(whole);
 }
 
-void CountdownController::OnDisable() { countdownReference.SetValue(0); }
+void CountdownController::OnDisable() {
+    countdownReference.SetValue(0);
+}
 
 }  // namespace duel

@@ -15,9 +15,9 @@
 namespace duel {
 
 class CountdownController : public GameManagerCountdown {
-public:
-    float countdownValue = 0.0f;   // seconds left
-    float countdownFrom = 60.0f;   // seconds
+  public:
+    float countdownValue = 0.0f;           // seconds left
+    float countdownFrom = 60.0f;           // seconds
     SharedRef<int> countdownReference{0};  // the whole seconds shown
     bool countdownEnded = false;
 

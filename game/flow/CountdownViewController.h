@@ -18,7 +18,7 @@ namespace duel {
 class Transform;
 
 class CountdownViewController : public Component {
-public:
+  public:
     // Seconds of the pop in and out.
     static constexpr float kPopDuration = 0.25f;
 
@@ -29,7 +29,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     Tween pop_;
 };
 

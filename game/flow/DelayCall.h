@@ -9,7 +9,7 @@
 namespace duel {
 
 class DelayCall : public Component {
-public:
+  public:
     bool resetOnEnable = true;
     SharedRef<float> delay{0.0f};  // seconds, game time
     float elapsedTime = 0.0f;      // seconds, game time

@@ -21,8 +21,8 @@
 
 #include "game/flow/Encounter.h"
 #include "game/flow/GameManagerEncounters.h"
-#include "platform/core/Ref.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Ref.h"
 #include "platform/path/SplinePath.h"
 
 namespace duel {

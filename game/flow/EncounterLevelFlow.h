@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/flow/EncounterShop.h"
-#include "platform/core/Ref.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Ref.h"
 
 namespace duel {
 

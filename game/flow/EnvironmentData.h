@@ -18,8 +18,8 @@ struct RegularBackdrops {
     bool operator==(const RegularBackdrops& other) const {
         const SceneRecord a = backdropScene.Value();
         const SceneRecord b = other.backdropScene.Value();
-        return levelBarrier == other.levelBarrier && a.sceneName == b.sceneName && a.sceneIndex == b.sceneIndex &&
-               a.isSceneEnabled == b.isSceneEnabled;
+        return levelBarrier == other.levelBarrier && a.sceneName == b.sceneName &&
+               a.sceneIndex == b.sceneIndex && a.isSceneEnabled == b.isSceneEnabled;
     }
 };
 

@@ -43,8 +43,10 @@ void RegisterFightViewTypes(TypeRegistry& r) {
         .Field("completeIcon", &StageProgressController::completeIcon)
         .Field("followStages", &StageProgressController::followStages)
         .Method("BuildStageProgress", &StageProgressController::BuildStageProgress)
-        .Method("SetProgress", static_cast<void (StageProgressController::*)(int)>(&StageProgressController::SetProgress))
-        .Method("SetProgress", static_cast<void (StageProgressController::*)()>(&StageProgressController::SetProgress))
+        .Method("SetProgress", static_cast<void (StageProgressController::*)(int)>(
+                                   &StageProgressController::SetProgress))
+        .Method("SetProgress", static_cast<void (StageProgressController::*)()>(
+                                   &StageProgressController::SetProgress))
         .Method("Hide", &StageProgressController::Hide)
         .Method("RemoveAllProgressNodes", &StageProgressController::RemoveAllProgressNodes);
 

@@ -35,7 +35,8 @@ void RegisterFlowTypes(TypeRegistry& r) {
     r.Record<WeaponUpgradeData>("WeaponUpgradeData")
         .Field("weapons", &WeaponUpgradeData::weapons)
         .Field("upgradesBetweenWeaponChange", &WeaponUpgradeData::upgradesBetweenWeaponChange);
-    r.Record<HeadwearAsset>("HeadwearAsset").Field("representationTemplate", &HeadwearAsset::representationTemplate);
+    r.Record<HeadwearAsset>("HeadwearAsset")
+        .Field("representationTemplate", &HeadwearAsset::representationTemplate);
     r.Record<CharacterData>("CharacterData")
         .Field("characterName", &CharacterData::characterName)
         .Field("mesh", &CharacterData::mesh)
@@ -68,7 +69,8 @@ void RegisterFlowTypes(TypeRegistry& r) {
 
     r.Component<ABTestManager>("ABTestManager");
     r.Component<ArmSwingContraintABTestHelper>("ArmSwingContraintABTestHelper");
-    r.Component<TouchPointAimToggle>("TouchPointAimToggle").Field("inverseToggle", &TouchPointAimToggle::inverseToggle);
+    r.Component<TouchPointAimToggle>("TouchPointAimToggle")
+        .Field("inverseToggle", &TouchPointAimToggle::inverseToggle);
     r.Component<InteractiveObjectToggle>("InteractiveObjectToggle");
     r.Component<ABTestDebugButton>("ABTestDebugButton")
         .Field("ClickLeft", &ABTestDebugButton::ClickLeft)

@@ -89,15 +89,18 @@ void FullScreenMessage::ShowText(const std::string& text) {
     const FullScreenMessageAnimation& a = animation;
     Sequence anim = tweens.CreateSequence();
     if (RectTransform* banner = BackgroundShadow.Get()) {
-        anim.Insert(0.0f, TweenScaleY(tweens, *banner, _defaultBGScale * a.bannerOvershoot, a.bannerGrowDuration));
-        anim.Insert(a.bannerSettleAt, TweenScaleY(tweens, *banner, _defaultBGScale, a.bannerSettleDuration));
+        anim.Insert(0.0f, TweenScaleY(tweens, *banner, _defaultBGScale * a.bannerOvershoot,
+                                      a.bannerGrowDuration));
+        anim.Insert(a.bannerSettleAt,
+                    TweenScaleY(tweens, *banner, _defaultBGScale, a.bannerSettleDuration));
     }
     if (duel::CanvasGroup* group = CanvasGroup.Get()) {
         anim.Insert(0.0f, TweenFade(*group, 1.0f, a.fadeInDuration));
         anim.Insert(a.fadeOutAt, TweenFade(*group, 0.0f, a.fadeOutDuration));
     }
     if (textTr) {
-        anim.Insert(a.slideAt, TweenAnchorPosX(*textTr, screenWidth * a.slideOvershoot, a.slideDuration));
+        anim.Insert(a.slideAt,
+                    TweenAnchorPosX(*textTr, screenWidth * a.slideOvershoot, a.slideDuration));
         anim.Insert(a.textSettleAt, TweenAnchorPosX(*textTr, 0.0f, a.textSettleDuration));
     }
     // The animation ends with the fade-out, whichever parts there are.

@@ -3,13 +3,13 @@
 // "BOSS\nBATTLE!" and fades out. One per scene, reached through Instance().
 //
 // ShowText(text) switches TextParent on and plays, in seconds from the call (game
-// time; the defaults of `animation`, FullScreenMessageAnimation.h): at 0 the banner (BackgroundShadow) grows to 1.05 of its vertical scale over
-// 0.2 while the whole message (CanvasGroup) fades in over 0.2; at 0.1 the text,
-// which starts half a screen width off to the left, slides to a tenth of the screen
-// width right of its place over 0.2; at 0.2 the banner settles back over 0.05; at
-// 0.3 the text settles in place over 0.05; at 0.9 the message fades out over 0.75,
-// and at the end (1.65) TextParent goes off. A new message cuts a running one off
-// and starts from the beginning.
+// time; the defaults of `animation`, FullScreenMessageAnimation.h): at 0 the banner
+// (BackgroundShadow) grows to 1.05 of its vertical scale over 0.2 while the whole message
+// (CanvasGroup) fades in over 0.2; at 0.1 the text, which starts half a screen width off to the
+// left, slides to a tenth of the screen width right of its place over 0.2; at 0.2 the banner
+// settles back over 0.05; at 0.3 the text settles in place over 0.05; at 0.9 the message fades out
+// over 0.75, and at the end (1.65) TextParent goes off. A new message cuts a running one off and
+// starts from the beginning.
 //
 // A text with a line break is laid out on two lines: the text takes the two-line
 // anchors and MultiLineSpacing; any other text takes the anchors it had in the
@@ -36,16 +36,16 @@ class UiText;
 class World;
 
 class FullScreenMessage : public Component {
-public:
+  public:
     // ---- Fields ("editor": set by data) ------------------------------------------------
-    Ref<duel::CanvasGroup> CanvasGroup;     // fades the whole message
-    Ref<RectTransform> TextParent;          // switched on while a message shows
-    Ref<UiText> Text;                       // the message text (its object has a RectTransform)
-    Ref<RectTransform> BackgroundShadow;    // the banner behind the text
+    Ref<duel::CanvasGroup> CanvasGroup;   // fades the whole message
+    Ref<RectTransform> TextParent;        // switched on while a message shows
+    Ref<UiText> Text;                     // the message text (its object has a RectTransform)
+    Ref<RectTransform> BackgroundShadow;  // the banner behind the text
     glm::vec2 MinTwoLineTextAnchor{0.0f, 0.4f};
     glm::vec2 MaxTwoLineTextAnchor{1.0f, 0.6f};
-    float BackgroundAnchorRatio = 1.0f;     // not positive reads as 1
-    float MultiLineSpacing = 0.0f;          // canvas units between the two lines
+    float BackgroundAnchorRatio = 1.0f;  // not positive reads as 1
+    float MultiLineSpacing = 0.0f;       // canvas units between the two lines
     FullScreenMessageAnimation animation;
 
     // The single instance: the first message created, else the first found among
@@ -70,7 +70,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     // Remembers the editor's layout and switches TextParent off; once.
     void SetUp();
 

@@ -50,10 +50,10 @@
 #include "game/flow/WeaponAsset.h"
 #include "game/reactive/StyledUiTextComponent.h"
 #include "platform/assets/TemplateRef.h"
+#include "platform/base/Signal.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
-#include "platform/base/Signal.h"
 #include "platform/events/EventMessage.h"
 #include "platform/shared/SharedRef.h"
 #include "platform/time/Routine.h"
@@ -72,7 +72,7 @@ class VirtualCamera;
 struct Upgrade;
 
 class GameManager : public Component {
-public:
+  public:
     // The stored preference keys (integers, default 0).
     static constexpr const char* kEnvironmentIndexKey = "environmentIndex";
     static constexpr const char* kFactionIndexKey = "factionIndex";
@@ -242,7 +242,8 @@ public:
     void SetEnemyStats(GameManagerShooter* shooter);
     void SetRandomEnemyWeapon(GameManagerShooter* shooter);
     void SetRandomEnemyShooterSkin(GameManagerShooter* shooter);
-    void SetRandomEnemyShooterSkin(GameManagerShooter* shooter, SharedRef<CharacterData>& character);
+    void SetRandomEnemyShooterSkin(GameManagerShooter* shooter,
+                                   SharedRef<CharacterData>& character);
     void InitializeEnemyShooter(GameManagerShooter* shooter);
     // Setting up the current encounter (the encounters' own rules, through hooks).
     void InitializeEncounter();
@@ -275,7 +276,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     // GameManagerEvents.cpp
     void OnLoadGame();
     void OnGameLoaded();

@@ -4,8 +4,8 @@
 #include "game/flow/ABTestManager.h"
 #include "game/flow/BackdropChoice.h"
 #include "game/flow/GameManager.h"
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 
@@ -32,8 +32,9 @@ constexpr float kGameLoadedDelay = 0.4f;
 void GameManager::ComputeLinearProgression() {
     const std::vector<std::vector<int>> barriers = Barriers(environmentDataListToUse());
     linearProgressionMaxLevel = ComputeLinearProgressionMaxLevel(
-        ABTestManager::LinearLevelProgression, levelRules ? static_cast<int>(levelRules->dummyLevels.size()) : 0,
-        barriers, levelRules ? levelRules->levelsBetweenBossBattles : 0);
+        ABTestManager::LinearLevelProgression,
+        levelRules ? static_cast<int>(levelRules->dummyLevels.size()) : 0, barriers,
+        levelRules ? levelRules->levelsBetweenBossBattles : 0);
 }
 
 void GameManager::SetRandomEnvironmentBackdropScene(bool changeBackdrop) {
@@ -78,25 +79,35 @@ void GameManager::SetRandomEnvironmentBackdropScene(bool changeBackdrop) {
     bonusStageBackdropIndex = choice.state.bonusStageBackdropIndex;
 
     auto environment = [&](int index) -> const EnvironmentData* {
-        return index >= 0 && index < static_cast<int>(environments.size()) ? environments[static_cast<std::size_t>(index)]
-                                                                           : nullptr;
+        return index >= 0 && index < static_cast<int>(environments.size())
+                   ? environments[static_cast<std::size_t>(index)]
+                   : nullptr;
     };
     switch (choice.source) {
-        case BackdropChoice::Source::None: return;
-        case BackdropChoice::Source::TestScene: LoadBackdrop(test); return;
+        case BackdropChoice::Source::None:
+            return;
+        case BackdropChoice::Source::TestScene:
+            LoadBackdrop(test);
+            return;
         case BackdropChoice::Source::Regular: {
             const EnvironmentData* e = environment(choice.environmentIndex);
-            if (e && choice.backdropIndex >= 0 && choice.backdropIndex < static_cast<int>(e->regularBackdrops.size())) {
-                LoadBackdrop(e->regularBackdrops[static_cast<std::size_t>(choice.backdropIndex)].backdropScene.Value());
+            if (e && choice.backdropIndex >= 0 &&
+                choice.backdropIndex < static_cast<int>(e->regularBackdrops.size())) {
+                LoadBackdrop(e->regularBackdrops[static_cast<std::size_t>(choice.backdropIndex)]
+                                 .backdropScene.Value());
             }
             return;
         }
         case BackdropChoice::Source::EnvironmentBonus:
-            if (const EnvironmentData* e = environment(choice.environmentIndex)) LoadBackdrop(e->bonusBackdropScene.Value());
+            if (const EnvironmentData* e = environment(choice.environmentIndex))
+                LoadBackdrop(e->bonusBackdropScene.Value());
             return;
         case BackdropChoice::Source::SharedBonus:
-            if (choice.bonusBackdropIndex >= 0 && choice.bonusBackdropIndex < static_cast<int>(bonusStageBackdrops.size())) {
-                LoadBackdrop(bonusStageBackdrops[static_cast<std::size_t>(choice.bonusBackdropIndex)].Value());
+            if (choice.bonusBackdropIndex >= 0 &&
+                choice.bonusBackdropIndex < static_cast<int>(bonusStageBackdrops.size())) {
+                LoadBackdrop(
+                    bonusStageBackdrops[static_cast<std::size_t>(choice.bonusBackdropIndex)]
+                        .Value());
             }
             return;
     }
@@ -123,7 +134,8 @@ void GameManager::OnBackdropSceneLoaded(Scene& scene, LoadSceneMode mode) {
         if (!OnEncounterPath()) {
             playerSpawn = root->Find("PlayerSpawn");
             enemySpawn = root->Find("EnemySpawn");
-            if ((IsBonusStage() || testNoEnemyShooter) && enemyShooter) enemyShooter->gameObject().SetActive(false);
+            if ((IsBonusStage() || testNoEnemyShooter) && enemyShooter)
+                enemyShooter->gameObject().SetActive(false);
         } else {
             // The encounters' own wiring (the walk's paths, the pool of extra enemies,
             // the first encounter) is the encounters' part; the main enemy fights again
@@ -140,7 +152,8 @@ void GameManager::OnBackdropSceneLoaded(Scene& scene, LoadSceneMode mode) {
     }
     if (CurrentStage() == 0) DetermineLevelStages();
     const bool enable = !testNoEnemyShooter && !IsBonusStage();
-    for (const Ref<GameManagerShooter>& other : otherEnemyShooters) EnableEnemyShooter(other.Get(), enable);
+    for (const Ref<GameManagerShooter>& other : otherEnemyShooters)
+        EnableEnemyShooter(other.Get(), enable);
     SendDelayedEvent("GameLoaded", kGameLoadedDelay);
 }
 

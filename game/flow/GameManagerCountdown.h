@@ -8,7 +8,7 @@
 namespace duel {
 
 class GameManagerCountdown : public Component {
-public:
+  public:
     // Seconds the next countdown starts from.
     virtual void SetCountdownFrom(float seconds) = 0;
 };

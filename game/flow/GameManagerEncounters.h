@@ -11,7 +11,7 @@
 namespace duel {
 
 class GameManagerEncounters : public Component {
-public:
+  public:
     // The number of opponent encounters of the scene (the stages of its level).
     virtual int OpponentEncounterCount() const = 0;
     // Index of the current encounter, from 0.

@@ -15,7 +15,9 @@ namespace duel {
 
 namespace {
 
-bool Usable(const GameManagerShooter* shooter) { return shooter != nullptr && shooter->gameObject().activeSelf(); }
+bool Usable(const GameManagerShooter* shooter) {
+    return shooter != nullptr && shooter->gameObject().activeSelf();
+}
 
 EnemyBalancingUpgrade CurvesOf(const Upgrade* upgrade) {
     EnemyBalancingUpgrade out;
@@ -83,7 +85,8 @@ void GameManager::SetRandomEnemyShooterSkin(GameManagerShooter* shooter) {
     SetRandomEnemyShooterSkin(shooter, currentEnemy);
 }
 
-void GameManager::SetRandomEnemyShooterSkin(GameManagerShooter* shooter, SharedRef<CharacterData>& character) {
+void GameManager::SetRandomEnemyShooterSkin(GameManagerShooter* shooter,
+                                            SharedRef<CharacterData>& character) {
     if (!Usable(shooter)) return;
     if (factionIndex < 0 || factionIndex >= static_cast<int>(factionData.size())) return;
     const FactionData* faction = factionData[static_cast<std::size_t>(factionIndex)];
@@ -91,7 +94,8 @@ void GameManager::SetRandomEnemyShooterSkin(GameManagerShooter* shooter, SharedR
     const CharacterData* drawn = nullptr;
     if (isLevelBossBattle) {
         if (faction->bosses.empty()) return;
-        drawn = faction->bosses[static_cast<std::size_t>(world().random().Range(0, static_cast<int>(faction->bosses.size())))];
+        drawn = faction->bosses[static_cast<std::size_t>(
+            world().random().Range(0, static_cast<int>(faction->bosses.size())))];
     } else {
         const int count = static_cast<int>(faction->regularEnemies.size());
         if (count == 0) return;
@@ -116,7 +120,8 @@ void GameManager::InitializeEnemyShooter(GameManagerShooter* shooter) {
     } else {
         for (std::size_t p = 0; p < otherEnemyShooters.size(); ++p) {
             if (otherEnemyShooters[p].Get() != shooter) continue;
-            if (p < otherCurrentEnemyData.size()) SetRandomEnemyShooterSkin(shooter, otherCurrentEnemyData[p].characterData);
+            if (p < otherCurrentEnemyData.size())
+                SetRandomEnemyShooterSkin(shooter, otherCurrentEnemyData[p].characterData);
             break;
         }
     }

@@ -5,9 +5,9 @@
 
 #include "game/flow/ABTestManager.h"
 #include "game/flow/GameManager.h"
+#include "platform/base/Log.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/events/EventBus.h"
 #include "platform/sdk/TesselKit.h"
@@ -36,7 +36,8 @@ void TrackAnalytics(const std::string& name, EventProperties properties) {
 }
 
 void TrackRvTrigger(const char* rvType) {
-    TrackAnalytics("rv_trigger", {{"rv_type", std::string(rvType)}, {"rv_loaded", TesselKit::IsRewardedVideoAvailable()}});
+    TrackAnalytics("rv_trigger", {{"rv_type", std::string(rvType)},
+                                  {"rv_loaded", TesselKit::IsRewardedVideoAvailable()}});
 }
 
 void SetObjectActive(const Ref<VirtualCamera>& camera, bool active) {
@@ -56,7 +57,8 @@ void GameManager::OnMessage(const EventMessage& message) {
     if (name == "BuyPowerUp") ShowPowerupSpinWheelPopup(true);
     if (name == "PickPowerUp") StartRoutine(DelayedPowerupSelect());
     if (name == "LevelCompleted" || name == "LevelFailed") OnLevelEnd(name == "LevelFailed");
-    if (name == "Headshot" || name == "ExplosiveHit") SetSlowMotion(message.source.Get(), kHitSlowMotionDuration);
+    if (name == "Headshot" || name == "ExplosiveHit")
+        SetSlowMotion(message.source.Get(), kHitSlowMotionDuration);
     if (name == "EndSlowMotion") endSlowMotion = true;
     if (name == "LeaveInGameShop" && hooks.leaveInGameShop) hooks.leaveInGameShop();
 }
@@ -86,7 +88,8 @@ void GameManager::RequestInterstitial(std::function<void()> onComplete) {
 void GameManager::OnLoadGame() {
     if (isFirstLoad) {
         isFirstLoad = false;
-    } else if (!isOnAdsOnboarding.Value() && (!ABTestManager::BossOnlyAds || IsBossEnemyStage() || !wonLast)) {
+    } else if (!isOnAdsOnboarding.Value() &&
+               (!ABTestManager::BossOnlyAds || IsBossEnemyStage() || !wonLast)) {
         RequestInterstitial({});
     }
     SetCanBeRevived(true);
@@ -105,7 +108,8 @@ void GameManager::OnGameLoaded() {
         bus.Send("NewLevelLoaded", &gameObject());
         if (showPowerupSelect) {
             const int dummyEnvironments = static_cast<int>(dummyLevels.size());
-            if (CurrentLevel() > dummyEnvironments + 1 && ABTestManager::SelectPowerup) bus.Send("PickPowerUp");
+            if (CurrentLevel() > dummyEnvironments + 1 && ABTestManager::SelectPowerup)
+                bus.Send("PickPowerUp");
         } else {
             showPowerupSelect = true;
         }
@@ -117,8 +121,11 @@ void GameManager::OnGameLoaded() {
         playPromptText.SetText(prompt);
         if (helpMenuText) helpMenuText->SetText(help);
     };
-    if (ABTestManager::DifferentControls) setTexts("HOLD ANYWHERE TO AIM\nRELEASE TO SHOOT", "HOLD ANYWHERE TO AIM\nRELEASE TO SHOOT");
-    if (ABTestManager::DifferentControlsTap) setTexts("TAP ANYWHERE TO SHOOT", "TAP ANYWHERE\nTO SHOOT");
+    if (ABTestManager::DifferentControls)
+        setTexts("HOLD ANYWHERE TO AIM\nRELEASE TO SHOOT",
+                 "HOLD ANYWHERE TO AIM\nRELEASE TO SHOOT");
+    if (ABTestManager::DifferentControlsTap)
+        setTexts("TAP ANYWHERE TO SHOOT", "TAP ANYWHERE\nTO SHOOT");
     if (ABTestManager::TouchPointAim) setTexts("TAP TO AIM & SHOOT", "TAP TO\nAIM & SHOOT");
 
     if (defaultVirtualCamera) {
@@ -150,7 +157,8 @@ void GameManager::OnGameLoaded() {
     encounterController->BackToFirstEncounter();
     if (IsEnemyShooterEnabled()) {
         InitializeEnemyShooter(enemyShooter.Get());
-        for (const Ref<GameManagerShooter>& other : otherEnemyShooters) InitializeEnemyShooter(other.Get());
+        for (const Ref<GameManagerShooter>& other : otherEnemyShooters)
+            InitializeEnemyShooter(other.Get());
     }
     enemyCountInStage.SetValue(static_cast<int>(GetActiveEnemyShooters().size()));
     if (playerShooter) playerShooter->LookAtOpponentInstant(true, false);
@@ -168,10 +176,12 @@ void GameManager::OnPlayGame() {
     }
     if ((IsBonusStage() && ABTestManager::BonusStagesWithCountdown) || testCountdown) {
         const auto& environments = environmentDataListToUse();
-        if (countdown && environmentIndex >= 0 && environmentIndex < static_cast<int>(environments.size()) &&
+        if (countdown && environmentIndex >= 0 &&
+            environmentIndex < static_cast<int>(environments.size()) &&
             environments[static_cast<std::size_t>(environmentIndex)]) {
             countdown->SetCountdownFrom(
-                static_cast<float>(environments[static_cast<std::size_t>(environmentIndex)]->bonusStageCountdownDuration));
+                static_cast<float>(environments[static_cast<std::size_t>(environmentIndex)]
+                                       ->bonusStageCountdownDuration));
         }
         if (countdown) countdown->SetEnabled(true);
     }
@@ -182,12 +192,14 @@ void GameManager::OnPlayGame() {
 }
 
 void GameManager::OnEndOfFight() {
-    const bool decided = IsDummyLevel(CurrentLevel()) || IsBonusStage() || AreAllEnemiesDefeated() || IsPlayerDefeated();
+    const bool decided = IsDummyLevel(CurrentLevel()) || IsBonusStage() ||
+                         AreAllEnemiesDefeated() || IsPlayerDefeated();
     if (decided) encounterOver = true;
     if (decided || encounterOver) {
         GameManagerShooter* leader = GetLeader();
         const bool playerLeads = leader != nullptr && leader == playerShooter.Get();
-        const float delay = (IsBonusStage() || testNoEnemyShooter) ? kLevelEndDelayBonusOrNoEnemy : kLevelEndDelay;
+        const float delay =
+            (IsBonusStage() || testNoEnemyShooter) ? kLevelEndDelayBonusOrNoEnemy : kLevelEndDelay;
         EventBus& bus = world().Get<EventBus>();
 
         if (!OnEncounterPath()) {
@@ -197,7 +209,8 @@ void GameManager::OnEndOfFight() {
             }
         } else if (playerLeads) {
             TrackRvTrigger("MultiplyRewardOffer");
-            bus.Send(encounterController->IsLastEncounter() ? "FinalVictoryScreen" : "TransitionVictoryScreen",
+            bus.Send(encounterController->IsLastEncounter() ? "FinalVictoryScreen"
+                                                            : "TransitionVictoryScreen",
                      &gameObject());
         }
 
@@ -216,11 +229,13 @@ void GameManager::OnEndOfFight() {
         if (playerLeads) {
             playerShooter->DoDance(delay / 3.0f);
         } else {
-            for (GameManagerShooter* enemy : GetActiveAndAliveEnemyShooters()) enemy->DoDance(delay / 3.0f);
+            for (GameManagerShooter* enemy : GetActiveAndAliveEnemyShooters())
+                enemy->DoDance(delay / 3.0f);
         }
 
         SendDelayedEvent(playerLeads ? "LevelCompleted" : "LevelFailed", delay);
-        if (isLevelBossBattle && playerLeads) SendDelayedEvent("BossDefeated", delay + kBossDefeatedExtraDelay);
+        if (isLevelBossBattle && playerLeads)
+            SendDelayedEvent("BossDefeated", delay + kBossDefeatedExtraDelay);
     }
     if (countdown && countdown->enabled()) countdown->SetEnabled(false);
 }
@@ -232,7 +247,8 @@ void GameManager::OnMoveToNextEncounter() {
     DetermineCameraTargets();
     if (IsEnemyShooterEnabled()) {
         InitializeEnemyShooter(enemyShooter.Get());
-        for (const Ref<GameManagerShooter>& other : otherEnemyShooters) InitializeEnemyShooter(other.Get());
+        for (const Ref<GameManagerShooter>& other : otherEnemyShooters)
+            InitializeEnemyShooter(other.Get());
     }
     enemyCountInStage.SetValue(static_cast<int>(GetActiveEnemyShooters().size()));
     // The ad's completion may come after this controller is gone (its scene unloaded
@@ -244,8 +260,10 @@ void GameManager::OnMoveToNextEncounter() {
         if (gm->encounterController) gm->encounterController->MoveToEncounter();
         gm->encounterOver = false;
     };
-    if (isOnAdsOnboarding.Value()) moveOn();
-    else RequestInterstitial(moveOn);
+    if (isOnAdsOnboarding.Value())
+        moveOn();
+    else
+        RequestInterstitial(moveOn);
 }
 
 void GameManager::OnShooterFleeing() {
@@ -270,8 +288,8 @@ Routine GameManager::DelayedPowerupSelect() {
 }
 
 void GameManager::OnLevelEnd(bool failed) {
-    const bool adFirst =
-        ABTestManager::FSBeforeWinScreen && (!ABTestManager::BossOnlyAds || IsBossEnemyStage() || failed);
+    const bool adFirst = ABTestManager::FSBeforeWinScreen &&
+                         (!ABTestManager::BossOnlyAds || IsBossEnemyStage() || failed);
     if (!adFirst) {
         LevelEndContinuation(failed);
     } else if (isOnAdsOnboarding.Value()) {
@@ -288,8 +306,9 @@ void GameManager::LevelEndContinuation(bool failed) {
     GameManagerShooter* leader = GetLeader();
     const bool playerLeads = leader != nullptr && leader == playerShooter.Get();
     if (encounterController && !failed) {
-        TesselKit::TrackCustomEvent("EncounterCompleted", {{"level", std::to_string(CurrentLevel())},
-                                                           {"encounter", encounterController->EncounterIndex()}});
+        TesselKit::TrackCustomEvent("EncounterCompleted",
+                                    {{"level", std::to_string(CurrentLevel())},
+                                     {"encounter", encounterController->EncounterIndex()}});
     }
     if (!encounterController || IsLastLevelStage() || failed) {
         TesselKit::OnGameFinished(playerLeads, 0.0f, std::to_string(CurrentLevel()));
@@ -301,8 +320,10 @@ void GameManager::LevelEndContinuation(bool failed) {
     }
     wonLast = playerLeads;
     if (wonLast) {
-        if (IsLastLevelStage()) NextLevel();
-        else NextStage();
+        if (IsLastLevelStage())
+            NextLevel();
+        else
+            NextStage();
     }
     if (ABTestManager::PowerupsWithSpinnerPerEncounter) UnsetPowerups();
     WritePlayerData();

@@ -20,11 +20,14 @@ constexpr int kTargetFrameRate = 60;
 }  // namespace
 
 GameManager::GameManager() = default;
-GameManager::~GameManager() { UnplugFullScreenMessages(); }
+GameManager::~GameManager() {
+    UnplugFullScreenMessages();
+}
 
 PrefsStore& GameManager::Prefs() {
     if (prefs_) return *prefs_;
-    if (const SavedPrefs* saved = world().TryGet<SavedPrefs>(); saved && saved->store) return *saved->store;
+    if (const SavedPrefs* saved = world().TryGet<SavedPrefs>(); saved && saved->store)
+        return *saved->store;
     if (!ownPrefs_) ownPrefs_ = std::make_unique<PrefsStore>();
     return *ownPrefs_;
 }
@@ -35,10 +38,12 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-    messageConnection_ = world().Get<EventBus>().Subscribe([this](const EventMessage& m) { OnMessage(m); });
-    sceneLoadedConnection_ =
-        world().scenes().sceneLoaded.Connect([this](Scene& s, LoadSceneMode mode) { OnBackdropSceneLoaded(s, mode); });
-    sceneUnloadedConnection_ = world().scenes().sceneUnloaded.Connect([this](Scene& s) { OnBackdropSceneUnloaded(s); });
+    messageConnection_ =
+        world().Get<EventBus>().Subscribe([this](const EventMessage& m) { OnMessage(m); });
+    sceneLoadedConnection_ = world().scenes().sceneLoaded.Connect(
+        [this](Scene& s, LoadSceneMode mode) { OnBackdropSceneLoaded(s, mode); });
+    sceneUnloadedConnection_ =
+        world().scenes().sceneUnloaded.Connect([this](Scene& s) { OnBackdropSceneUnloaded(s); });
     PlugFullScreenMessages();
 }
 

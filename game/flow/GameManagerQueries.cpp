@@ -13,8 +13,12 @@ namespace duel {
 
 namespace {
 
-bool ActiveInHierarchy(const GameManagerShooter* s) { return s != nullptr && s->gameObject().activeInHierarchy(); }
-bool ActiveSelf(const GameManagerShooter* s) { return s != nullptr && s->gameObject().activeSelf(); }
+bool ActiveInHierarchy(const GameManagerShooter* s) {
+    return s != nullptr && s->gameObject().activeInHierarchy();
+}
+bool ActiveSelf(const GameManagerShooter* s) {
+    return s != nullptr && s->gameObject().activeSelf();
+}
 
 }  // namespace
 
@@ -47,7 +51,9 @@ bool GameManager::AreAllEnemiesDefeated() const {
     return true;
 }
 
-bool GameManager::IsPlayerDefeated() const { return playerShooter && playerShooter->CurrentHealth() <= 0; }
+bool GameManager::IsPlayerDefeated() const {
+    return playerShooter && playerShooter->CurrentHealth() <= 0;
+}
 
 GameManagerShooter* GameManager::GetLeader() const {
     if (AreAllEnemiesDefeated()) return playerShooter.Get();
@@ -65,7 +71,8 @@ GameManagerShooter* GameManager::GetLeader() const {
 
 void GameManager::ActivatePlayers(bool shootOnActivate) {
     if (playerShooter) {
-        const bool differentControls = ABTestManager::DifferentControls || ABTestManager::DifferentControlsTap;
+        const bool differentControls =
+            ABTestManager::DifferentControls || ABTestManager::DifferentControlsTap;
         playerShooter->SetActive(true, differentControls ? false : shootOnActivate);
     }
     if (!IsEnemyShooterEnabled()) return;
@@ -91,8 +98,9 @@ void GameManager::UnsetPowerups() {
 
 const WeaponAsset* GameManager::GetWeaponForPowerLevel(int powerLevel) const {
     if (!weaponUpgradeData) return nullptr;
-    const auto index = WeaponIndexForPowerLevel(powerLevel, weaponUpgradeData->upgradesBetweenWeaponChange,
-                                                weaponUpgradeData->weapons.size());
+    const auto index =
+        WeaponIndexForPowerLevel(powerLevel, weaponUpgradeData->upgradesBetweenWeaponChange,
+                                 weaponUpgradeData->weapons.size());
     return index ? weaponUpgradeData->weapons[*index] : nullptr;
 }
 
@@ -100,13 +108,15 @@ void GameManager::SetPlayerWeapon() {
     const int power = currentPowerLevel.Value();
     currentWeapon.SetValue(GetWeaponForPowerLevel(power));
     if (weaponUpgradeData) {
-        const auto next = NextWeaponIndexForPowerLevel(power, weaponUpgradeData->upgradesBetweenWeaponChange,
-                                                       weaponUpgradeData->weapons.size());
+        const auto next =
+            NextWeaponIndexForPowerLevel(power, weaponUpgradeData->upgradesBetweenWeaponChange,
+                                         weaponUpgradeData->weapons.size());
         nextWeapon.SetValue(next ? weaponUpgradeData->weapons[*next] : nullptr);
     } else {
         nextWeapon.SetValue(nullptr);
     }
-    if (playerShooter) playerShooter->SetWeapon(currentWeapon.Value(), std::nullopt, Color::White(), true);
+    if (playerShooter)
+        playerShooter->SetWeapon(currentWeapon.Value(), std::nullopt, Color::White(), true);
 }
 
 void GameManager::ShowPopup(Ref<PopupView>& remembered, const char* name, bool show) {
@@ -125,8 +135,12 @@ void GameManager::ShowEncounterStartPopup(bool show) {
     if (show || shownBefore) showPowerUpOffer.SetValue(show);
 }
 
-void GameManager::ShowPowerupSpinWheelPopup(bool show) { ShowPopup(powerupSpinWheelPopup, "PowerupSpinWheelPopup", show); }
+void GameManager::ShowPowerupSpinWheelPopup(bool show) {
+    ShowPopup(powerupSpinWheelPopup, "PowerupSpinWheelPopup", show);
+}
 
-void GameManager::ShowPowerupSelectPopup(bool show) { ShowPopup(powerupSelectPopup, "PowerupSelectPopup", show); }
+void GameManager::ShowPowerupSelectPopup(bool show) {
+    ShowPopup(powerupSelectPopup, "PowerupSelectPopup", show);
+}
 
 }  // namespace duel

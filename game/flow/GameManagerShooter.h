@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/core/Component.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Component.h"
 #include "platform/graphics/ShaderKind.h"
 #include "platform/math/Color.h"
 
@@ -25,7 +25,7 @@ struct PowerupAsset;
 struct WeaponAsset;
 
 class GameManagerShooter : public Component {
-public:
+  public:
     // Takes part in the fight (or not); `shoot` fires at once when activated.
     virtual void SetActive(bool value, bool shoot) = 0;
     // Back to full health, standing at `spawn` (null: where it is).
@@ -49,8 +49,9 @@ public:
     virtual bool IsDummy() const = 0;
     virtual void SetIsDummy(bool value) = 0;
     // `replacementShader` empty: the materials are left alone.
-    virtual void SetWeapon(const WeaponAsset* newWeapon, std::optional<ShaderKind> replacementShader,
-                           Color toonyColor, bool flash) = 0;
+    virtual void SetWeapon(const WeaponAsset* newWeapon,
+                           std::optional<ShaderKind> replacementShader, Color toonyColor,
+                           bool flash) = 0;
     // Null: nothing happens.
     virtual void SetSkin(const CharacterData* character) = 0;
     virtual void SetHeadwear(const HeadwearAsset* newHeadwear, bool matchMaterial) = 0;

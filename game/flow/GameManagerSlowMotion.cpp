@@ -13,7 +13,8 @@ SlowMotionHooks GameManager::ShooterSlowMotionHooks() {
         GameManager* gm = self.Get();
         if (!gm) return nullptr;
         std::vector<GameManagerShooter*> shooters{gm->playerShooter.Get(), gm->enemyShooter.Get()};
-        for (const Ref<GameManagerShooter>& other : gm->otherEnemyShooters) shooters.push_back(other.Get());
+        for (const Ref<GameManagerShooter>& other : gm->otherEnemyShooters)
+            shooters.push_back(other.Get());
         for (GameManagerShooter* shooter : shooters) {
             if (!shooter) continue;
             if (GameObject* opponent = shooter->FirstOpponentOfShot(shot)) return opponent;

@@ -18,9 +18,12 @@ const std::vector<const EnvironmentData*>& GameManager::environmentDataListToUse
 
 const StageType* GameManager::StageTypeOf(StageKind kind) const {
     switch (kind) {
-        case StageKind::Regular: return regularEnemyStageType;
-        case StageKind::Boss: return bossEnemyStageType;
-        case StageKind::Bonus: return bonusStageType;
+        case StageKind::Regular:
+            return regularEnemyStageType;
+        case StageKind::Boss:
+            return bossEnemyStageType;
+        case StageKind::Bonus:
+            return bonusStageType;
     }
     return nullptr;
 }
@@ -30,10 +33,14 @@ std::vector<StageKind> GameManager::StageKinds() const {
     // none of the three (or is missing) matches no kind.
     std::vector<StageKind> kinds;
     for (const StageType* type : CurrentLevelStages().stages) {
-        if (type != nullptr && type == regularEnemyStageType) kinds.push_back(StageKind::Regular);
-        else if (type != nullptr && type == bossEnemyStageType) kinds.push_back(StageKind::Boss);
-        else if (type != nullptr && type == bonusStageType) kinds.push_back(StageKind::Bonus);
-        else kinds.push_back(static_cast<StageKind>(-1));
+        if (type != nullptr && type == regularEnemyStageType)
+            kinds.push_back(StageKind::Regular);
+        else if (type != nullptr && type == bossEnemyStageType)
+            kinds.push_back(StageKind::Boss);
+        else if (type != nullptr && type == bonusStageType)
+            kinds.push_back(StageKind::Bonus);
+        else
+            kinds.push_back(static_cast<StageKind>(-1));
     }
     return kinds;
 }
@@ -42,15 +49,22 @@ void GameManager::DetermineLevelStages() {
     std::optional<int> encounters;
     if (encounterController) encounters = encounterController->OpponentEncounterCount();
     LevelStages stages;
-    for (StageKind kind : duel::DetermineLevelStages(IsDummyLevel(CurrentLevel()), encounters, ABTestManager::BonusStages())) {
+    for (StageKind kind : duel::DetermineLevelStages(IsDummyLevel(CurrentLevel()), encounters,
+                                                     ABTestManager::BonusStages())) {
         stages.stages.push_back(StageTypeOf(kind));
     }
     SetCurrentLevelStages(std::move(stages));
 }
 
-bool GameManager::IsRegularEnemyStage() const { return duel::IsRegularEnemyStage(StageKinds(), CurrentStage()); }
-bool GameManager::IsBossEnemyStage() const { return duel::IsBossEnemyStage(StageKinds(), CurrentStage()); }
-bool GameManager::IsBonusStage() const { return duel::IsBonusStage(StageKinds(), CurrentStage()); }
+bool GameManager::IsRegularEnemyStage() const {
+    return duel::IsRegularEnemyStage(StageKinds(), CurrentStage());
+}
+bool GameManager::IsBossEnemyStage() const {
+    return duel::IsBossEnemyStage(StageKinds(), CurrentStage());
+}
+bool GameManager::IsBonusStage() const {
+    return duel::IsBonusStage(StageKinds(), CurrentStage());
+}
 
 bool GameManager::IsLastLevelStage() const {
     return duel::IsLastLevelStage(StageKinds(), CurrentStage());
@@ -67,7 +81,8 @@ bool GameManager::IsDummyLevel(int level) const {
 }
 
 bool GameManager::OnEncounterPath() const {
-    return ABTestManager::Transition && !IsDummyLevel(CurrentLevel()) && !IsBonusStage() && encounterController;
+    return ABTestManager::Transition && !IsDummyLevel(CurrentLevel()) && !IsBonusStage() &&
+           encounterController;
 }
 
 void GameManager::NextStage() {
@@ -101,11 +116,12 @@ void GameManager::NextLevel() {
 void GameManager::ReadPlayerData() {
     PrefsStore& prefs = Prefs();
     levelIndex = CurrentLevel() - 1;
-    environmentIndex = StoredIndexOrZero(prefs.GetInt(kEnvironmentIndexKey, 0), environmentDataListToUse().size());
+    environmentIndex =
+        StoredIndexOrZero(prefs.GetInt(kEnvironmentIndexKey, 0), environmentDataListToUse().size());
     factionIndex = StoredIndexOrZero(prefs.GetInt(kFactionIndexKey, 0), factionData.size());
     if (ABTestManager::NextEnvAfterVisitingAllBackdrops) {
-        bonusStageBackdropIndex =
-            StoredIndexOrZero(prefs.GetInt(kBonusStageBackdropIndexKey, 0), bonusStageBackdrops.size());
+        bonusStageBackdropIndex = StoredIndexOrZero(prefs.GetInt(kBonusStageBackdropIndexKey, 0),
+                                                    bonusStageBackdrops.size());
     }
 }
 
@@ -113,7 +129,8 @@ void GameManager::WritePlayerData() {
     PrefsStore& prefs = Prefs();
     prefs.SetInt(kEnvironmentIndexKey, environmentIndex);
     prefs.SetInt(kFactionIndexKey, factionIndex);
-    if (ABTestManager::NextEnvAfterVisitingAllBackdrops) prefs.SetInt(kBonusStageBackdropIndexKey, bonusStageBackdropIndex);
+    if (ABTestManager::NextEnvAfterVisitingAllBackdrops)
+        prefs.SetInt(kBonusStageBackdropIndexKey, bonusStageBackdropIndex);
     prefs.Flush();
 }
 

@@ -29,18 +29,21 @@ struct FullScreenMessageRoute {
     void operator()(const std::string& text) const {
         GameManager* gm = owner.Get();
         if (!gm) return;
-        if (FullScreenMessage* message = FullScreenMessage::Instance(gm->world())) message->ShowText(text);
+        if (FullScreenMessage* message = FullScreenMessage::Instance(gm->world()))
+            message->ShowText(text);
     }
 };
 
 }  // namespace
 
 bool GameManager::TestRunTutorial() const {
-    return ABTestManager::ReworkOnboarding && !ABTestManager::DifferentControls && !ABTestManager::DifferentControlsTap &&
-           CurrentLevel() == kTutorialLevel;
+    return ABTestManager::ReworkOnboarding && !ABTestManager::DifferentControls &&
+           !ABTestManager::DifferentControlsTap && CurrentLevel() == kTutorialLevel;
 }
 
-void GameManager::RunTutorial() { StartRoutine(TutorialSequence()); }
+void GameManager::RunTutorial() {
+    StartRoutine(TutorialSequence());
+}
 
 Routine GameManager::TutorialSequence() {
     GameManagerShooter* player = playerShooter.Get();
@@ -59,7 +62,8 @@ Routine GameManager::TutorialSequence() {
     const auto canSwing = [this, &shots] {
         TutorialView* view = tutorialView.Get();
         GameManagerShooter* p = playerShooter.Get();
-        return view && view->SwingTutorialAimTarget() && p && p->WeaponPropTransform() && shots.Connected();
+        return view && view->SwingTutorialAimTarget() && p && p->WeaponPropTransform() &&
+               shots.Connected();
     };
     bool swinging = canSwing();
     while (swinging) {
@@ -96,7 +100,8 @@ void GameManager::PlugFullScreenMessages() {
 
 void GameManager::UnplugFullScreenMessages() {
     const auto* route = EncounterController::ShowFullScreenMessage.target<FullScreenMessageRoute>();
-    if (route && (route->owner.Get() == this || !route->owner)) EncounterController::ShowFullScreenMessage = nullptr;
+    if (route && (route->owner.Get() == this || !route->owner))
+        EncounterController::ShowFullScreenMessage = nullptr;
 }
 
 }  // namespace duel

@@ -5,8 +5,12 @@
 
 namespace duel {
 
-void SendGameEvent::DoSendEvent() { world().Get<EventBus>().Send(eventName.Value()); }
+void SendGameEvent::DoSendEvent() {
+    world().Get<EventBus>().Send(eventName.Value());
+}
 
-void SendGameEvent::SetEventName(const std::string& name) { eventName = SharedRef<std::string>(name); }
+void SendGameEvent::SetEventName(const std::string& name) {
+    eventName = SharedRef<std::string>(name);
+}
 
 }  // namespace duel

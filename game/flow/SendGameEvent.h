@@ -10,7 +10,7 @@
 namespace duel {
 
 class SendGameEvent : public Component {
-public:
+  public:
     SharedRef<std::string> eventName;
 
     // Sends the current value of eventName, with neither source nor custom object.

@@ -23,18 +23,20 @@ void SetCameraOn(const Ref<VirtualCamera>& camera, bool on) {
 void TweenTimeScale(GameManager& gm, float to, float duration) {
     gm.world()
         .Get<TweenManager>()
-        .To<float>([&gm] { return gm.currentTimeScale; }, [&gm](float v) { gm.currentTimeScale = v; }, to, duration)
+        .To<float>([&gm] { return gm.currentTimeScale; },
+                   [&gm](float v) { gm.currentTimeScale = v; }, to, duration)
         .SetTarget(gm);
 }
 
-bool Answers(const std::function<bool(const GameManagerShooter&)>& hook, const GameManagerShooter& shooter) {
+bool Answers(const std::function<bool(const GameManagerShooter&)>& hook,
+             const GameManagerShooter& shooter) {
     return hook && hook(shooter);
 }
 
 }  // namespace
 
-Routine SlowMotionSequence(GameManager& gm, Ref<GameObject> target, float duration, SlowMotionHooks hooks,
-                           SlowMotionSettings settings) {
+Routine SlowMotionSequence(GameManager& gm, Ref<GameObject> target, float duration,
+                           SlowMotionHooks hooks, SlowMotionSettings settings) {
     // 1.
     gm.endSlowMotion = false;
     const int checks = settings.checks > 0 ? settings.checks : 1;
@@ -42,11 +44,13 @@ Routine SlowMotionSequence(GameManager& gm, Ref<GameObject> target, float durati
 
     // 2. The opponent the followed bullet flies at.
     Ref<GameObject> targetOfTarget;
-    if (GameObject* t = target.Get(); t && hooks.firstOpponentOf) targetOfTarget = hooks.firstOpponentOf(*t);
+    if (GameObject* t = target.Get(); t && hooks.firstOpponentOf)
+        targetOfTarget = hooks.firstOpponentOf(*t);
 
     // 3. The enemies of this slow motion, for the whole sequence.
     std::vector<Ref<GameManagerShooter>> enemies;
-    for (GameManagerShooter* enemy : gm.GetActiveAndAliveEnemyShooters()) enemies.emplace_back(enemy);
+    for (GameManagerShooter* enemy : gm.GetActiveAndAliveEnemyShooters())
+        enemies.emplace_back(enemy);
 
     // 4.
     EventBus& bus = gm.world().Get<EventBus>();
@@ -77,7 +81,8 @@ Routine SlowMotionSequence(GameManager& gm, Ref<GameObject> target, float durati
         GameObject* t = target.Get();
         const bool targetGone = !t || !t->activeSelf();
         GameManagerShooter* mainEnemy = gm.enemyShooter.Get();
-        if (targetGone && targetOfTarget && mainEnemy && targetOfTarget.Get() == &mainEnemy->gameObject()) {
+        if (targetGone && targetOfTarget && mainEnemy &&
+            targetOfTarget.Get() == &mainEnemy->gameObject()) {
             SetCameraOn(gm.bulletVirtualCamera, false);
             SetCameraOn(gm.enemyVirtialCamera, true);
         }
@@ -93,16 +98,19 @@ Routine SlowMotionSequence(GameManager& gm, Ref<GameObject> target, float durati
 
     // 10.
     if (GameObject* cameraTarget = gm.cameraTarget.Get()) {
-        if (GameObject* home = gm.defaultCameraTarget.Get()) cameraTarget->transform().SetPosition(home->transform().position());
+        if (GameObject* home = gm.defaultCameraTarget.Get())
+            cameraTarget->transform().SetPosition(home->transform().position());
     }
 
     // 11.
-    if (GameManagerShooter* player = gm.playerShooter.Get(); player && !Answers(hooks.isWalking, *player)) {
+    if (GameManagerShooter* player = gm.playerShooter.Get();
+        player && !Answers(hooks.isWalking, *player)) {
         player->SetActive(true, false);
     }
     for (const Ref<GameManagerShooter>& enemy : enemies) {
         GameManagerShooter* e = enemy.Get();
-        if (e && !Answers(hooks.isWalking, *e) && !Answers(hooks.isStumbling, *e)) e->SetActive(true, true);
+        if (e && !Answers(hooks.isWalking, *e) && !Answers(hooks.isStumbling, *e))
+            e->SetActive(true, true);
     }
 
     // 12.

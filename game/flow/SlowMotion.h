@@ -32,7 +32,7 @@ class GameObject;
 
 // The sequence for `duration` seconds (real time) on `target`. Start it on the
 // level controller (gameManager.StartRoutine), which it must not outlive.
-Routine SlowMotionSequence(GameManager& gameManager, Ref<GameObject> target, float duration, SlowMotionHooks hooks,
-                           SlowMotionSettings settings);
+Routine SlowMotionSequence(GameManager& gameManager, Ref<GameObject> target, float duration,
+                           SlowMotionHooks hooks, SlowMotionSettings settings);
 
 }  // namespace duel

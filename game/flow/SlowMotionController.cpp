@@ -11,7 +11,8 @@ namespace duel {
 GameManager* SlowMotionController::Controller() {
     if (!gameManager) gameManager = gameObject().GetComponent<GameManager>();
     if (!gameManager) {
-        if (GameObject* tagged = world().FindWithTag("GameManager")) gameManager = tagged->GetComponent<GameManager>();
+        if (GameObject* tagged = world().FindWithTag("GameManager"))
+            gameManager = tagged->GetComponent<GameManager>();
     }
     return gameManager.Get();
 }
@@ -31,7 +32,8 @@ void SlowMotionController::OnEnable() {
         if (SlowMotionController* c = self.Get()) c->SetSlowMotionCamera(duration, target);
     };
     gm->hooks.determineCameraTargets = [self] {
-        if (SlowMotionController* c = self.Get(); c && c->gameManager) DetermineCameraTargets(*c->gameManager);
+        if (SlowMotionController* c = self.Get(); c && c->gameManager)
+            DetermineCameraTargets(*c->gameManager);
     };
 }
 

@@ -20,7 +20,7 @@ class GameManager;
 class GameObject;
 
 class SlowMotionController : public Component {
-public:
+  public:
     Ref<GameManager> gameManager;
     SlowMotionSettings settings;
     // Seconds of the slow motion that data bindings start (SetSlowMotionCamera(target)).
@@ -37,7 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     GameManager* Controller();
 };
 

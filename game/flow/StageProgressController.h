@@ -17,9 +17,9 @@
 
 #include "game/flow/LevelStages.h"
 #include "platform/assets/TemplateRef.h"
+#include "platform/base/Signal.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/base/Signal.h"
 #include "platform/shared/SharedRef.h"
 
 namespace duel {
@@ -29,8 +29,9 @@ class UiProgressBar;
 struct Sprite;
 
 class StageProgressController : public Component {
-public:
-    std::vector<Ref<StageProgressNodeController>> progressNodes;  // in stage order; a new list on the first frame
+  public:
+    std::vector<Ref<StageProgressNodeController>>
+        progressNodes;  // in stage order; a new list on the first frame
     Ref<Transform> progressNodesParent;
     TemplateRef progressNodeTemplate;
     Ref<UiProgressBar> progressor;
@@ -60,7 +61,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Connection stagesChanged_;
     Connection stageChanged_;
     bool started_ = false;

@@ -7,7 +7,9 @@
 
 namespace duel {
 
-void StageProgressNodeController::Start() { FindAnimator(); }
+void StageProgressNodeController::Start() {
+    FindAnimator();
+}
 
 void StageProgressNodeController::FindAnimator() {
     if (!progressNodeAnimator) progressNodeAnimator = gameObject().GetComponent<Animator>();

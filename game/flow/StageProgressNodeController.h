@@ -22,10 +22,11 @@ class UiImage;
 struct Sprite;
 
 class StageProgressNodeController : public Component {
-public:
-    Ref<Animator> progressNodeAnimator;  // unset: the one on the same object (first frame or first update)
+  public:
+    Ref<Animator>
+        progressNodeAnimator;  // unset: the one on the same object (first frame or first update)
     Ref<UiImage> iconImage;
-    int ProgressNodeValue = 0;           // the node's stage index
+    int ProgressNodeValue = 0;  // the node's stage index
     const Sprite* completeIcon = nullptr;
     const Sprite* orignalIcon = nullptr;
     bool isComplete = false;
@@ -39,7 +40,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     void Show(const Sprite* icon);
     void FindAnimator();
 

@@ -6,10 +6,13 @@ namespace duel {
 
 namespace {
 // 0 at the far end, 1 at the near end, clamped (the near end is the smaller distance).
-float Closeness(float far, float near, float distance) { return InverseLerp(far, near, distance); }
+float Closeness(float far, float near, float distance) {
+    return InverseLerp(far, near, distance);
+}
 }  // namespace
 
-float SwingTutorialTimeScale(const SwingTutorialSettings& settings, float defaultTimeScale, float distance) {
+float SwingTutorialTimeScale(const SwingTutorialSettings& settings, float defaultTimeScale,
+                             float distance) {
     return Lerp(defaultTimeScale, settings.slowTimeScale,
                 Closeness(settings.farDistance, settings.nearDistance, distance));
 }

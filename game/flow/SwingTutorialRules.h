@@ -14,7 +14,8 @@ struct SwingTutorialRingLook {
 };
 
 // defaultTimeScale at farDistance or more, slowTimeScale at nearDistance or less.
-float SwingTutorialTimeScale(const SwingTutorialSettings& settings, float defaultTimeScale, float distance);
+float SwingTutorialTimeScale(const SwingTutorialSettings& settings, float defaultTimeScale,
+                             float distance);
 // The ring's scale (by ringFarDistance..nearDistance) and colour (by farDistance..nearDistance).
 SwingTutorialRingLook SwingTutorialRing(const SwingTutorialSettings& settings, float distance);
 // A shot at `distance` is close enough: strictly below hitDistance.

@@ -18,9 +18,9 @@ class MeshRenderer;
 class Transform;
 
 class TutorialView : public Component {
-public:
-    Ref<Transform> swingTutorialAimTarget;          // editor: where the gun should point
-    Ref<MeshRenderer> swingTutorialAimTargetRing;   // editor: the ring around it
+  public:
+    Ref<Transform> swingTutorialAimTarget;         // editor: where the gun should point
+    Ref<MeshRenderer> swingTutorialAimTargetRing;  // editor: the ring around it
     EditorEvent onShowSwingingTutorial;
     EditorEvent onHideSwingingTutorial;
     SwingTutorialSettings settings;

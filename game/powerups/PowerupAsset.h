@@ -29,7 +29,9 @@ struct PowerupAsset {
 
     const Sprite* PowerUpIcon() const { return powerupIcon; }
     // The name in the current language (the term itself without a localization).
-    std::string PowerupName(const Localization* localization) const { return powerupName.Get(localization); }
+    std::string PowerupName(const Localization* localization) const {
+        return powerupName.Get(localization);
+    }
     const std::string& PowerupDescription() const { return powerupDescription; }
     int RelativeValue() const { return relativeValue; }
     // The behaviour component of this asset in `world`; null without a template or

@@ -21,7 +21,8 @@ ShooterPowerup* PowerupBehaviours::Get(const PowerupAsset& asset) {
     GameObject* made = assets->Instantiate(asset.representationTemplate, &holder_->transform());
     ShooterPowerup* behaviour = made ? made->GetComponentInChildren<ShooterPowerup>(true) : nullptr;
     if (!behaviour) {
-        log::Warning("Powerup template '{}' holds no ShooterPowerup", asset.representationTemplate.id());
+        log::Warning("Powerup template '{}' holds no ShooterPowerup",
+                     asset.representationTemplate.id());
         world_.Destroy(made);
         return nullptr;
     }

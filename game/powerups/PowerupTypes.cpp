@@ -8,7 +8,8 @@
 namespace duel {
 
 void RegisterPowerupTypes(TypeRegistry& r) {
-    if (!r.Find<LocalizedString>()) r.Record<LocalizedString>("LocalizedString").Field("term", &LocalizedString::term);
+    if (!r.Find<LocalizedString>())
+        r.Record<LocalizedString>("LocalizedString").Field("term", &LocalizedString::term);
     r.Record<PowerupAsset>("PowerupAsset")
         .Field("powerupIcon", &PowerupAsset::powerupIcon)
         .Field("powerupName", &PowerupAsset::powerupName)

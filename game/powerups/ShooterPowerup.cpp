@@ -5,8 +5,12 @@
 
 namespace duel {
 
-ShooterController* ShooterPowerup::Shooter() const { return shooter.Get(); }
+ShooterController* ShooterPowerup::Shooter() const {
+    return shooter.Get();
+}
 
-void ShooterPowerup::SetShooter(ShooterController* value) { shooter = value; }
+void ShooterPowerup::SetShooter(ShooterController* value) {
+    shooter = value;
+}
 
 }  // namespace duel

@@ -51,8 +51,8 @@ class ShooterPowerup : public Component {
     void SetShooter(ShooterController* value);
 
     virtual void OnShoot(BulletController* /*bullet*/, GameObject* /*muzzleFlash*/) {}
-    virtual void OnHit(Rigidbody* /*rigidbody*/, PuppetMuscle* /*muscle*/, const glm::vec3& /*contactPoint*/,
-                       IDamaging* /*damagingObject*/) {}
+    virtual void OnHit(Rigidbody* /*rigidbody*/, PuppetMuscle* /*muscle*/,
+                       const glm::vec3& /*contactPoint*/, IDamaging* /*damagingObject*/) {}
     virtual float ModifyDamage(float damage) { return damage; }
     virtual glm::vec3 ModifyRecoilForce(const glm::vec3& force) { return force; }
     virtual glm::vec3 ModifyRecoilTorque(const glm::vec3& torque) { return torque; }
@@ -63,8 +63,9 @@ class ShooterPowerup : public Component {
     virtual void Unset() {}
     virtual void Reset() {}
     virtual const WeaponAsset* OverrideSetWeapon(const WeaponAsset* newWeapon) { return newWeapon; }
-    virtual void OnSetWeapon(const WeaponAsset* /*newWeapon*/, std::optional<ShaderKind> /*replacementShader*/,
-                             Color /*toonyColor*/, bool /*flash*/) {}
+    virtual void OnSetWeapon(const WeaponAsset* /*newWeapon*/,
+                             std::optional<ShaderKind> /*replacementShader*/, Color /*toonyColor*/,
+                             bool /*flash*/) {}
     virtual void OnDeath() {}
     virtual void OnInputDown() {}
     virtual void OnInputUp() {}

@@ -6,7 +6,8 @@ namespace duel {
 
 const std::vector<int> PinfoldAnalyticsUtils::_providers = {1, 2, 0};
 
-void PinfoldAnalyticsUtils::TrackCustomEvent(const std::string& eventName, const EventProperties* eventProperties,
+void PinfoldAnalyticsUtils::TrackCustomEvent(const std::string& eventName,
+                                             const EventProperties* eventProperties,
                                              const std::string& type) {
     EventProperties properties = eventProperties ? *eventProperties : EventProperties{};
     properties["game_count"] = TesselKit::GetGameCount();

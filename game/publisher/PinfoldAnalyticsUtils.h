@@ -11,11 +11,12 @@
 namespace duel {
 
 class PinfoldAnalyticsUtils {
-public:
+  public:
     static const std::vector<int> _providers;
 
     // A missing map becomes a new empty one.
-    static void TrackCustomEvent(const std::string& eventName, const EventProperties* eventProperties = nullptr,
+    static void TrackCustomEvent(const std::string& eventName,
+                                 const EventProperties* eventProperties = nullptr,
                                  const std::string& type = {});
 };
 

@@ -26,7 +26,8 @@ template <>
 struct UiTargetAdapter<IImageTarget> {
     using Element = UiImage;
     using Adapter = UiImageTarget;
-    static constexpr const char* kWanted = "image element (a UiImage, or a component that shows pictures)";
+    static constexpr const char* kWanted =
+        "image element (a UiImage, or a component that shows pictures)";
 };
 
 }  // namespace duel

@@ -25,7 +25,8 @@ template <>
 struct UiTargetAdapter<ITextTarget> {
     using Element = UiText;
     using Adapter = UiTextTarget;
-    static constexpr const char* kWanted = "text element (a UiText, or a component that shows text)";
+    static constexpr const char* kWanted =
+        "text element (a UiText, or a component that shows text)";
 };
 
 }  // namespace duel

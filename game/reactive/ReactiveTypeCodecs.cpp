@@ -21,7 +21,8 @@ std::vector<std::string> Words(const std::string& text) {
 
 }  // namespace
 
-std::optional<UTimeSpan> FieldCodec<UTimeSpan>::Read(const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<UTimeSpan> FieldCodec<UTimeSpan>::Read(const nlohmann::json& value,
+                                                     DecodeContext& ctx) {
     if (value.is_string()) {
         UTimeSpan span;
         span._timeSpan = value.get<std::string>();
@@ -30,7 +31,8 @@ std::optional<UTimeSpan> FieldCodec<UTimeSpan>::Read(const nlohmann::json& value
             return span;
         }
     }
-    ctx.Error("expected a time span \"[-][d.]hh:mm:ss[.fffffff]\" (\"00:01:05\"), got " + JsonText(value));
+    ctx.Error("expected a time span \"[-][d.]hh:mm:ss[.fffffff]\" (\"00:01:05\"), got " +
+              JsonText(value));
     return std::nullopt;
 }
 
@@ -44,8 +46,8 @@ std::optional<SharedVarBase*> FieldCodec<SharedVarBase*>::Read(const nlohmann::j
     return std::nullopt;
 }
 
-std::optional<Binder<ObservedMember>> FieldCodec<ObservedMember>::Decode(const nlohmann::json& value,
-                                                                         DecodeContext& ctx) {
+std::optional<Binder<ObservedMember>> FieldCodec<ObservedMember>::Decode(
+    const nlohmann::json& value, DecodeContext& ctx) {
     if (!value.is_object()) {
         ctx.Error("expected an observed member {\"target\", \"component\", \"variable\"}, got " +
                   JsonText(value));
@@ -55,7 +57,8 @@ std::optional<Binder<ObservedMember>> FieldCodec<ObservedMember>::Decode(const n
     for (auto it = value.begin(); it != value.end(); ++it) {
         if (it.key() != "target" && it.key() != "component" && it.key() != "variable") {
             DecodeContext::PathScope scope(ctx, it.key());
-            ctx.Error("unknown key \"" + it.key() + "\" (an observed member has target, component, variable)");
+            ctx.Error("unknown key \"" + it.key() +
+                      "\" (an observed member has target, component, variable)");
             ok = false;
         }
     }
@@ -89,25 +92,28 @@ std::optional<Binder<ObservedMember>> FieldCodec<ObservedMember>::Decode(const n
         }
         member = words.size() > 1 ? words[1] : words[0];
         bool settable = false;
-        for (const auto& m : type->FindMethods("Set" + member)) settable |= m.info->arg != ArgKind::None;
+        for (const auto& m : type->FindMethods("Set" + member))
+            settable |= m.info->arg != ArgKind::None;
         if (!settable) {
-            ctx.Error(fmt::format("{} has no method Set{} taking a value, so its member {} cannot be written",
-                                  type->name, member, member));
+            ctx.Error(fmt::format(
+                "{} has no method Set{} taking a value, so its member {} cannot be written",
+                type->name, member, member));
             return std::nullopt;
         }
     }
     {
         DecodeContext::PathScope scope(ctx, "target");
-        const bool found = type->kind == TypeKind::GameObject
-                               ? ctx.CheckPath(value["target"]).has_value()
-                               : ctx.CheckPath(value["target"], type->isInstance, type->name).has_value();
+        const bool found =
+            type->kind == TypeKind::GameObject
+                ? ctx.CheckPath(value["target"]).has_value()
+                : ctx.CheckPath(value["target"], type->isInstance, type->name).has_value();
         if (!found) return std::nullopt;
     }
     // The setter is an ordinary wired call handed the value: the event codec resolves it.
     const nlohmann::json calls = nlohmann::json::array({{{"target", value["target"]},
-                                                          {"component", value["component"]},
-                                                          {"method", "Set" + member},
-                                                          {"dynamic", true}}});
+                                                         {"component", value["component"]},
+                                                         {"method", "Set" + member},
+                                                         {"dynamic", true}}});
     auto setter = FieldCodec<EditorEvent>::Decode(calls, ctx);
     if (!setter) return std::nullopt;
     return [member, setter = std::move(*setter)](ObservedMember& target, const BindContext& bc) {

@@ -54,8 +54,10 @@ bool ServesAs(const Component& c) {
 
 template <class I>
 std::string WantedView() {
-    if constexpr (HasUiAdapter<I>) return UiTargetAdapter<I>::kWanted;
-    else return "component of the view kind the field wants";
+    if constexpr (HasUiAdapter<I>)
+        return UiTargetAdapter<I>::kWanted;
+    else
+        return "component of the view kind the field wants";
 }
 
 // The object's first I; else, with a UI element to adapt, the object's adapter (made
@@ -69,7 +71,8 @@ Object* ViewTargetOn(GameObject* go) {
     }
     if constexpr (HasUiAdapter<I>) {
         using Adapter = typename UiTargetAdapter<I>::Adapter;
-        if (go->GetComponent<typename UiTargetAdapter<I>::Element>()) return go->AddComponent<Adapter>();
+        if (go->GetComponent<typename UiTargetAdapter<I>::Element>())
+            return go->AddComponent<Adapter>();
     }
     return nullptr;
 }
@@ -92,9 +95,11 @@ SharedList<Ref<T>>* RuntimeList(const std::string& name, DecodeContext& ctx) {
 
 template <class I>
 struct FieldCodec<ViewRef<I>> {
-    static std::optional<Binder<ViewRef<I>>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
+    static std::optional<Binder<ViewRef<I>>> Decode(const nlohmann::json& value,
+                                                    DecodeContext& ctx) {
         if (value.is_null()) return [](ViewRef<I>& target, const BindContext&) { target.Reset(); };
-        auto path = ctx.CheckPath(value, &reactive_detail::ServesAs<I>, reactive_detail::WantedView<I>());
+        auto path =
+            ctx.CheckPath(value, &reactive_detail::ServesAs<I>, reactive_detail::WantedView<I>());
         if (!path) return std::nullopt;
         return [path = std::move(*path)](ViewRef<I>& target, const BindContext& bc) {
             target = ViewRef<I>::Of(reactive_detail::ViewTargetOn<I>(bc.Resolve(path)));
@@ -108,9 +113,11 @@ struct FieldCodec<UTimeSpan> : ValueCodec<UTimeSpan, FieldCodec<UTimeSpan>> {
 };
 
 template <class T>
-struct FieldCodec<SharedList<Ref<T>>*> : ValueCodec<SharedList<Ref<T>>*, FieldCodec<SharedList<Ref<T>>*>> {
+struct FieldCodec<SharedList<Ref<T>>*>
+    : ValueCodec<SharedList<Ref<T>>*, FieldCodec<SharedList<Ref<T>>*>> {
     static_assert(std::is_base_of_v<Component, T>, "run-time collections hold components");
-    static std::optional<SharedList<Ref<T>>*> Read(const nlohmann::json& value, DecodeContext& ctx) {
+    static std::optional<SharedList<Ref<T>>*> Read(const nlohmann::json& value,
+                                                   DecodeContext& ctx) {
         if (value.is_null()) return static_cast<SharedList<Ref<T>>*>(nullptr);
         auto name = codec_detail::ReferenceName(value, true, ctx);
         if (!name) return std::nullopt;
@@ -127,7 +134,8 @@ struct FieldCodec<SharedVarBase*> : ValueCodec<SharedVarBase*, FieldCodec<Shared
 
 template <>
 struct FieldCodec<ObservedMember> {
-    static std::optional<Binder<ObservedMember>> Decode(const nlohmann::json& value, DecodeContext& ctx);
+    static std::optional<Binder<ObservedMember>> Decode(const nlohmann::json& value,
+                                                        DecodeContext& ctx);
 };
 
 }  // namespace duel

@@ -20,7 +20,6 @@
 namespace duel {
 namespace {
 
-
 void RegisterTextWrappers(TypeRegistry& r) {
     // Other modules hold localised texts too and register the record when they come
     // first: one registration, whoever makes it.
@@ -72,32 +71,34 @@ void RegisterFormatters(TypeRegistry& r) {
                     .Base<TextFormatterBase>()
                     .Field("value", &TextFormatterUTmeSpan::value)
                     .Method("Refresh", &TextFormatterUTmeSpan::Refresh);
-    span.template Call<std::string>("SetValue", [](TextFormatterUTmeSpan& f, const std::string& text) {
-        auto parsed = ParseTimeSpan(text);
-        if (!parsed) {
-            log::Warning("Text formatter on '{}': \"{}\" is not a time span; the value is kept",
-                         f.gameObject().name(), text);
-            return;
-        }
-        UTimeSpan value(*parsed);
-        value.OnBeforeSerialize();
-        f.SetValue(value);
-    });
+    span.template Call<std::string>(
+        "SetValue", [](TextFormatterUTmeSpan& f, const std::string& text) {
+            auto parsed = ParseTimeSpan(text);
+            if (!parsed) {
+                log::Warning("Text formatter on '{}': \"{}\" is not a time span; the value is kept",
+                             f.gameObject().name(), text);
+                return;
+            }
+            UTimeSpan value(*parsed);
+            value.OnBeforeSerialize();
+            f.SetValue(value);
+        });
 
     // Wired calls carry floats; the formatter holds doubles.
-    auto amount = r.Component<TextFormatterDouble>("TextFormatterDouble")
-                      .Base<TextFormatterBase>()
-                      .Field("value", &TextFormatterDouble::value)
-                      .Field("useLargeNumberFormatter", &TextFormatterDouble::useLargeNumberFormatter)
-                      .Field("largeNumberThreshold", &TextFormatterDouble::largeNumberThreshold)
-                      .Field("Animate", &TextFormatterDouble::Animate)
-                      .Field("animationDuration", &TextFormatterDouble::animationDuration)
-                      .Field("animationComplete", &TextFormatterDouble::animationComplete)
-                      .Field("visibleValue", &TextFormatterDouble::visibleValue)
-                      .Method("Refresh", &TextFormatterDouble::Refresh);
+    auto amount =
+        r.Component<TextFormatterDouble>("TextFormatterDouble")
+            .Base<TextFormatterBase>()
+            .Field("value", &TextFormatterDouble::value)
+            .Field("useLargeNumberFormatter", &TextFormatterDouble::useLargeNumberFormatter)
+            .Field("largeNumberThreshold", &TextFormatterDouble::largeNumberThreshold)
+            .Field("Animate", &TextFormatterDouble::Animate)
+            .Field("animationDuration", &TextFormatterDouble::animationDuration)
+            .Field("animationComplete", &TextFormatterDouble::animationComplete)
+            .Field("visibleValue", &TextFormatterDouble::visibleValue)
+            .Method("Refresh", &TextFormatterDouble::Refresh);
     amount.template Call<float>("SetValue", [](TextFormatterDouble& f, float v) { f.SetValue(v); });
     amount.template Call<float>("SetVisibleValue",
-                   [](TextFormatterDouble& f, float v) { f.SetVisibleValue(v); });
+                                [](TextFormatterDouble& f, float v) { f.SetVisibleValue(v); });
 }
 
 void RegisterObserversAndTargets(TypeRegistry& r) {
@@ -106,9 +107,11 @@ void RegisterObserversAndTargets(TypeRegistry& r) {
         .Field("observer", &VariableObserver::observer)
         .Method("OnValueUpdated", &VariableObserver::OnValueUpdated);
     auto text = r.Component<UiTextTarget>("UiTextTarget").Field("text", &UiTextTarget::text);
-    text.template Call<std::string>("SetText", [](UiTextTarget& t, const std::string& s) { t.SetText(s); });
+    text.template Call<std::string>("SetText",
+                                    [](UiTextTarget& t, const std::string& s) { t.SetText(s); });
     auto image = r.Component<UiImageTarget>("UiImageTarget").Field("image", &UiImageTarget::image);
-    image.template Call<std::string>("SetImage", [](UiImageTarget& t, const std::string& s) { t.SetImage(s); });
+    image.template Call<std::string>("SetImage",
+                                     [](UiImageTarget& t, const std::string& s) { t.SetImage(s); });
 }
 
 }  // namespace

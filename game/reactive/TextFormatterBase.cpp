@@ -3,8 +3,8 @@
 #include "game/reactive/CompositeFormat.h"
 #include "game/reactive/LocalizationService.h"
 #include "game/reactive/TextCase.h"
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 
 namespace duel {
 

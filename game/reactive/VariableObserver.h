@@ -12,15 +12,16 @@
 // has no value to pass, and its writes are skipped with one warning. In data:
 //
 //   {"type": "VariableObserver", "source": "var:Coins",
-//    "observer": {"target": "@CoinLabel", "component": "TextFormatterInt", "variable": "Int32 Value"}}
+//    "observer": {"target": "@CoinLabel", "component": "TextFormatterInt", "variable": "Int32
+//    Value"}}
 //
 // While enabled it listens to `source` (registered in OnEnable, dropped in
 // OnDisable). Without a source it does nothing.
 
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Component.h"
 #include "platform/events/EditorEvent.h"
 #include "platform/shared/SharedVarBase.h"
 

@@ -10,7 +10,8 @@
 
 namespace duel {
 
-std::unique_ptr<EventTrace> EventTrace::Open(World& world, const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<EventTrace> EventTrace::Open(World& world, const std::filesystem::path& file,
+                                             std::string& error) {
     if (file.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);

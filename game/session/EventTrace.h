@@ -19,8 +19,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Ref.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Ref.h"
 
 namespace duel {
 
@@ -29,7 +29,7 @@ class World;
 struct EventMessage;
 
 class EventTrace {
-public:
+  public:
     // Null, with the reason in `error`, when the file cannot be written.
     static std::unique_ptr<EventTrace> Open(World& world, const std::filesystem::path& file,
                                             std::string& error);
@@ -39,7 +39,7 @@ public:
 
     std::size_t linesWritten() const { return lines_; }
 
-private:
+  private:
     EventTrace(World& world, std::ofstream out);
     void Write(const EventMessage& message);
     GameManager* LevelController();

@@ -4,18 +4,18 @@
 #include <string>
 #include <system_error>
 
-#include "game/flow/ABTestManager.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/economy/MultiplyRewardOffer.h"
+#include "game/flow/ABTestManager.h"
 #include "game/reactive/LocalizationService.h"
 #include "game/session/EventTrace.h"
 #include "game/session/GameTypes.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/SavedPrefs.h"
 #include "platform/rigidbody/PhysicsService.h"
-#include "platform/ui/UiService.h"
-#include "platform/base/Log.h"
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"
+#include "platform/ui/UiService.h"
 
 namespace duel {
 
@@ -26,7 +26,8 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
         std::error_code ec;
         std::filesystem::create_directories(options.saveDir, ec);
         if (ec) {
-            report.Add(LoadError{options.saveDir.string(), "", "cannot create the save directory: " + ec.message()});
+            report.Add(LoadError{options.saveDir.string(), "",
+                                 "cannot create the save directory: " + ec.message()});
             return nullptr;
         }
         session->prefs_ = std::make_unique<PrefsStore>(options.saveDir);
@@ -80,13 +81,15 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     auto& localization = world.Get<LocalizationService>().localization;
     const std::filesystem::path terms = options.assetsDir / "localization";
     if (std::filesystem::is_directory(terms)) {
-        for (const std::string& e : localization.LoadFolder(terms)) report.Add(LoadError{"localization", "", e});
+        for (const std::string& e : localization.LoadFolder(terms))
+            report.Add(LoadError{"localization", "", e});
     }
     if (!report.ok()) return nullptr;
     world.Get<UiService>().SetLocalization(&localization);
 
     TesselSettings settings;
-    if (const auto* fromData = session->assets_->Get<TesselSettings>(kSdkSettingsId)) settings = *fromData;
+    if (const auto* fromData = session->assets_->Get<TesselSettings>(kSdkSettingsId))
+        settings = *fromData;
     session->sdk_ = &world.Get<TesselKitSimulation>();
     session->sdk_->Configure(settings, options.cohort, options.saveDir);
     session->sdk_->SetRewardedPolicy(options.rewardedPolicy);

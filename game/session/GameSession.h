@@ -21,7 +21,7 @@ class EventTrace;
 class TesselKitSimulation;
 
 class GameSession {
-public:
+  public:
     static std::unique_ptr<GameSession> Open(const SessionOptions& options, LoadReport& report);
     ~GameSession();
 
@@ -35,7 +35,7 @@ public:
     static constexpr const char* kSdkSettingsId = "sdk/TesselSettings";
     static constexpr const char* kPhysicsLayersId = "physics/layers";
 
-private:
+  private:
     GameSession() = default;
     SessionOptions options_;
     std::unique_ptr<PrefsStore> prefs_;  // outlives the World: persistent vars write to it

@@ -22,9 +22,10 @@ namespace duel {
 
 namespace {
 void RegisterPublisherTypes(TypeRegistry& r) {
-    r.Enum<RewardedAvailability>("RewardedAvailability", {{"Always", RewardedAvailability::Always},
-                                                          {"Never", RewardedAvailability::Never},
-                                                          {"FillRate", RewardedAvailability::FillRate}});
+    r.Enum<RewardedAvailability>("RewardedAvailability",
+                                 {{"Always", RewardedAvailability::Always},
+                                  {"Never", RewardedAvailability::Never},
+                                  {"FillRate", RewardedAvailability::FillRate}});
     r.Record<TesselSettings>("TesselSettings")
         .Field("IsChinaApp", &TesselSettings::IsChinaApp)
         .Field("abTests", &TesselSettings::abTests)
@@ -45,7 +46,8 @@ std::shared_ptr<AnimationLibrary> LoadAnimations(const std::filesystem::path& as
     return library;
 }
 
-std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(std::shared_ptr<const AnimationLibrary> animations) {
+std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(
+    std::shared_ptr<const AnimationLibrary> animations) {
     auto registry = std::make_shared<TypeRegistry>();
     RegisterEngineTypes(*registry, std::move(animations));
     RegisterPublisherTypes(*registry);

@@ -15,6 +15,7 @@ class AnimationLibrary;
 // The animation clips and controllers of `assetsDir`/animations; faults go to `errors`.
 std::shared_ptr<AnimationLibrary> LoadAnimations(const std::filesystem::path& assetsDir,
                                                  std::vector<std::string>& errors);
-std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(std::shared_ptr<const AnimationLibrary> animations);
+std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(
+    std::shared_ptr<const AnimationLibrary> animations);
 
 }  // namespace duel

@@ -17,9 +17,9 @@ namespace duel {
 namespace {
 constexpr float kMinMass = 0.1f;
 constexpr float kMaxMass = 2.0f;
-constexpr float kCameraUp = 0.55f;        // metres above the camera
-constexpr float kCameraAhead = 1.5f;      // metres along its view
-constexpr float kTossSeconds = 1.0f;      // real time before the flight
+constexpr float kCameraUp = 0.55f;    // metres above the camera
+constexpr float kCameraAhead = 1.5f;  // metres along its view
+constexpr float kTossSeconds = 1.0f;  // real time before the flight
 constexpr float kMinFlightSeconds = 0.75f;
 constexpr float kMaxFlightSeconds = 1.25f;
 constexpr float kCollectedScale = 0.4f;
@@ -46,12 +46,16 @@ void CurrencyDropItem::Reinitialize() {
     transform().SetLocalScale(glm::vec3(1.0f));
     if (const Camera* camera = Camera::main(w)) {
         const Transform& c = camera->transform();
-        target = c.position() + kCameraUp * glm::vec3(0.0f, 1.0f, 0.0f) + kCameraAhead * c.forward();
+        target =
+            c.position() + kCameraUp * glm::vec3(0.0f, 1.0f, 0.0f) + kCameraAhead * c.forward();
     } else {
         // No camera to fly to: the coin is collected where it lies.
         target = transform().position();
     }
-    w.Get<TweenManager>().DelayedCall(kTossSeconds, [this] { FlyToTarget(); }, true).SetTarget(gameObject());
+    w.Get<TweenManager>()
+        .DelayedCall(
+            kTossSeconds, [this] { FlyToTarget(); }, true)
+        .SetTarget(gameObject());
 }
 
 void CurrencyDropItem::FlyToTarget() {

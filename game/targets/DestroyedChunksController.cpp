@@ -12,7 +12,8 @@ void DestroyedChunksController::Awake() {
         const Rigidbody* chunk = ref.Get();
         // A missing chunk keeps its slot, so that the lists stay parallel to `chunks`.
         originalChunkPositions.push_back(chunk ? chunk->transform().position() : glm::vec3(0.0f));
-        originalChunkRotations.push_back(chunk ? chunk->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        originalChunkRotations.push_back(chunk ? chunk->transform().rotation()
+                                               : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
 }
 
@@ -21,7 +22,8 @@ void DestroyedChunksController::Init() {
     for (std::size_t i = 0; i < chunks.size() && i < originalChunkPositions.size(); ++i) {
         Rigidbody* chunk = chunks[i].Get();
         if (!chunk) continue;
-        chunk->transform().SetPositionAndRotation(originalChunkPositions[i], originalChunkRotations[i]);
+        chunk->transform().SetPositionAndRotation(originalChunkPositions[i],
+                                                  originalChunkRotations[i]);
         // Put back at rest: a pooled chunk keeps no speed from its last flight.
         chunk->SetVelocity(glm::vec3(0.0f));
         chunk->SetAngularVelocity(glm::vec3(0.0f));

@@ -34,13 +34,15 @@ void ExplosionController::Explode() {
 
     // Colliders are held by Ref: a hit may destroy what later entries belong to.
     std::vector<Ref<Collider>> inReach;
-    for (Collider* c : world().Get<PhysicsService>().OverlapSphere(centre, explosionRadius)) inReach.emplace_back(c);
+    for (Collider* c : world().Get<PhysicsService>().OverlapSphere(centre, explosionRadius))
+        inReach.emplace_back(c);
     for (const Ref<Collider>& ref : inReach) {
         Collider* collider = ref.Get();
         if (!collider) continue;
         Rigidbody* r = collider->attachedRigidbody();
         if (!r) continue;
-        r->AddExplosionForce(explosionForce, centre, explosionRadius, kUpwardsModifier, ForceMode::Impulse);
+        r->AddExplosionForce(explosionForce, centre, explosionRadius, kUpwardsModifier,
+                             ForceMode::Impulse);
         const glm::vec3 point = collider->ClosestPoint(centre);
         bool owned = false;
         for (std::size_t i = 0; i < opponents.size(); ++i) {
@@ -50,7 +52,8 @@ void ExplosionController::Explode() {
             s->RegisterHit(r, point, this);
         }
         if (owned) continue;
-        if (IDamageable* damageable = r->gameObject().GetComponent<IDamageable>()) damageable->RegisterHit(r, point, this);
+        if (IDamageable* damageable = r->gameObject().GetComponent<IDamageable>())
+            damageable->RegisterHit(r, point, this);
     }
 }
 

@@ -8,13 +8,16 @@
 
 namespace duel {
 
-int MultiShootableTargetController::CurrentHealth() const { return RoundToInt(currentHealth.Value()); }
+int MultiShootableTargetController::CurrentHealth() const {
+    return RoundToInt(currentHealth.Value());
+}
 
 void MultiShootableTargetController::Start() {
     shootableTargets.clear();
     startingHealths_.clear();
     // Inactive ones too: an interactive target switched off still belongs to the group.
-    for (ShootableTargetController* t : gameObject().GetComponentsInChildren<ShootableTargetController>(true)) {
+    for (ShootableTargetController* t :
+         gameObject().GetComponentsInChildren<ShootableTargetController>(true)) {
         shootableTargets.emplace_back(t);
         startingHealths_.push_back(t->startingHealth);
     }
@@ -32,12 +35,15 @@ void MultiShootableTargetController::OnEnable() {
     if (started_) Subscribe();
 }
 
-void MultiShootableTargetController::OnDisable() { connections_.clear(); }
+void MultiShootableTargetController::OnDisable() {
+    connections_.clear();
+}
 
 void MultiShootableTargetController::Subscribe() {
     connections_.clear();
     for (const Ref<ShootableTargetController>& target : shootableTargets) {
-        if (ShootableTargetController* t = target.Get()) connections_.push_back(t->onHit.Connect([this] { OnTargetHit(); }));
+        if (ShootableTargetController* t = target.Get())
+            connections_.push_back(t->onHit.Connect([this] { OnTargetHit(); }));
     }
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "game/flow/CharacterData.h"
+#include "platform/base/Signal.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/base/Signal.h"
 #include "platform/shared/SharedRef.h"
 
 namespace duel {

@@ -2,6 +2,8 @@
 
 namespace duel {
 
-void PoolSpawnHandler::Spawned() { onSpawned.Invoke(); }
+void PoolSpawnHandler::Spawned() {
+    onSpawned.Invoke();
+}
 
 }  // namespace duel

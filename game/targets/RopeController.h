@@ -16,7 +16,8 @@ class RopeController : public Component, public IDamageable {
     Ref<RopePin> ropePin;
 
     GameObject& damageableObject() override { return gameObject(); }
-    void RegisterHit(Rigidbody* rigidbody, const glm::vec3& contactPoint, IDamaging* damagingObject) override;
+    void RegisterHit(Rigidbody* rigidbody, const glm::vec3& contactPoint,
+                     IDamaging* damagingObject) override;
     bool IsRigidbodyPartOf(const Rigidbody* rigidbody) const override;
 };
 

@@ -24,21 +24,24 @@ constexpr float kMaxDropForce = 100.0f;  // newtons, per axis
 
 void ShootableTargetController::OnCollisionEnter(const Collision& collision) {
     if (collision.contactCount() == 0) return;
-    HitWhatItTouched(collision.gameObject(), collision.rigidbody, collision.GetContact(0).point, true);
+    HitWhatItTouched(collision.gameObject(), collision.rigidbody, collision.GetContact(0).point,
+                     true);
 }
 
 void ShootableTargetController::OnTriggerEnter(Collider& other) {
     GameObject& go = other.gameObject();
-    HitWhatItTouched(go, go.GetComponent<Rigidbody>(), other.ClosestPoint(transform().position()), false);
+    HitWhatItTouched(go, go.GetComponent<Rigidbody>(), other.ClosestPoint(transform().position()),
+                     false);
 }
 
-void ShootableTargetController::HitWhatItTouched(GameObject& other, Rigidbody* r, const glm::vec3& contact,
-                                                 bool solid) {
+void ShootableTargetController::HitWhatItTouched(GameObject& other, Rigidbody* r,
+                                                 const glm::vec3& contact, bool solid) {
     if (!r) return;
     if (IDamageable* damageable = other.GetComponent<IDamageable>()) {
         // Targets piled on each other do not wear each other down by resting contact;
         // a target thrown through a trigger (a rope, say) still hits it.
-        if (!solid || !dynamic_cast<ShootableTargetController*>(damageable)) damageable->RegisterHit(r, contact, this);
+        if (!solid || !dynamic_cast<ShootableTargetController*>(damageable))
+            damageable->RegisterHit(r, contact, this);
         return;
     }
     // Only the first shooter it meets is hurt: the owner is cleared with that hit, and a

@@ -46,19 +46,29 @@ bool CarriesChunks(const NodeSpec& node) {
 
 }  // namespace
 
-int ShootableTargetController::CurrentHealth() const { return RoundToInt(currentHealth.Value()); }
+int ShootableTargetController::CurrentHealth() const {
+    return RoundToInt(currentHealth.Value());
+}
 
-void ShootableTargetController::SetCurrentHealth(int health) { currentHealth.SetValue(static_cast<float>(health)); }
+void ShootableTargetController::SetCurrentHealth(int health) {
+    currentHealth.SetValue(static_cast<float>(health));
+}
 
-ShooterController* ShootableTargetController::Shooter() const { return shooter.Get(); }
+ShooterController* ShootableTargetController::Shooter() const {
+    return shooter.Get();
+}
 
-void ShootableTargetController::SetShooter(ShooterController* newShooter) { shooter = newShooter; }
+void ShootableTargetController::SetShooter(ShooterController* newShooter) {
+    shooter = newShooter;
+}
 
 bool ShootableTargetController::IsRigidbodyPartOf(const Rigidbody* rigidbody) const {
     return rigidbody != nullptr && rigidbody == physicsBody.Get();
 }
 
-void ShootableTargetController::Despawn() { world().Destroy(&gameObject()); }
+void ShootableTargetController::Despawn() {
+    world().Destroy(&gameObject());
+}
 
 void ShootableTargetController::TransferOwnership(ShootableTargetController* other) {
     if (!other) return;
@@ -118,7 +128,8 @@ void ShootableTargetController::RegisterHit(Rigidbody* /*rigidbody*/, const glm:
     }
 
     Rigidbody* body = physicsBody.Get();
-    if (body && hitter) body->AddForceAtPosition(hitter->velocity() * forcePerHit, contactPoint, ForceMode::Force);
+    if (body && hitter)
+        body->AddForceAtPosition(hitter->velocity() * forcePerHit, contactPoint, ForceMode::Force);
 
     if (deflectIfBullet) {
         Deflect(*damagingObject);
@@ -149,7 +160,8 @@ void ShootableTargetController::Destroyed() {
     if (impactOnDestroy) {
         const glm::vec3 at = transform().position();
         if (CarriesChunks(impactOnDestroy.get()->root())) {
-            GameObject* debris = world().Get<AssetDatabase>().Instantiate(impactOnDestroy, at, IdentityRotation());
+            GameObject* debris =
+                world().Get<AssetDatabase>().Instantiate(impactOnDestroy, at, IdentityRotation());
             if (debris) debris->transform().SetLocalScale(transform().localScale());
         } else {
             world().Get<ObjectPool>().Spawn(impactOnDestroy, at, IdentityRotation());
@@ -159,7 +171,9 @@ void ShootableTargetController::Destroyed() {
         // At the next update: the rest of this hit (push, drops, callbacks) still runs.
         World& w = world();
         Ref<GameObject> self(&gameObject());
-        w.Get<TweenManager>().DelayedCall(0.0f, [&w, self] { w.Destroy(self.Get()); }).SetTarget(gameObject());
+        w.Get<TweenManager>()
+            .DelayedCall(0.0f, [&w, self] { w.Destroy(self.Get()); })
+            .SetTarget(gameObject());
     }
 }
 

@@ -38,9 +38,9 @@
 #include "game/combat/IDamaging.h"
 #include "game/flow/CharacterData.h"
 #include "platform/assets/TemplateRef.h"
+#include "platform/base/Signal.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/base/Signal.h"
 #include "platform/events/EditorEvent.h"
 #include "platform/shared/SharedRef.h"
 
@@ -59,9 +59,9 @@ class ShootableTargetController : public Component, public IDamageable, public I
     SharedRef<float> currentHealth{100.0f};  // CurrentHealth reads it rounded
     int startingHealth = 100;
     int damagePerHit = 10;
-    float forcePerHit = 100.0f;  // x the hitter's velocity
-    TemplateRef impact;          // at each hit; may be none
-    TemplateRef impactOnDestroy; // effect or debris when destroyed; may be none
+    float forcePerHit = 100.0f;   // x the hitter's velocity
+    TemplateRef impact;           // at each hit; may be none
+    TemplateRef impactOnDestroy;  // effect or debris when destroyed; may be none
     bool spawnImpactAtContactPoint = true;
     std::string impactSfx;  // sound at each hit; may be empty
     TemplateRef dropItem;   // typically a coin; may be none
@@ -69,7 +69,7 @@ class ShootableTargetController : public Component, public IDamageable, public I
     int dropItemsOnDestroy = 50;
     int maxDropTimes = 2147483647;
     bool allItemsDropped = false;
-    bool onlyTarget = true;  // the target is the stage's enemy
+    bool onlyTarget = true;                 // the target is the stage's enemy
     SharedRef<CharacterData> currentEnemy;  // used only when it holds a shared value
     std::string shootableTargetName;
     bool destroy = false;
@@ -83,7 +83,7 @@ class ShootableTargetController : public Component, public IDamageable, public I
     Ref<ShooterController> shooter;                 // `Shooter`: who hit it last
     std::vector<Ref<ShooterController>> opponents;  // `Opponents`: whom it may hurt
     float damageMultiplier = 1.0f;                  // `DamageMultiplier`
-    Signal<> onHit;  // after each hit, and when it leaves the safe zone
+    Signal<> onHit;              // after each hit, and when it leaves the safe zone
     EditorEvent onHitEvent;      // a surviving hit
     EditorEvent onDestroyEvent;  // the destroying hit
     bool hidden = false;
@@ -97,7 +97,8 @@ class ShootableTargetController : public Component, public IDamageable, public I
 
     // IDamageable.
     GameObject& damageableObject() override { return gameObject(); }
-    void RegisterHit(Rigidbody* rigidbody, const glm::vec3& contactPoint, IDamaging* damagingObject) override;
+    void RegisterHit(Rigidbody* rigidbody, const glm::vec3& contactPoint,
+                     IDamaging* damagingObject) override;
     // True for its own `physicsBody`.
     bool IsRigidbodyPartOf(const Rigidbody* rigidbody) const override;
 

@@ -10,7 +10,7 @@
 namespace duel {
 
 class BoolObserver : public Component {
-public:
+  public:
     bool value = false;
     EditorEvent onBoolTrue;
     EditorEvent onBoolFalse;

@@ -9,7 +9,8 @@ namespace duel {
 void Controls::LateUpdate() {
     const Input& input = world().Get<Input>();
     Transform& t = transform();
-    t.SetPosition(t.position() + t.right() * input.GetAxis("Horizontal") + t.up() * input.GetAxis("Vertical"));
+    t.SetPosition(t.position() + t.right() * input.GetAxis("Horizontal") +
+                  t.up() * input.GetAxis("Vertical"));
 }
 
 }  // namespace duel

@@ -8,7 +8,7 @@
 namespace duel {
 
 class Controls : public Component {
-public:
+  public:
     void LateUpdate() override;
 };
 

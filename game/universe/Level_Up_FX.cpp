@@ -12,7 +12,8 @@ void Level_Up_FX::SetActive(const Ref<GameObject>& go, bool active) {
 }
 
 void Level_Up_FX::Start() {
-    if (!spiralMeshRenderer && spiralMesh) spiralMeshRenderer = Ref<Renderer>(spiralMesh->GetComponent<Renderer>());
+    if (!spiralMeshRenderer && spiralMesh)
+        spiralMeshRenderer = Ref<Renderer>(spiralMesh->GetComponent<Renderer>());
     SetActive(levelUpFX_A, false);
     SetActive(levelUpFX_B, false);
 }
@@ -55,7 +56,8 @@ void Level_Up_FX::Update() {
     if (fading_) {
         fadeElapsed_ += dt;
         const float t = fadeTime > 0.0f ? std::min(1.0f, fadeElapsed_ / fadeTime) : 1.0f;
-        if (Light* light = levelup_Light.Get()) light->intensity = fadeStart + (fadeEnd - fadeStart) * t;
+        if (Light* light = levelup_Light.Get())
+            light->intensity = fadeStart + (fadeEnd - fadeStart) * t;
         if (t >= 1.0f) fading_ = false;
     }
 }

@@ -21,8 +21,8 @@
 namespace duel {
 
 class Level_Up_FX : public Component {
-public:
-    static constexpr float kSpiralSpeed = 0.4f;     // texture units per second
+  public:
+    static constexpr float kSpiralSpeed = 0.4f;  // texture units per second
     static constexpr float kSpiralEnd = -1.0f;
     static constexpr double kSecondPartDelay = 0.47;  // seconds after the first part
     static constexpr double kFinishDelay = 2.5;       // seconds after the second part
@@ -45,7 +45,7 @@ public:
     bool spiralRunning() const { return spiralRunning_; }
     bool fading() const { return fading_; }
 
-private:
+  private:
     Routine PlaySequence();
     static void SetActive(const Ref<GameObject>& go, bool active);
 

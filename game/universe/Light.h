@@ -9,7 +9,7 @@
 namespace duel {
 
 class Light : public Component {
-public:
+  public:
     float intensity = 1.0f;
     Color color = Color::White();
     float range = 10.0f;  // metres

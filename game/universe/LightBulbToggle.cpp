@@ -4,7 +4,9 @@
 
 namespace duel {
 
-void LightBulbToggle::Start() { nextToggle_ = world().time().timeAsDouble() + kInterval; }
+void LightBulbToggle::Start() {
+    nextToggle_ = world().time().timeAsDouble() + kInterval;
+}
 
 void LightBulbToggle::Update() {
     // One beat per frame at most: a long frame does not make the bulbs flicker.

@@ -14,7 +14,7 @@
 namespace duel {
 
 class LightBulbToggle : public Component {
-public:
+  public:
     static constexpr double kInterval = 1.0;
 
     bool value = false;
@@ -27,7 +27,7 @@ public:
     // Flips the value and writes it out (what each beat does).
     void Toggle();
 
-private:
+  private:
     double nextToggle_ = 0.0;
 };
 

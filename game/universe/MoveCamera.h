@@ -7,7 +7,7 @@
 namespace duel {
 
 class MoveCamera : public Component {
-public:
+  public:
     static constexpr float kSpeed = 3.0f;
 
     void Update() override;

@@ -4,6 +4,8 @@
 
 namespace duel {
 
-void OpenSceneManager::OpenScene(const std::string& name) { world().scenes().LoadSceneAsync(name, LoadSceneMode::Single); }
+void OpenSceneManager::OpenScene(const std::string& name) {
+    world().scenes().LoadSceneAsync(name, LoadSceneMode::Single);
+}
 
 }  // namespace duel

@@ -11,7 +11,7 @@
 namespace duel {
 
 class OpenSceneManager : public Component {
-public:
+  public:
     void OpenScene(const std::string& name);
 };
 

@@ -6,6 +6,8 @@
 
 namespace duel {
 
-void Rotator::Update() { transform().Rotate(Euler(eulerAngles * speed * world().time().deltaTime())); }
+void Rotator::Update() {
+    transform().Rotate(Euler(eulerAngles * speed * world().time().deltaTime()));
+}
 
 }  // namespace duel

@@ -10,7 +10,7 @@
 namespace duel {
 
 class Rotator : public Component {
-public:
+  public:
     float speed = 1.0f;
     glm::vec3 eulerAngles{0.0f};
 

@@ -45,7 +45,8 @@ void Universe::Initialise() {
     universeParent_ = Ref<GameObject>(holder);
 
     // Truncation, as the field's integer grid takes the whole part of each size.
-    cells_ = glm::ivec3(static_cast<int>(gridSize.x), static_cast<int>(gridSize.y), static_cast<int>(gridSize.z));
+    cells_ = glm::ivec3(static_cast<int>(gridSize.x), static_cast<int>(gridSize.y),
+                        static_cast<int>(gridSize.z));
     cells_ = glm::max(cells_, glm::ivec3(0));
     grid_.assign(static_cast<std::size_t>(cells_.x) * static_cast<std::size_t>(cells_.y) *
                      static_cast<std::size_t>(cells_.z),
@@ -59,7 +60,8 @@ void Universe::Initialise() {
 }
 
 std::size_t Universe::CellIndex(int x, int y, int z) const {
-    return (static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) + static_cast<std::size_t>(y)) *
+    return (static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) +
+            static_cast<std::size_t>(y)) *
                static_cast<std::size_t>(cells_.z) +
            static_cast<std::size_t>(z);
 }
@@ -94,15 +96,15 @@ void Universe::BuildCell(int x, int y, int z) {
         }
     }
     if (!chosen) return;
-    const glm::vec3 jitter(random.Range(-maxOffset.x, maxOffset.x), random.Range(-maxOffset.y, maxOffset.y),
+    const glm::vec3 jitter(random.Range(-maxOffset.x, maxOffset.x),
+                           random.Range(-maxOffset.y, maxOffset.y),
                            random.Range(-maxOffset.z, maxOffset.z));
     const glm::vec3 position = origin_ + ((gridPos + glm::vec3(x, y, z)) * spawnDistance + jitter);
     if (!InsideBounds(position)) return;
     GameObject* holder = universeParent_.Get();
     if (!holder) return;  // the holder was destroyed under the field: nothing to build into
-    GameObject* made = world().Get<AssetDatabase>().Instantiate(chosen->transform, position,
-                                                                glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                                                &holder->transform());
+    GameObject* made = world().Get<AssetDatabase>().Instantiate(
+        chosen->transform, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &holder->transform());
     cell = Ref<GameObject>(made);
 }
 
@@ -146,7 +148,8 @@ void Universe::Update() {
     // A still field (most backdrops' scenery) has nothing to move.
     if (step != glm::vec3(0.0f)) {
         for (const Ref<GameObject>& cell : grid_) {
-            if (GameObject* go = cell.Get()) go->transform().SetPosition(go->transform().position() - step);
+            if (GameObject* go = cell.Get())
+                go->transform().SetPosition(go->transform().position() - step);
         }
     }
     const glm::vec3 position = transform().position();

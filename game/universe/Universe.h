@@ -43,7 +43,7 @@
 namespace duel {
 
 class Universe : public Component {
-public:
+  public:
     std::vector<ObjectType> objectTypes;
     glm::vec3 spawnDistance{5.0f, 5.0f, 5.0f};
     glm::vec3 gridSize{6.0f, 6.0f, 6.0f};
@@ -87,7 +87,7 @@ public:
     // The decoration of a cell, or null (empty, out of range, or gone).
     GameObject* ObjectAt(int x, int y, int z) const;
 
-private:
+  private:
     bool CheckErrors();
     void Initialise();
     void BuildCell(int x, int y, int z);

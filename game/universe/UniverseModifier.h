@@ -12,7 +12,7 @@
 namespace duel {
 
 class UniverseModifier : public Component {
-public:
+  public:
     Ref<Universe> universe;
 
     void Start() override;

@@ -5,7 +5,9 @@
 
 namespace duel {
 
-void UniverseMovement::Start() { universe = Ref<Universe>(gameObject().GetComponent<Universe>()); }
+void UniverseMovement::Start() {
+    universe = Ref<Universe>(gameObject().GetComponent<Universe>());
+}
 
 void UniverseMovement::Update() {
     Transform& t = transform();

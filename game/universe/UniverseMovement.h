@@ -13,7 +13,7 @@
 namespace duel {
 
 class UniverseMovement : public Component {
-public:
+  public:
     Ref<Universe> universe;
     Ref<GameObject> obj;
     float speed = 2.0f;

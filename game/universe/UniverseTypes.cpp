@@ -52,7 +52,9 @@ void RegisterUniverseTypes(TypeRegistry& r) {
         .Field("universe", &UniverseMovement::universe)
         .Field("obj", &UniverseMovement::obj)
         .Field("speed", &UniverseMovement::speed);
-    r.Component<Rotator>("Rotate").Field("speed", &Rotator::speed).Field("eulerAngles", &Rotator::eulerAngles);
+    r.Component<Rotator>("Rotate")
+        .Field("speed", &Rotator::speed)
+        .Field("eulerAngles", &Rotator::eulerAngles);
     r.Component<BoolObserver>("BoolObserver")
         .Field("value", &BoolObserver::value)
         .Field("onBoolTrue", &BoolObserver::onBoolTrue)
@@ -80,7 +82,8 @@ void RegisterUniverseTypes(TypeRegistry& r) {
         .Field("spiralMeshRenderer", &Level_Up_FX::spiralMeshRenderer)
         .Field("onFinish", &Level_Up_FX::onFinish)
         .Method("Play", &Level_Up_FX::Play);
-    r.Component<OpenSceneManager>("OpenSceneManager").Method("OpenScene", &OpenSceneManager::OpenScene);
+    r.Component<OpenSceneManager>("OpenSceneManager")
+        .Method("OpenScene", &OpenSceneManager::OpenScene);
 }
 
 }  // namespace duel

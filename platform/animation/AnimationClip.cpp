@@ -56,7 +56,8 @@ void BuildCurves(const std::vector<RawKey>& keys, bool smooth, bool wrapEnds, fl
     }
 }
 
-bool ReadKeys(Reader& r, const Json& value, const std::string& path, float length, std::vector<RawKey>& out) {
+bool ReadKeys(Reader& r, const Json& value, const std::string& path, float length,
+              std::vector<RawKey>& out) {
     if (!r.ExpectArray(value, path)) return false;
     if (value.empty()) {
         r.Fail(path, "needs at least one key");
@@ -71,12 +72,15 @@ bool ReadKeys(Reader& r, const Json& value, const std::string& path, float lengt
             ok = false;
             continue;
         }
-        RawKey key{r.Number(k[0], keyPath), {r.Number(k[1], keyPath), r.Number(k[2], keyPath), r.Number(k[3], keyPath)}};
+        RawKey key{r.Number(k[0], keyPath),
+                   {r.Number(k[1], keyPath), r.Number(k[2], keyPath), r.Number(k[3], keyPath)}};
         if (key.time < 0.f || key.time > length) {
-            r.Fail(keyPath, fmt::format("time {} lies outside the clip (0 to {})", key.time, length));
+            r.Fail(keyPath,
+                   fmt::format("time {} lies outside the clip (0 to {})", key.time, length));
             ok = false;
         } else if (!out.empty() && key.time <= out.back().time) {
-            r.Fail(keyPath, fmt::format("time {} does not come after the previous key's {}", key.time, out.back().time));
+            r.Fail(keyPath, fmt::format("time {} does not come after the previous key's {}",
+                                        key.time, out.back().time));
             ok = false;
         }
         out.push_back(key);
@@ -86,7 +90,8 @@ bool ReadKeys(Reader& r, const Json& value, const std::string& path, float lengt
 
 }  // namespace
 
-AnimationClip::AnimationClip(std::string name, float length, bool loop, std::vector<BoneTrack> tracks)
+AnimationClip::AnimationClip(std::string name, float length, bool loop,
+                             std::vector<BoneTrack> tracks)
     : name_(std::move(name)), length_(length), loop_(loop), tracks_(std::move(tracks)) {}
 
 const BoneTrack* AnimationClip::FindTrack(std::string_view bone) const {
@@ -102,7 +107,8 @@ float AnimationClip::ClipTime(float time) const {
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view text, std::string name,
-                                                          std::string_view label, std::vector<std::string>& errors) {
+                                                          std::string_view label,
+                                                          std::vector<std::string>& errors) {
     Reader r(label, errors);
     Json root;
     if (!r.Parse(text, root) || !r.ExpectObject(root, "")) return nullptr;
@@ -122,7 +128,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view text,
         if (mode == "linear") {
             smooth = false;
         } else if (mode != "smooth" && !mode.empty()) {
-            r.Fail("interpolation", fmt::format("expected \"smooth\" or \"linear\", got \"{}\"", mode));
+            r.Fail("interpolation",
+                   fmt::format("expected \"smooth\" or \"linear\", got \"{}\"", mode));
         }
     }
     if (r.failed()) return nullptr;
@@ -142,12 +149,15 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view text,
                 std::vector<RawKey> keys;
                 if (!ReadKeys(r, bone.value()[part], Key(path, part), length, keys)) return false;
                 // A loop is seamless when its keys cover both ends of the clip.
-                const bool seamless = loop && keys.front().time == 0.f && keys.back().time == length;
+                const bool seamless =
+                    loop && keys.front().time == 0.f && keys.back().time == length;
                 BuildCurves(keys, smooth, seamless, length, curves);
                 return true;
             };
-            track.hasRotation = read("rotation", {&track.rotationX, &track.rotationY, &track.rotationZ});
-            track.hasPosition = read("position", {&track.positionX, &track.positionY, &track.positionZ});
+            track.hasRotation =
+                read("rotation", {&track.rotationX, &track.rotationY, &track.rotationZ});
+            track.hasPosition =
+                read("position", {&track.positionX, &track.positionY, &track.positionZ});
             if (!bone.value().contains("rotation") && !bone.value().contains("position")) {
                 r.Fail(path, "needs \"rotation\" or \"position\" keys");
             }
@@ -161,7 +171,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view text,
 std::shared_ptr<const AnimationClip> AnimationClip::LoadFile(const std::filesystem::path& file,
                                                              std::vector<std::string>& errors) {
     std::string fileName, text;
-    if (!animation_json::ReadNamedFile(file, kFileSuffix, "clip", fileName, text, errors)) return nullptr;
+    if (!animation_json::ReadNamedFile(file, kFileSuffix, "clip", fileName, text, errors))
+        return nullptr;
     return Parse(text, std::move(fileName), file.string(), errors);
 }
 

@@ -42,7 +42,7 @@
 namespace duel {
 
 class AnimationClip {
-public:
+  public:
     AnimationClip(std::string name, float length, bool loop, std::vector<BoneTrack> tracks);
 
     const std::string& name() const { return name_; }
@@ -55,18 +55,21 @@ public:
     // `time` (seconds from the clip's start, any value) as a time within the clip.
     float ClipTime(float time) const;
     // The pose of track `index` at `time` seconds from the clip's start.
-    BonePose Sample(std::size_t index, float time) const { return tracks_[index].Evaluate(ClipTime(time)); }
+    BonePose Sample(std::size_t index, float time) const {
+        return tracks_[index].Evaluate(ClipTime(time));
+    }
 
     // Parses a clip file's text. `label` starts every error message. Returns null
     // and appends one message per problem ("<label>: <path>: <what>") on failure.
-    static std::shared_ptr<const AnimationClip> Parse(std::string_view text, std::string name, std::string_view label,
+    static std::shared_ptr<const AnimationClip> Parse(std::string_view text, std::string name,
+                                                      std::string_view label,
                                                       std::vector<std::string>& errors);
     // Reads <name>.clip.json.
     static std::shared_ptr<const AnimationClip> LoadFile(const std::filesystem::path& file,
                                                          std::vector<std::string>& errors);
     static constexpr std::string_view kFileSuffix = ".clip.json";
 
-private:
+  private:
     std::string name_;
     float length_;
     bool loop_;

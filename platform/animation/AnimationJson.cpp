@@ -55,7 +55,8 @@ bool Reader::Parse(std::string_view text, Json& out) {
         Fail("", fmt::format("not valid JSON: {}", ParseMessage(e)));
         return false;
     }
-    for (const auto& key : duplicates) Fail("", fmt::format("key \"{}\" appears twice in one object", key));
+    for (const auto& key : duplicates)
+        Fail("", fmt::format("key \"{}\" appears twice in one object", key));
     return duplicates.empty();
 }
 
@@ -79,7 +80,8 @@ bool Reader::ExpectArray(const Json& value, std::string_view path) {
     return false;
 }
 
-void Reader::CheckKeys(const Json& object, std::string_view path, std::initializer_list<std::string_view> allowed) {
+void Reader::CheckKeys(const Json& object, std::string_view path,
+                       std::initializer_list<std::string_view> allowed) {
     for (const auto& item : object.items()) {
         bool known = false;
         for (std::string_view a : allowed) known = known || item.key() == a;
@@ -103,16 +105,19 @@ bool Reader::Bool(const Json& value, std::string_view path, bool fallback) {
 }
 
 std::string Reader::Text(const Json& value, std::string_view path) {
-    if (value.is_string() && !value.get_ref<const std::string&>().empty()) return value.get<std::string>();
+    if (value.is_string() && !value.get_ref<const std::string&>().empty())
+        return value.get<std::string>();
     Fail(path, fmt::format("expected a non-empty text, got {}", value.dump()));
     return {};
 }
 
-bool ReadNamedFile(const std::filesystem::path& file, std::string_view suffix, std::string_view kind,
-                   std::string& name, std::string& text, std::vector<std::string>& errors) {
+bool ReadNamedFile(const std::filesystem::path& file, std::string_view suffix,
+                   std::string_view kind, std::string& name, std::string& text,
+                   std::vector<std::string>& errors) {
     name = file.filename().string();
     if (name.size() <= suffix.size() || !name.ends_with(suffix)) {
-        errors.push_back(fmt::format("{}: a {} file's name must end in \"{}\"", file.string(), kind, suffix));
+        errors.push_back(
+            fmt::format("{}: a {} file's name must end in \"{}\"", file.string(), kind, suffix));
         return false;
     }
     if (!ReadTextFile(file, text, errors)) return false;
@@ -120,7 +125,8 @@ bool ReadNamedFile(const std::filesystem::path& file, std::string_view suffix, s
     return true;
 }
 
-bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::vector<std::string>& errors) {
+bool ReadTextFile(const std::filesystem::path& file, std::string& text,
+                  std::vector<std::string>& errors) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back(fmt::format("{}: cannot be read", file.string()));

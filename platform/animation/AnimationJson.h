@@ -18,7 +18,7 @@ namespace duel::animation_json {
 using Json = nlohmann::ordered_json;
 
 class Reader {
-public:
+  public:
     Reader(std::string_view label, std::vector<std::string>& errors);
 
     // Parses `text`; on failure records why and returns false. Keys written twice in
@@ -32,26 +32,29 @@ public:
     bool ExpectObject(const Json& value, std::string_view path);
     bool ExpectArray(const Json& value, std::string_view path);
     // Every key of `object` is one of `allowed`.
-    void CheckKeys(const Json& object, std::string_view path, std::initializer_list<std::string_view> allowed);
+    void CheckKeys(const Json& object, std::string_view path,
+                   std::initializer_list<std::string_view> allowed);
     // A finite number, a bool or a non-empty string, else an error and `fallback`.
     float Number(const Json& value, std::string_view path, float fallback = 0.f);
     bool Bool(const Json& value, std::string_view path, bool fallback = false);
     std::string Text(const Json& value, std::string_view path);
 
-private:
+  private:
     std::string label_;
     std::vector<std::string>& errors_;
     std::size_t errorsBefore_;
 };
 
 // The file's text, or false with "<file>: cannot be read" in `errors`.
-bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::vector<std::string>& errors);
+bool ReadTextFile(const std::filesystem::path& file, std::string& text,
+                  std::vector<std::string>& errors);
 
 // A data file named "<name><suffix>": its name without the suffix and its text, or
 // false with the fault in `errors` ("a <kind> file's name must end in ..." or
 // "cannot be read").
-bool ReadNamedFile(const std::filesystem::path& file, std::string_view suffix, std::string_view kind,
-                   std::string& name, std::string& text, std::vector<std::string>& errors);
+bool ReadNamedFile(const std::filesystem::path& file, std::string_view suffix,
+                   std::string_view kind, std::string& name, std::string& text,
+                   std::vector<std::string>& errors);
 
 // "a.b" / "a[3]" path building for error messages.
 std::string Key(std::string_view path, std::string_view key);

@@ -15,7 +15,8 @@ bool EndsWith(const std::filesystem::path& p, std::string_view suffix) {
 
 }  // namespace
 
-bool AnimationLibrary::LoadFolder(const std::filesystem::path& folder, std::vector<std::string>& errors) {
+bool AnimationLibrary::LoadFolder(const std::filesystem::path& folder,
+                                  std::vector<std::string>& errors) {
     const std::size_t before = errors.size();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
@@ -27,21 +28,26 @@ bool AnimationLibrary::LoadFolder(const std::filesystem::path& folder, std::vect
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (it->is_regular_file(ec)) files.push_back(it->path());
     }
-    if (ec) errors.push_back(fmt::format("{}: cannot be listed: {}", folder.string(), ec.message()));
+    if (ec)
+        errors.push_back(fmt::format("{}: cannot be listed: {}", folder.string(), ec.message()));
     std::sort(files.begin(), files.end());
 
-    auto duplicate = [&](const std::filesystem::path& file, const char* kind, const std::string& name) {
-        errors.push_back(fmt::format("{}: another {} is already named \"{}\"", file.string(), kind, name));
+    auto duplicate = [&](const std::filesystem::path& file, const char* kind,
+                         const std::string& name) {
+        errors.push_back(
+            fmt::format("{}: another {} is already named \"{}\"", file.string(), kind, name));
     };
     // Clips and skeletons first: controllers refer to clips.
     for (const auto& file : files) {
         if (EndsWith(file, AnimationClip::kFileSuffix)) {
             if (AnimationClipPtr clip = AnimationClip::LoadFile(file, errors)) {
-                if (!clips_.emplace(clip->name(), clip).second) duplicate(file, "clip", clip->name());
+                if (!clips_.emplace(clip->name(), clip).second)
+                    duplicate(file, "clip", clip->name());
             }
         } else if (EndsWith(file, Skeleton::kFileSuffix)) {
             if (auto skeleton = Skeleton::LoadFile(file, errors)) {
-                if (!skeletons_.emplace(skeleton->name(), skeleton).second) duplicate(file, "skeleton", skeleton->name());
+                if (!skeletons_.emplace(skeleton->name(), skeleton).second)
+                    duplicate(file, "skeleton", skeleton->name());
             }
         }
     }

@@ -24,7 +24,7 @@
 namespace duel {
 
 class AnimationLibrary {
-public:
+  public:
     // Loads every recognised file under `folder` (recursively, in path order).
     // Returns false when anything failed; `errors` gets one message per problem.
     bool LoadFolder(const std::filesystem::path& folder, std::vector<std::string>& errors);
@@ -37,7 +37,7 @@ public:
     std::shared_ptr<const Skeleton> FindSkeleton(std::string_view name) const;
     std::vector<std::string> ClipNames() const;
 
-private:
+  private:
     std::map<std::string, AnimationClipPtr, std::less<>> clips_;
     std::map<std::string, AnimatorControllerPtr, std::less<>> controllers_;
     std::map<std::string, std::shared_ptr<const Skeleton>, std::less<>> skeletons_;

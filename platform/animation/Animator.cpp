@@ -1,8 +1,8 @@
 #include "platform/animation/Animator.h"
 
 #include "platform/animation/StringToHash.h"
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 
@@ -29,8 +29,8 @@ void Animator::SyncController() const {
 
 void Animator::WarnMissingParameter(std::string label) const {
     if (!warned_.insert(label).second) return;
-    log::Warning("Animator on \"{}\": no parameter {} in controller \"{}\"", gameObject().name(), label,
-                 controller ? controller->name() : std::string("(none)"));
+    log::Warning("Animator on \"{}\": no parameter {} in controller \"{}\"", gameObject().name(),
+                 label, controller ? controller->name() : std::string("(none)"));
 }
 
 int Animator::ParameterIndex(int hash) const {
@@ -47,18 +47,42 @@ int Animator::ParameterIndex(std::string_view name) const {
     return index;
 }
 
-void Animator::SetFloat(std::string_view name, float value) { machine_.SetFloat(ParameterIndex(name), value); }
-void Animator::SetFloat(int hash, float value) { machine_.SetFloat(ParameterIndex(hash), value); }
-float Animator::GetFloat(std::string_view name) const { return machine_.GetFloat(ParameterIndex(name)); }
-float Animator::GetFloat(int hash) const { return machine_.GetFloat(ParameterIndex(hash)); }
-void Animator::SetBool(std::string_view name, bool value) { machine_.SetBool(ParameterIndex(name), value); }
-void Animator::SetBool(int hash, bool value) { machine_.SetBool(ParameterIndex(hash), value); }
-bool Animator::GetBool(std::string_view name) const { return machine_.GetBool(ParameterIndex(name)); }
-bool Animator::GetBool(int hash) const { return machine_.GetBool(ParameterIndex(hash)); }
-void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
-void Animator::SetTrigger(int hash) { SetBool(hash, true); }
-void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
-void Animator::ResetTrigger(int hash) { SetBool(hash, false); }
+void Animator::SetFloat(std::string_view name, float value) {
+    machine_.SetFloat(ParameterIndex(name), value);
+}
+void Animator::SetFloat(int hash, float value) {
+    machine_.SetFloat(ParameterIndex(hash), value);
+}
+float Animator::GetFloat(std::string_view name) const {
+    return machine_.GetFloat(ParameterIndex(name));
+}
+float Animator::GetFloat(int hash) const {
+    return machine_.GetFloat(ParameterIndex(hash));
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    machine_.SetBool(ParameterIndex(name), value);
+}
+void Animator::SetBool(int hash, bool value) {
+    machine_.SetBool(ParameterIndex(hash), value);
+}
+bool Animator::GetBool(std::string_view name) const {
+    return machine_.GetBool(ParameterIndex(name));
+}
+bool Animator::GetBool(int hash) const {
+    return machine_.GetBool(ParameterIndex(hash));
+}
+void Animator::SetTrigger(std::string_view name) {
+    SetBool(name, true);
+}
+void Animator::SetTrigger(int hash) {
+    SetBool(hash, true);
+}
+void Animator::ResetTrigger(std::string_view name) {
+    SetBool(name, false);
+}
+void Animator::ResetTrigger(int hash) {
+    SetBool(hash, false);
+}
 
 bool Animator::HasParameter(std::string_view name) const {
     return controller && controller->FindParameter(name) >= 0;
@@ -112,24 +136,28 @@ void Animator::CrossFade(std::string_view state, float duration) {
 std::string_view Animator::currentStateName() const {
     SyncController();
     const int s = machine_.current().state;
-    return s >= 0 ? std::string_view(controller->states()[static_cast<std::size_t>(s)].name) : std::string_view();
+    return s >= 0 ? std::string_view(controller->states()[static_cast<std::size_t>(s)].name)
+                  : std::string_view();
 }
 
 std::string_view Animator::nextStateName() const {
     const int s = machine_.next().state;
-    return s >= 0 && controller ? std::string_view(controller->states()[static_cast<std::size_t>(s)].name)
-                                : std::string_view();
+    return s >= 0 && controller
+               ? std::string_view(controller->states()[static_cast<std::size_t>(s)].name)
+               : std::string_view();
 }
 
 // --- Bones and poses ---------------------------------------------------------
 
 int Animator::BindBone(std::string_view name) {
-    if (const auto it = boneIndex_.find(std::string(name)); it != boneIndex_.end()) return it->second;
+    if (const auto it = boneIndex_.find(std::string(name)); it != boneIndex_.end())
+        return it->second;
     Transform* t = gameObject().name() == name ? &transform() : transform().FindDeep(name);
     int index = -1;
     if (t) {
         index = static_cast<int>(bones_.size());
-        bones_.push_back({std::string(name), Ref<Transform>(t), t->localPosition(), t->localRotation()});
+        bones_.push_back(
+            {std::string(name), Ref<Transform>(t), t->localPosition(), t->localRotation()});
         // A bone joins every pose at rest; the snapshot too, so a crossfade stays sized.
         output_.resize(bones_.size());
         snapshot_.resize(bones_.size());
@@ -140,7 +168,8 @@ int Animator::BindBone(std::string_view name) {
 
 Transform* Animator::FindBone(std::string_view bone) const {
     if (const auto it = boneIndex_.find(std::string(bone)); it != boneIndex_.end()) {
-        return it->second >= 0 ? bones_[static_cast<std::size_t>(it->second)].transform.Get() : nullptr;
+        return it->second >= 0 ? bones_[static_cast<std::size_t>(it->second)].transform.Get()
+                               : nullptr;
     }
     // Not bound: looked up only, so that asking does not make the animator hold it.
     return gameObject().name() == bone ? &transform() : transform().FindDeep(bone);
@@ -150,7 +179,8 @@ const Animator::ClipBinding& Animator::Binding(const AnimationClipPtr& clip) {
     auto it = bindings_.find(clip.get());
     if (it != bindings_.end()) return it->second;
     ClipBinding binding{clip, {}};
-    for (const BoneTrack& track : clip->tracks()) binding.trackBones.push_back(BindBone(track.bone));
+    for (const BoneTrack& track : clip->tracks())
+        binding.trackBones.push_back(BindBone(track.bone));
     return bindings_.emplace(clip.get(), std::move(binding)).first->second;
 }
 
@@ -218,6 +248,8 @@ void Animator::OnEnable() {
     });
 }
 
-void Animator::OnDisable() { phase_.Disconnect(); }
+void Animator::OnDisable() {
+    phase_.Disconnect();
+}
 
 }  // namespace duel

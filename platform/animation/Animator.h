@@ -30,9 +30,9 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorStateMachine.h"
 #include "platform/animation/BonePose.h"
+#include "platform/base/Signal.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/base/Signal.h"
 #include "platform/core/Transform.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -47,7 +47,7 @@
 namespace duel {
 
 class Animator : public Component {
-public:
+  public:
     AnimatorControllerPtr controller;
     float speed = 1.f;             // playback rate; 0 freezes the pose (and crossfades)
     bool applyRootMotion = false;  // stored only (see above)
@@ -101,7 +101,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Bone {
         std::string name;
         Ref<Transform> transform;
@@ -109,8 +109,8 @@ private:
         glm::quat restRotation{1.f, 0.f, 0.f, 0.f};
     };
     struct ClipBinding {
-        AnimationClipPtr clip;       // kept so that the key below cannot be reused
-        std::vector<int> trackBones; // bone index per track, -1 when the body lacks it
+        AnimationClipPtr clip;        // kept so that the key below cannot be reused
+        std::vector<int> trackBones;  // bone index per track, -1 when the body lacks it
     };
     using Pose = std::vector<BonePose>;
 

@@ -6,7 +6,8 @@
 
 namespace duel {
 
-AnimatorController::AnimatorController(std::string name, std::vector<Parameter> parameters, std::vector<State> states,
+AnimatorController::AnimatorController(std::string name, std::vector<Parameter> parameters,
+                                       std::vector<State> states,
                                        std::vector<Transition> transitions, int defaultState)
     : name_(std::move(name)),
       parameters_(std::move(parameters)),
@@ -42,7 +43,8 @@ std::vector<AnimationClipPtr> AnimatorController::Clips() const {
     std::vector<AnimationClipPtr> clips;
     for (const State& s : states_) {
         for (const Motion& m : s.motions) {
-            if (std::find(clips.begin(), clips.end(), m.clip) == clips.end()) clips.push_back(m.clip);
+            if (std::find(clips.begin(), clips.end(), m.clip) == clips.end())
+                clips.push_back(m.clip);
         }
     }
     return clips;

@@ -55,7 +55,7 @@
 namespace duel {
 
 class AnimatorController {
-public:
+  public:
     enum class ParameterType { Float, Bool, Trigger };
     struct Parameter {
         std::string name;
@@ -92,8 +92,9 @@ public:
         std::vector<Condition> conditions;
     };
 
-    AnimatorController(std::string name, std::vector<Parameter> parameters, std::vector<State> states,
-                       std::vector<Transition> transitions, int defaultState);
+    AnimatorController(std::string name, std::vector<Parameter> parameters,
+                       std::vector<State> states, std::vector<Transition> transitions,
+                       int defaultState);
 
     const std::string& name() const { return name_; }
     const std::vector<Parameter>& parameters() const { return parameters_; }
@@ -113,14 +114,15 @@ public:
     // Parses a controller file's text; errors are "<label>: <path>: <what>", one per
     // problem, and the result is then null.
     static std::shared_ptr<const AnimatorController> Parse(std::string_view text, std::string name,
-                                                           std::string_view label, const ClipResolver& clips,
+                                                           std::string_view label,
+                                                           const ClipResolver& clips,
                                                            std::vector<std::string>& errors);
     static std::shared_ptr<const AnimatorController> LoadFile(const std::filesystem::path& file,
                                                               const ClipResolver& clips,
                                                               std::vector<std::string>& errors);
     static constexpr std::string_view kFileSuffix = ".controller.json";
 
-private:
+  private:
     std::string name_;
     std::vector<Parameter> parameters_;
     std::vector<State> states_;

@@ -37,7 +37,8 @@ std::vector<Controller::Parameter> ReadParameters(Reader& r, const Json& root) {
             type = item.value().get<std::string>();
         } else if (r.ExpectObject(item.value(), path)) {
             r.CheckKeys(item.value(), path, {"type", "default"});
-            if (item.value().contains("type")) type = r.Text(item.value()["type"], Key(path, "type"));
+            if (item.value().contains("type"))
+                type = r.Text(item.value()["type"], Key(path, "type"));
             if (item.value().contains("default")) def = &item.value()["default"];
         }
         if (type == "float") {
@@ -50,7 +51,8 @@ std::vector<Controller::Parameter> ReadParameters(Reader& r, const Json& root) {
             p.type = Controller::ParameterType::Trigger;
             if (def) r.Fail(Key(path, "default"), "a trigger has no default");
         } else {
-            r.Fail(path, fmt::format("type must be \"float\", \"bool\" or \"trigger\", got \"{}\"", type));
+            r.Fail(path, fmt::format("type must be \"float\", \"bool\" or \"trigger\", got \"{}\"",
+                                     type));
         }
         for (const auto& other : out) {
             if (other.hash == p.hash) {
@@ -78,7 +80,8 @@ AnimationClipPtr ResolveClip(Reader& r, const Json& value, const std::string& pa
     return clip;
 }
 
-std::vector<Controller::State> ReadStates(Reader& r, const Json& root, const std::vector<Controller::Parameter>& params,
+std::vector<Controller::State> ReadStates(Reader& r, const Json& root,
+                                          const std::vector<Controller::Parameter>& params,
                                           const Controller::ClipResolver& clips) {
     std::vector<Controller::State> out;
     if (!root.contains("states")) {
@@ -97,23 +100,29 @@ std::vector<Controller::State> ReadStates(Reader& r, const Json& root, const std
         } else {
             r.Fail(path, "missing \"name\"");
         }
-        if (state.name == kAny) r.Fail(Key(path, "name"), "\"Any\" is reserved for transitions from any state");
+        if (state.name == kAny)
+            r.Fail(Key(path, "name"), "\"Any\" is reserved for transitions from any state");
         state.hash = StringToHash(state.name);
         for (const auto& other : out) {
-            if (other.hash == state.hash) r.Fail(Key(path, "name"), fmt::format("state \"{}\" appears twice (or shares its hash)", state.name));
+            if (other.hash == state.hash)
+                r.Fail(Key(path, "name"),
+                       fmt::format("state \"{}\" appears twice (or shares its hash)", state.name));
         }
         if (s.contains("speed")) state.speed = r.Number(s["speed"], Key(path, "speed"), 1.f);
         if (s.contains("clip") == s.contains("blend")) {
             r.Fail(path, "needs exactly one of \"clip\" and \"blend\"");
         } else if (s.contains("clip")) {
-            if (AnimationClipPtr clip = ResolveClip(r, s["clip"], Key(path, "clip"), clips)) state.motions.push_back({0.f, clip});
+            if (AnimationClipPtr clip = ResolveClip(r, s["clip"], Key(path, "clip"), clips))
+                state.motions.push_back({0.f, clip});
         } else if (const Json& b = s["blend"]; r.ExpectObject(b, Key(path, "blend"))) {
             const std::string bp = Key(path, "blend");
             r.CheckKeys(b, bp, {"parameter", "motions"});
-            const std::string param = b.contains("parameter") ? r.Text(b["parameter"], Key(bp, "parameter")) : "";
+            const std::string param =
+                b.contains("parameter") ? r.Text(b["parameter"], Key(bp, "parameter")) : "";
             state.blendParameter = FindParameter(params, param);
             if (state.blendParameter < 0 ||
-                params[static_cast<std::size_t>(state.blendParameter)].type != Controller::ParameterType::Float) {
+                params[static_cast<std::size_t>(state.blendParameter)].type !=
+                    Controller::ParameterType::Float) {
                 r.Fail(Key(bp, "parameter"), fmt::format("\"{}\" is not a float parameter", param));
             }
             if (!b.contains("motions") || !b["motions"].is_array() || b["motions"].empty()) {
@@ -123,14 +132,16 @@ std::vector<Controller::State> ReadStates(Reader& r, const Json& root, const std
                     const Json& motion = b["motions"][m];
                     const std::string mp = Index(Key(bp, "motions"), m);
                     if (!motion.is_array() || motion.size() != 2) {
-                        r.Fail(mp, fmt::format("expected [threshold, clip], got {}", motion.dump()));
+                        r.Fail(mp,
+                               fmt::format("expected [threshold, clip], got {}", motion.dump()));
                         continue;
                     }
                     const float threshold = r.Number(motion[0], mp);
                     if (!state.motions.empty() && threshold <= state.motions.back().threshold) {
                         r.Fail(mp, "thresholds must increase");
                     }
-                    if (AnimationClipPtr clip = ResolveClip(r, motion[1], mp, clips)) state.motions.push_back({threshold, clip});
+                    if (AnimationClipPtr clip = ResolveClip(r, motion[1], mp, clips))
+                        state.motions.push_back({threshold, clip});
                 }
             }
         }
@@ -163,20 +174,25 @@ Controller::Condition ReadCondition(Reader& r, const Json& c, const std::string&
     switch (params[static_cast<std::size_t>(cond.parameter)].type) {
         case Controller::ParameterType::Trigger:
             cond.mode = Controller::ConditionMode::Trigger;
-            if (c.size() != 1) r.Fail(path, fmt::format("a trigger condition is just [\"{}\"]", name));
+            if (c.size() != 1)
+                r.Fail(path, fmt::format("a trigger condition is just [\"{}\"]", name));
             break;
         case Controller::ParameterType::Bool:
             if (c.size() != 2 || !c[1].is_boolean()) {
-                r.Fail(path, fmt::format("a bool condition is [\"{}\", true] or [\"{}\", false]", name, name));
+                r.Fail(path, fmt::format("a bool condition is [\"{}\", true] or [\"{}\", false]",
+                                         name, name));
             } else {
-                cond.mode = c[1].get<bool>() ? Controller::ConditionMode::IsTrue : Controller::ConditionMode::IsFalse;
+                cond.mode = c[1].get<bool>() ? Controller::ConditionMode::IsTrue
+                                             : Controller::ConditionMode::IsFalse;
             }
             break;
         case Controller::ParameterType::Float:
             if (c.size() != 3 || !c[1].is_string() || (c[1] != ">" && c[1] != "<")) {
-                r.Fail(path, fmt::format("a float condition is [\"{}\", \">\" or \"<\", value]", name));
+                r.Fail(path,
+                       fmt::format("a float condition is [\"{}\", \">\" or \"<\", value]", name));
             } else {
-                cond.mode = c[1] == ">" ? Controller::ConditionMode::Greater : Controller::ConditionMode::Less;
+                cond.mode = c[1] == ">" ? Controller::ConditionMode::Greater
+                                        : Controller::ConditionMode::Less;
                 cond.threshold = r.Number(c[2], path);
             }
             break;
@@ -184,9 +200,9 @@ Controller::Condition ReadCondition(Reader& r, const Json& c, const std::string&
     return cond;
 }
 
-std::vector<Controller::Transition> ReadTransitions(Reader& r, const Json& root,
-                                                    const std::vector<Controller::Parameter>& params,
-                                                    const std::vector<Controller::State>& states) {
+std::vector<Controller::Transition> ReadTransitions(
+    Reader& r, const Json& root, const std::vector<Controller::Parameter>& params,
+    const std::vector<Controller::State>& states) {
     std::vector<Controller::Transition> out;
     if (!root.contains("transitions")) return out;
     if (!r.ExpectArray(root["transitions"], "transitions")) return out;
@@ -211,14 +227,17 @@ std::vector<Controller::Transition> ReadTransitions(Reader& r, const Json& root,
         if (t.contains("exitTime")) {
             tr.hasExitTime = true;
             tr.exitTime = r.Number(t["exitTime"], Key(path, "exitTime"), 1.f);
-            if (tr.from == Controller::kAnyState) r.Fail(Key(path, "exitTime"), "a transition from any state has no exit time");
+            if (tr.from == Controller::kAnyState)
+                r.Fail(Key(path, "exitTime"), "a transition from any state has no exit time");
         }
         if (t.contains("canTransitionToSelf")) {
-            tr.canTransitionToSelf = r.Bool(t["canTransitionToSelf"], Key(path, "canTransitionToSelf"));
+            tr.canTransitionToSelf =
+                r.Bool(t["canTransitionToSelf"], Key(path, "canTransitionToSelf"));
         }
         if (t.contains("when") && r.ExpectArray(t["when"], Key(path, "when"))) {
             for (std::size_t c = 0; c < t["when"].size(); ++c) {
-                tr.conditions.push_back(ReadCondition(r, t["when"][c], Index(Key(path, "when"), c), params));
+                tr.conditions.push_back(
+                    ReadCondition(r, t["when"][c], Index(Key(path, "when"), c), params));
             }
         }
         if (tr.conditions.empty() && !tr.hasExitTime) {
@@ -231,9 +250,9 @@ std::vector<Controller::Transition> ReadTransitions(Reader& r, const Json& root,
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text, std::string name,
-                                                                    std::string_view label, const ClipResolver& clips,
-                                                                    std::vector<std::string>& errors) {
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(
+    std::string_view text, std::string name, std::string_view label, const ClipResolver& clips,
+    std::vector<std::string>& errors) {
     Reader r(label, errors);
     Json root;
     if (!r.Parse(text, root) || !r.ExpectObject(root, "")) return nullptr;
@@ -248,15 +267,17 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
         if (defaultState < 0) r.Fail("defaultState", fmt::format("no state named \"{}\"", def));
     }
     if (r.failed()) return nullptr;
-    return std::make_shared<const AnimatorController>(std::move(name), std::move(params), std::move(states),
-                                                      std::move(transitions), defaultState);
+    return std::make_shared<const AnimatorController>(std::move(name), std::move(params),
+                                                      std::move(states), std::move(transitions),
+                                                      defaultState);
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& file,
-                                                                       const ClipResolver& clips,
-                                                                       std::vector<std::string>& errors) {
+std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(
+    const std::filesystem::path& file, const ClipResolver& clips,
+    std::vector<std::string>& errors) {
     std::string fileName, text;
-    if (!animation_json::ReadNamedFile(file, kFileSuffix, "controller", fileName, text, errors)) return nullptr;
+    if (!animation_json::ReadNamedFile(file, kFileSuffix, "controller", fileName, text, errors))
+        return nullptr;
     return Parse(text, std::move(fileName), file.string(), clips, errors);
 }
 

@@ -138,14 +138,18 @@ bool AnimatorStateMachine::Step(float deltaTime, const ClipOverrides& overrides)
 }
 
 void AnimatorStateMachine::Play(int state, float normalizedTime) {
-    if (!controller_ || state < 0 || static_cast<std::size_t>(state) >= controller_->states().size()) return;
+    if (!controller_ || state < 0 ||
+        static_cast<std::size_t>(state) >= controller_->states().size())
+        return;
     current_ = {state, normalizedTime};
     next_ = {};
     fromSnapshot_ = false;
 }
 
 bool AnimatorStateMachine::CrossFade(int state, float duration) {
-    if (!controller_ || state < 0 || static_cast<std::size_t>(state) >= controller_->states().size()) return false;
+    if (!controller_ || state < 0 ||
+        static_cast<std::size_t>(state) >= controller_->states().size())
+        return false;
     return Begin(state, duration);
 }
 
@@ -180,15 +184,19 @@ int AnimatorStateMachine::StateClips(const Playback& playback, const ClipOverrid
     return 2;
 }
 
-float AnimatorStateMachine::StateLength(const Playback& playback, const ClipOverrides& overrides) const {
+float AnimatorStateMachine::StateLength(const Playback& playback,
+                                        const ClipOverrides& overrides) const {
     std::array<ClipWeight, 2> clips;
     const int n = StateClips(playback, overrides, clips);
     float length = 0.f;
-    for (int i = 0; i < n; ++i) length += clips[static_cast<std::size_t>(i)].weight * clips[static_cast<std::size_t>(i)].clip->length();
+    for (int i = 0; i < n; ++i)
+        length += clips[static_cast<std::size_t>(i)].weight *
+                  clips[static_cast<std::size_t>(i)].clip->length();
     return length;
 }
 
-void AnimatorStateMachine::Advance(Playback& playback, float deltaTime, const ClipOverrides& overrides) const {
+void AnimatorStateMachine::Advance(Playback& playback, float deltaTime,
+                                   const ClipOverrides& overrides) const {
     const float length = StateLength(playback, overrides);
     if (!(length > 0.f)) return;
     const float speed = controller_->states()[static_cast<std::size_t>(playback.state)].speed;

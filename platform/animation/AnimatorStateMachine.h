@@ -18,7 +18,7 @@
 namespace duel {
 
 class AnimatorStateMachine {
-public:
+  public:
     struct Playback {
         int state = -1;
         float normalizedTime = 0.f;
@@ -60,9 +60,10 @@ public:
 
     // The clips of a playing state with their times and weights (weights sum to 1);
     // returns how many of `out` were filled (0 for no state).
-    int StateClips(const Playback& playback, const ClipOverrides& overrides, std::array<ClipWeight, 2>& out) const;
+    int StateClips(const Playback& playback, const ClipOverrides& overrides,
+                   std::array<ClipWeight, 2>& out) const;
 
-private:
+  private:
     bool Holds(const AnimatorController::Transition& t) const;
     bool Fire(const AnimatorController::Transition& t);
     bool Begin(int state, float duration);

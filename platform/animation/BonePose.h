@@ -8,8 +8,9 @@
 namespace duel {
 
 struct BonePose {
-    glm::quat rotation{1.f, 0.f, 0.f, 0.f};  // applied after the rest rotation, in the bone's rest frame
-    glm::vec3 position{0.f};                 // added to the rest local position, in parent space (units)
+    glm::quat rotation{1.f, 0.f, 0.f,
+                       0.f};  // applied after the rest rotation, in the bone's rest frame
+    glm::vec3 position{0.f};  // added to the rest local position, in parent space (units)
 };
 
 }  // namespace duel

@@ -7,10 +7,12 @@ namespace duel {
 BonePose BoneTrack::Evaluate(float clipTime) const {
     BonePose pose;
     if (hasRotation) {
-        pose.rotation = Euler(rotationX.Evaluate(clipTime), rotationY.Evaluate(clipTime), rotationZ.Evaluate(clipTime));
+        pose.rotation = Euler(rotationX.Evaluate(clipTime), rotationY.Evaluate(clipTime),
+                              rotationZ.Evaluate(clipTime));
     }
     if (hasPosition) {
-        pose.position = {positionX.Evaluate(clipTime), positionY.Evaluate(clipTime), positionZ.Evaluate(clipTime)};
+        pose.position = {positionX.Evaluate(clipTime), positionY.Evaluate(clipTime),
+                         positionZ.Evaluate(clipTime)};
     }
     return pose;
 }

@@ -12,7 +12,8 @@ using animation_json::Json;
 using animation_json::Key;
 using animation_json::Reader;
 
-Skeleton::Skeleton(std::string name, std::vector<Bone> bones) : name_(std::move(name)), bones_(std::move(bones)) {}
+Skeleton::Skeleton(std::string name, std::vector<Bone> bones)
+    : name_(std::move(name)), bones_(std::move(bones)) {}
 
 int Skeleton::FindBone(std::string_view name) const {
     for (std::size_t i = 0; i < bones_.size(); ++i) {
@@ -41,7 +42,8 @@ std::vector<Transform*> Skeleton::Build(World& world, Transform& root) const {
     return made;
 }
 
-std::shared_ptr<const Skeleton> Skeleton::Parse(std::string_view text, std::string name, std::string_view label,
+std::shared_ptr<const Skeleton> Skeleton::Parse(std::string_view text, std::string name,
+                                                std::string_view label,
                                                 std::vector<std::string>& errors) {
     Reader r(label, errors);
     Json root;
@@ -62,7 +64,8 @@ std::shared_ptr<const Skeleton> Skeleton::Parse(std::string_view text, std::stri
         bone.name = b.contains("name") ? r.Text(b["name"], Key(path, "name")) : std::string();
         if (!b.contains("name")) r.Fail(path, "missing \"name\"");
         for (const Bone& other : bones) {
-            if (!bone.name.empty() && other.name == bone.name) r.Fail(path, fmt::format("bone \"{}\" appears twice", bone.name));
+            if (!bone.name.empty() && other.name == bone.name)
+                r.Fail(path, fmt::format("bone \"{}\" appears twice", bone.name));
         }
         if (b.contains("parent")) {
             const std::string parent = r.Text(b["parent"], Key(path, "parent"));
@@ -70,7 +73,8 @@ std::shared_ptr<const Skeleton> Skeleton::Parse(std::string_view text, std::stri
                 if (bones[p].name == parent) bone.parent = static_cast<int>(p);
             }
             if (bone.parent < 0 && !parent.empty()) {
-                r.Fail(Key(path, "parent"), fmt::format("\"{}\" is not a bone listed before this one", parent));
+                r.Fail(Key(path, "parent"),
+                       fmt::format("\"{}\" is not a bone listed before this one", parent));
             }
         }
         if (b.contains("position")) {
@@ -89,9 +93,11 @@ std::shared_ptr<const Skeleton> Skeleton::Parse(std::string_view text, std::stri
     return std::make_shared<const Skeleton>(std::move(name), std::move(bones));
 }
 
-std::shared_ptr<const Skeleton> Skeleton::LoadFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
+std::shared_ptr<const Skeleton> Skeleton::LoadFile(const std::filesystem::path& file,
+                                                   std::vector<std::string>& errors) {
     std::string fileName, text;
-    if (!animation_json::ReadNamedFile(file, kFileSuffix, "skeleton", fileName, text, errors)) return nullptr;
+    if (!animation_json::ReadNamedFile(file, kFileSuffix, "skeleton", fileName, text, errors))
+        return nullptr;
     return Parse(text, std::move(fileName), file.string(), errors);
 }
 

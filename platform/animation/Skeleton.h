@@ -26,7 +26,7 @@ class Transform;
 class World;
 
 class Skeleton {
-public:
+  public:
     struct Bone {
         std::string name;
         int parent = -1;  // index into bones(), -1 for a root bone
@@ -46,12 +46,14 @@ public:
     std::vector<Transform*> Build(World& world, Transform& root) const;
 
     // Parse errors are "<label>: <path>: <what>"; null on any problem.
-    static std::shared_ptr<const Skeleton> Parse(std::string_view text, std::string name, std::string_view label,
+    static std::shared_ptr<const Skeleton> Parse(std::string_view text, std::string name,
+                                                 std::string_view label,
                                                  std::vector<std::string>& errors);
-    static std::shared_ptr<const Skeleton> LoadFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+    static std::shared_ptr<const Skeleton> LoadFile(const std::filesystem::path& file,
+                                                    std::vector<std::string>& errors);
     static constexpr std::string_view kFileSuffix = ".skeleton.json";
 
-private:
+  private:
     std::string name_;
     std::vector<Bone> bones_;
 };

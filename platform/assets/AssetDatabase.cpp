@@ -20,7 +20,8 @@ AssetDatabase::~AssetDatabase() {
 LoadReport AssetDatabase::Load(AssetLoadOptions options) {
     LoadReport report;
     if (loaded() || types_) {
-        report.Add(LoadError{options.root.string(), "", "the assets of this world are already loaded"});
+        report.Add(
+            LoadError{options.root.string(), "", "the assets of this world are already loaded"});
         return report;
     }
     if (!options.types) {
@@ -40,8 +41,9 @@ LoadReport AssetDatabase::Load(AssetLoadOptions options) {
     if (!report.ok()) return report;
     store_ = std::move(store);
     if (options.installSceneSource) InstallSceneSource();
-    log::Info("Assets loaded from {}: {} data assets, {} templates, {} scenes, {} shared vars", root_.string(),
-              store_->assets.size(), store_->templates.size(), store_->scenes.size(), vars_.VarCount());
+    log::Info("Assets loaded from {}: {} data assets, {} templates, {} scenes, {} shared vars",
+              root_.string(), store_->assets.size(), store_->templates.size(),
+              store_->scenes.size(), vars_.VarCount());
     return report;
 }
 
@@ -71,8 +73,8 @@ TemplateRef AssetDatabase::FindTemplate(std::string_view id) const {
     return it == store_->templates.end() ? TemplateRef() : TemplateRef(it->second.get());
 }
 
-GameObject* AssetDatabase::Instantiate(TemplateRef t, const glm::vec3& position, const glm::quat& rotation,
-                                       Transform* parent) {
+GameObject* AssetDatabase::Instantiate(TemplateRef t, const glm::vec3& position,
+                                       const glm::quat& rotation, Transform* parent) {
     if (!t) return nullptr;
     World::ConstructionScope construction(world_);
     TreeBuilder builder(world_);
@@ -106,7 +108,9 @@ const std::vector<std::string>& AssetDatabase::buildList() const {
     return store_ ? store_->buildList : kNone;
 }
 
-bool AssetDatabase::HasScene(std::string_view id) const { return store_ && store_->scenes.count(std::string(id)); }
+bool AssetDatabase::HasScene(std::string_view id) const {
+    return store_ && store_->scenes.count(std::string(id));
+}
 
 bool AssetDatabase::BuildScene(std::string_view id, Scene& scene, std::string& error) {
     if (!store_) {
@@ -127,8 +131,9 @@ bool AssetDatabase::BuildScene(std::string_view id, Scene& scene, std::string& e
 
 void AssetDatabase::InstallSceneSource() {
     world_.scenes().SetBuildList(buildList());
-    world_.scenes().SetSceneSource(
-        [this](Scene& scene, std::string& error) { return BuildScene(scene.name(), scene, error); });
+    world_.scenes().SetSceneSource([this](Scene& scene, std::string& error) {
+        return BuildScene(scene.name(), scene, error);
+    });
     sourceInstalled_ = true;
 }
 

@@ -11,8 +11,10 @@
 //                       [{"name": "CurrentLevel", "kind": "int", "value": 1,
 //                         "persistent": {"key": "level", "default": 1}},
 //                        {"name": "CurrentEnemy", "kind": "CharacterData", "value": {...}},
-//                        {"name": "CurrentWeapon", "kind": "asset:WeaponAsset", "value": "asset:weapons/revolver"},
-//                        {"list": "BonusBackdrops", "kind": "SceneRecord", "items": [{...}, {...}]}]
+//                        {"name": "CurrentWeapon", "kind": "asset:WeaponAsset", "value":
+//                        "asset:weapons/revolver"},
+//                        {"list": "BonusBackdrops", "kind": "SceneRecord", "items": [{...},
+//                        {...}]}]
 //                       (a "list" entry makes a shared list; its kind is that of a var)
 //   templates/**.json   one object tree per file, id = path under templates/
 //   scenes/**.json      {"objects": [tree, ...]}, id = path under scenes/
@@ -25,7 +27,8 @@
 //                    "head": "@Body/Head", "level": "var:CurrentLevel"}],
 //    "children": [{"name": "Body", "children": [{"name": "Head"}]},
 //                 {"template": "props/gun", "name": "Gun", "position": [0.4, 1.2, 0],
-//                  "overrides": [{"target": "@Muzzle", "component": "Flash", "fields": {"size": 2}},
+//                  "overrides": [{"target": "@Muzzle", "component": "Flash", "fields": {"size":
+//                  2}},
 //                                {"target": "@", "active": false}]}]}
 // Every key is optional (a template's root is named after its file). Rotations
 // are Euler degrees; layers are names. A node with "template" is an instance of
@@ -71,14 +74,15 @@ struct AssetStore;
 struct AssetLoadOptions {
     std::filesystem::path root;
     std::shared_ptr<const TypeRegistry> types;
-    // Where persistent shared vars keep their values; null: an in-memory store of the database's own.
+    // Where persistent shared vars keep their values; null: an in-memory store of the database's
+    // own.
     PrefsStore* prefs = nullptr;
     // Give the SceneManager the build list and build its scenes from their files.
     bool installSceneSource = true;
 };
 
 class AssetDatabase : public WorldService {
-public:
+  public:
     explicit AssetDatabase(World& world);
     ~AssetDatabase() override;
 
@@ -123,20 +127,21 @@ public:
     // The same, keeping the template root's own position, rotation and scale (local to `parent`).
     GameObject* Instantiate(TemplateRef t, Transform* parent = nullptr);
     // By id; an unknown id logs an error and gives null.
-    GameObject* Instantiate(std::string_view templateId, const glm::vec3& position, const glm::quat& rotation,
-                            Transform* parent = nullptr);
+    GameObject* Instantiate(std::string_view templateId, const glm::vec3& position,
+                            const glm::quat& rotation, Transform* parent = nullptr);
 
     // Scenes.
     const std::vector<std::string>& buildList() const;
     bool HasScene(std::string_view id) const;
-    // Fills `scene` with the objects of scene `id` (false with `error` when there is no such scene).
+    // Fills `scene` with the objects of scene `id` (false with `error` when there is no such
+    // scene).
     bool BuildScene(std::string_view id, Scene& scene, std::string& error);
     // Hands the build list and this database as scene source to the World's SceneManager.
     void InstallSceneSource();
 
     const TypeRegistry& types() const { return *types_; }
 
-private:
+  private:
     World& world_;
     std::shared_ptr<const TypeRegistry> types_;
     std::unique_ptr<PrefsStore> ownPrefs_;

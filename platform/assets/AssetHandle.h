@@ -10,9 +10,9 @@ namespace duel {
 struct TypeInfo;
 
 struct AssetHandle {
-    std::string id;                 // "weapons/revolver"
+    std::string id;                  // "weapons/revolver"
     const TypeInfo* type = nullptr;  // the record type the file declared
-    std::shared_ptr<void> object;   // a `type` object
+    std::shared_ptr<void> object;    // a `type` object
 };
 
 }  // namespace duel

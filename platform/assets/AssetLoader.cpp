@@ -27,7 +27,8 @@ std::string ParseMessage(const std::exception& e) {
     return what;
 }
 
-std::optional<nlohmann::json> ReadJson(const std::filesystem::path& path, const std::string& rel, LoadReport& report) {
+std::optional<nlohmann::json> ReadJson(const std::filesystem::path& path, const std::string& rel,
+                                       LoadReport& report) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         report.Add(LoadError{rel, "", "cannot be read"});
@@ -45,7 +46,8 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& path, const 
 
 }  // namespace
 
-AssetLoader::AssetLoader(const TypeRegistry& types, Layers& layers, SharedVarRegistry& vars, PrefsStore& prefs)
+AssetLoader::AssetLoader(const TypeRegistry& types, Layers& layers, SharedVarRegistry& vars,
+                         PrefsStore& prefs)
     : types_(types), layers_(layers), vars_(vars), prefs_(prefs) {}
 
 AssetLoader::~AssetLoader() = default;
@@ -67,13 +69,14 @@ const Component* AssetLoader::Prototype(const TypeInfo& type) {
     return slot.get();
 }
 
-std::vector<AssetLoader::File> AssetLoader::ReadFolder(const std::filesystem::path& root, const std::string& folder) {
+std::vector<AssetLoader::File> AssetLoader::ReadFolder(const std::filesystem::path& root,
+                                                       const std::string& folder) {
     std::vector<File> files;
     const std::filesystem::path dir = root / folder;
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return files;
-    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != std::filesystem::end(it);
-         it.increment(ec)) {
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::end(it); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         File f;
         const std::filesystem::path rel = std::filesystem::relative(it->path(), dir);
@@ -82,15 +85,18 @@ std::vector<AssetLoader::File> AssetLoader::ReadFolder(const std::filesystem::pa
         files.push_back(std::move(f));
     }
     if (ec) report_.Add(LoadError{folder, "", "cannot be listed: " + ec.message()});
-    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.rel < b.rel; });
+    std::sort(files.begin(), files.end(),
+              [](const File& a, const File& b) { return a.rel < b.rel; });
     for (File& f : files) {
-        if (auto json = ReadJson(dir / std::filesystem::path(f.rel.substr(folder.size() + 1)), f.rel, report_)) {
+        if (auto json = ReadJson(dir / std::filesystem::path(f.rel.substr(folder.size() + 1)),
+                                 f.rel, report_)) {
             f.json = std::move(*json);
         } else {
             f.json = nlohmann::json(nlohmann::json::value_t::discarded);
         }
     }
-    files.erase(std::remove_if(files.begin(), files.end(), [](const File& f) { return f.json.is_discarded(); }),
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const File& f) { return f.json.is_discarded(); }),
                 files.end());
     return files;
 }
@@ -117,7 +123,8 @@ LoadReport AssetLoader::Load(const std::filesystem::path& root, AssetStore& out)
         auto t = std::make_unique<ObjectTemplate>(f.id, f.rel);
         trees.Parse(f.json, f.rel, "", t->mutableRoot());
         NodeSpec& top = t->mutableRoot();
-        if (!top.nameGiven && top.templateId.empty()) top.name = std::filesystem::path(f.id).filename().string();
+        if (!top.nameGiven && top.templateId.empty())
+            top.name = std::filesystem::path(f.id).filename().string();
         out.templates.emplace(f.id, std::move(t));
     }
     for (const File& f : scenes) {
@@ -156,7 +163,8 @@ LoadReport AssetLoader::Load(const std::filesystem::path& root, AssetStore& out)
         if (scene.roots.empty()) continue;
         const TreeSpace space = TreeSpace::OfScene(scene.roots);
         const auto& objects = f.json["objects"];
-        for (std::size_t i = 0; i < scene.roots.size(); ++i) trees.Decode(objects[i], f.rel, scene.roots[i], space);
+        for (std::size_t i = 0; i < scene.roots.size(); ++i)
+            trees.Decode(objects[i], f.rel, scene.roots[i], space);
     }
     CheckBuildList();
     prototypes_.clear();
@@ -176,10 +184,12 @@ void AssetLoader::ReadProject(const std::filesystem::path& root) {
     for (auto it = json->begin(); it != json->end(); ++it) {
         DecodeContext::PathScope scope(ctx, it.key());
         if (it.key() == "scenes") {
-            if (auto names = FieldCodec<std::vector<std::string>>::Decode(*it, ctx)) (*names)(store_->buildList, BindContext{});
+            if (auto names = FieldCodec<std::vector<std::string>>::Decode(*it, ctx))
+                (*names)(store_->buildList, BindContext{});
         } else if (it.key() == "layers") {
             if (!it->is_object()) {
-                ctx.Error("expected an object {\"<layer number>\": \"<name>\"}, got " + JsonText(*it));
+                ctx.Error("expected an object {\"<layer number>\": \"<name>\"}, got " +
+                          JsonText(*it));
                 continue;
             }
             for (auto l = it->begin(); l != it->end(); ++l) {
@@ -193,10 +203,12 @@ void AssetLoader::ReadProject(const std::filesystem::path& root) {
                     index = -1;
                 }
                 if (index < 0 || index >= Layers::kCount) {
-                    ctx.Error(fmt::format("layer numbers go from 0 to {}, got \"{}\"", Layers::kCount - 1, l.key()));
+                    ctx.Error(fmt::format("layer numbers go from 0 to {}, got \"{}\"",
+                                          Layers::kCount - 1, l.key()));
                     continue;
                 }
-                if (auto name = FieldCodec<std::string>::Read(*l, ctx)) layers_.SetName(index, *name);
+                if (auto name = FieldCodec<std::string>::Read(*l, ctx))
+                    layers_.SetName(index, *name);
             }
         } else {
             ctx.Error("unknown key \"" + it.key() + "\" (the project has scenes, layers)");
@@ -213,14 +225,17 @@ void AssetLoader::MakeAssetShells(const std::vector<File>& files) {
         }
         DecodeContext::PathScope scope(ctx, "type");
         const auto& typeName = f.json["type"];
-        const TypeInfo* type = typeName.is_string() ? types_.Find(typeName.get_ref<const std::string&>()) : nullptr;
+        const TypeInfo* type =
+            typeName.is_string() ? types_.Find(typeName.get_ref<const std::string&>()) : nullptr;
         if (!type || type->kind != TypeKind::Record) {
             std::vector<std::string> records;
             for (const std::string& n : types_.Names()) {
                 if (types_.Find(n)->kind == TypeKind::Record) records.push_back(n);
             }
             ctx.Error("unknown data asset type " + JsonText(typeName) +
-                      (typeName.is_string() ? codec_detail::DidYouMean(typeName.get<std::string>(), records) : ""));
+                      (typeName.is_string()
+                           ? codec_detail::DidYouMean(typeName.get<std::string>(), records)
+                           : ""));
             continue;
         }
         AssetHandle handle{f.id, type, type->makeRecord()};
@@ -246,7 +261,9 @@ void AssetLoader::MakeVars(const std::vector<File>& files) {
         for (const File& f : files) {
             DecodeContext ctx(*this, report_, f.rel, "", nullptr);
             if (!f.json.is_array()) {
-                if (pass == 0) ctx.Error("expected an array of shared vars [{\"name\", \"kind\", \"value\"}, ...]");
+                if (pass == 0)
+                    ctx.Error(
+                        "expected an array of shared vars [{\"name\", \"kind\", \"value\"}, ...]");
                 continue;
             }
             for (std::size_t i = 0; i < f.json.size(); ++i) {
@@ -258,14 +275,17 @@ void AssetLoader::MakeVars(const std::vector<File>& files) {
                 }
                 const bool scalar = d.is_object() && d.contains("kind") && d["kind"].is_string() &&
                                     ParseSharedScalarKind(d["kind"].get_ref<const std::string&>());
-                const bool record = d.is_object() && d.contains("kind") && d["kind"].is_string() && !scalar;
+                const bool record =
+                    d.is_object() && d.contains("kind") && d["kind"].is_string() && !scalar;
                 if (pass == 1) {
                     if (record) MakeRecordVar(d, ctx);
                     continue;
                 }
                 if (!scalar && !record) {
-                    if (!d.is_object() || !d.contains("kind")) ctx.Error("a shared var needs \"kind\"");
-                    else ctx.Error("expected \"kind\" to be a string, got " + JsonText(d["kind"]));
+                    if (!d.is_object() || !d.contains("kind"))
+                        ctx.Error("a shared var needs \"kind\"");
+                    else
+                        ctx.Error("expected \"kind\" to be a string, got " + JsonText(d["kind"]));
                     continue;
                 }
                 if (!scalar) continue;
@@ -275,7 +295,8 @@ void AssetLoader::MakeVars(const std::vector<File>& files) {
                 if (error.starts_with("/")) {
                     const std::size_t colon = error.find(": ");
                     const std::string sub = error.substr(0, colon);
-                    const std::string reason = colon == std::string::npos ? error : error.substr(colon + 2);
+                    const std::string reason =
+                        colon == std::string::npos ? error : error.substr(colon + 2);
                     report_.Add(LoadError{f.rel, ctx.CurrentPath() + sub, reason});
                 } else {
                     ctx.Error(error);
@@ -290,20 +311,23 @@ void AssetLoader::MakeRecordVar(const nlohmann::json& d, DecodeContext& ctx) {
     for (auto it = d.begin(); it != d.end(); ++it) {
         if (it.key() != "name" && it.key() != "kind" && it.key() != "value") {
             DecodeContext::PathScope scope(ctx, it.key());
-            ctx.Error("unknown key \"" + it.key() + "\" (a shared var of a record or asset has name, kind, value)");
+            ctx.Error("unknown key \"" + it.key() +
+                      "\" (a shared var of a record or asset has name, kind, value)");
             ok = false;
         }
     }
     const auto& kindName = d["kind"].get_ref<const std::string&>();
     const bool pointer = kindName.starts_with("asset:");
-    const TypeInfo* type = types_.Find(pointer ? std::string_view(kindName).substr(6) : std::string_view(kindName));
+    const TypeInfo* type =
+        types_.Find(pointer ? std::string_view(kindName).substr(6) : std::string_view(kindName));
     if (!type || type->kind != TypeKind::Record) {
         DecodeContext::PathScope scope(ctx, "kind");
         ctx.Error("unknown shared var kind " + JsonText(d["kind"]) +
                   " (int, float, bool, string, a record type, or asset:<record type>)");
         return;
     }
-    if (!d.contains("name") || !d["name"].is_string() || d["name"].get_ref<const std::string&>().empty()) {
+    if (!d.contains("name") || !d["name"].is_string() ||
+        d["name"].get_ref<const std::string&>().empty()) {
         DecodeContext::PathScope scope(ctx, "name");
         ctx.Error("expected a non-empty string");
         return;
@@ -317,7 +341,8 @@ void AssetLoader::MakeRecordVar(const nlohmann::json& d, DecodeContext& ctx) {
     if (!ok) return;
     static const nlohmann::json kEmptyRecord = nlohmann::json::object();
     static const nlohmann::json kNull;
-    const nlohmann::json& value = d.contains("value") ? d["value"] : (pointer ? kNull : kEmptyRecord);
+    const nlohmann::json& value =
+        d.contains("value") ? d["value"] : (pointer ? kNull : kEmptyRecord);
     DecodeContext::PathScope scope(ctx, "value");
     type->makeVar(value, name, pointer, ctx);
 }
@@ -336,13 +361,16 @@ void AssetLoader::MakeList(const nlohmann::json& d, DecodeContext& ctx) {
         ctx.Error("expected the list's name (a non-empty string), got " + JsonText(name));
         return;
     }
-    const std::string kindName = d.contains("kind") && d["kind"].is_string() ? d["kind"].get<std::string>() : "";
+    const std::string kindName =
+        d.contains("kind") && d["kind"].is_string() ? d["kind"].get<std::string>() : "";
     const bool pointer = kindName.starts_with("asset:");
-    const TypeInfo* type = types_.Find(pointer ? std::string_view(kindName).substr(6) : std::string_view(kindName));
+    const TypeInfo* type =
+        types_.Find(pointer ? std::string_view(kindName).substr(6) : std::string_view(kindName));
     const std::optional<SharedKind> scalar = ParseSharedScalarKind(kindName);
     if (!scalar && (!type || type->kind != TypeKind::Record)) {
         DecodeContext::PathScope scope(ctx, "kind");
-        ctx.Error("unknown shared list kind " + (d.contains("kind") ? JsonText(d["kind"]) : std::string("(none)")) +
+        ctx.Error("unknown shared list kind " +
+                  (d.contains("kind") ? JsonText(d["kind"]) : std::string("(none)")) +
                   " (int, float, bool, string, a record type, or asset:<record type>)");
         return;
     }
@@ -351,11 +379,16 @@ void AssetLoader::MakeList(const nlohmann::json& d, DecodeContext& ctx) {
     DecodeContext::PathScope scope(ctx, "items");
     try {
         std::string listName = name.get<std::string>();
-        if (!scalar) type->makeList(items, std::move(listName), pointer, ctx);
-        else if (*scalar == SharedKind::Int) TypeRegistry::MakeList<int>(items, std::move(listName), ctx);
-        else if (*scalar == SharedKind::Float) TypeRegistry::MakeList<float>(items, std::move(listName), ctx);
-        else if (*scalar == SharedKind::Bool) TypeRegistry::MakeList<bool>(items, std::move(listName), ctx);
-        else TypeRegistry::MakeList<std::string>(items, std::move(listName), ctx);
+        if (!scalar)
+            type->makeList(items, std::move(listName), pointer, ctx);
+        else if (*scalar == SharedKind::Int)
+            TypeRegistry::MakeList<int>(items, std::move(listName), ctx);
+        else if (*scalar == SharedKind::Float)
+            TypeRegistry::MakeList<float>(items, std::move(listName), ctx);
+        else if (*scalar == SharedKind::Bool)
+            TypeRegistry::MakeList<bool>(items, std::move(listName), ctx);
+        else
+            TypeRegistry::MakeList<std::string>(items, std::move(listName), ctx);
     } catch (const std::invalid_argument&) {
         ctx.Error("shared list '" + name.get<std::string>() + "' already exists");
     }
@@ -365,8 +398,9 @@ void AssetLoader::CheckBuildList() {
     for (std::size_t i = 0; i < store_->buildList.size(); ++i) {
         const std::string& name = store_->buildList[i];
         if (store_->scenes.count(name)) continue;
-        report_.Add(LoadError{kProjectFile, fmt::format("/scenes/{}", i),
-                              fmt::format("no scene \"{}\" (looked for scenes/{}.json)", name, name)});
+        report_.Add(
+            LoadError{kProjectFile, fmt::format("/scenes/{}", i),
+                      fmt::format("no scene \"{}\" (looked for scenes/{}.json)", name, name)});
     }
 }
 

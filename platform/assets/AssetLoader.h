@@ -22,8 +22,9 @@ class Layers;
 class PrefsStore;
 
 class AssetLoader final : public DecodeSources {
-public:
-    AssetLoader(const TypeRegistry& types, Layers& layers, SharedVarRegistry& vars, PrefsStore& prefs);
+  public:
+    AssetLoader(const TypeRegistry& types, Layers& layers, SharedVarRegistry& vars,
+                PrefsStore& prefs);
     ~AssetLoader() override;
 
     // Fills `out`; every fault found is in the report (`out` is then incomplete).
@@ -35,7 +36,7 @@ public:
     const ObjectTemplate* FindTemplate(std::string_view id) const override;
     const Component* Prototype(const TypeInfo& type) override;
 
-private:
+  private:
     struct File {
         std::string rel;  // "templates/bullets/fire.json"
         std::string id;   // "bullets/fire"

@@ -14,7 +14,7 @@ namespace duel {
 class GameObject;
 
 class BindContext {
-public:
+  public:
     BindContext() = default;
     // A template instance: paths start at its root.
     static BindContext ForTemplate(GameObject& root);
@@ -25,7 +25,7 @@ public:
     // the tree was changed by code while it was being bound).
     GameObject* Resolve(const ObjectPath& path) const;
 
-private:
+  private:
     GameObject* root_ = nullptr;
     std::vector<GameObject*> roots_;
 };

@@ -9,9 +9,13 @@
 
 namespace duel {
 
-DecodeContext::DecodeContext(DecodeSources& sources, LoadReport& report, std::string file, std::string basePath,
-                             const TreeSpace* space)
-    : sources_(&sources), report_(&report), file_(std::move(file)), basePath_(std::move(basePath)), space_(space) {}
+DecodeContext::DecodeContext(DecodeSources& sources, LoadReport& report, std::string file,
+                             std::string basePath, const TreeSpace* space)
+    : sources_(&sources),
+      report_(&report),
+      file_(std::move(file)),
+      basePath_(std::move(basePath)),
+      space_(space) {}
 
 void DecodeContext::Error(std::string reason) {
     ++errors_;
@@ -32,7 +36,9 @@ DecodeContext::PathScope::PathScope(DecodeContext& ctx, std::size_t index) : ctx
     ctx_.path_.push_back(std::to_string(index));
 }
 
-DecodeContext::PathScope::~PathScope() { ctx_.path_.pop_back(); }
+DecodeContext::PathScope::~PathScope() {
+    ctx_.path_.pop_back();
+}
 
 std::optional<ObjectPath> DecodeContext::CheckPath(const nlohmann::json& value, ComponentTest test,
                                                    std::string_view wanted) {
@@ -46,7 +52,8 @@ std::optional<ObjectPath> DecodeContext::CheckPath(const nlohmann::json& value, 
         return std::nullopt;
     }
     if (!space_) {
-        Error(fmt::format("{}: paths name objects of a template or a scene, and this is neither", path->text));
+        Error(fmt::format("{}: paths name objects of a template or a scene, and this is neither",
+                          path->text));
         return std::nullopt;
     }
     std::string why;
@@ -58,7 +65,8 @@ std::optional<ObjectPath> DecodeContext::CheckPath(const nlohmann::json& value, 
     if (test) {
         for (const ComponentSpec* c : ComponentsOf(*node)) {
             if (!c->type || !c->type->makeComponent) continue;
-            if (const Component* proto = sources_->Prototype(*c->type); proto && test(*proto)) return path;
+            if (const Component* proto = sources_->Prototype(*c->type); proto && test(*proto))
+                return path;
         }
         Error(fmt::format("{}: the object \"{}\" has no {}", path->text, node->name, wanted));
         return std::nullopt;
@@ -77,9 +85,12 @@ std::string JsonText(const nlohmann::json& value) {
 std::string JsonPointerKey(std::string_view key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }

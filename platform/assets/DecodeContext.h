@@ -23,11 +23,11 @@ namespace duel {
 class TreeSpace;
 
 class DecodeContext {
-public:
+  public:
     // `space` is the tree whose paths may be named, or null outside object trees;
     // `basePath` the JSON pointer of the value being decoded within the file.
-    DecodeContext(DecodeSources& sources, LoadReport& report, std::string file, std::string basePath,
-                  const TreeSpace* space);
+    DecodeContext(DecodeSources& sources, LoadReport& report, std::string file,
+                  std::string basePath, const TreeSpace* space);
 
     void Error(std::string reason);
     std::size_t errorCount() const { return errors_; }
@@ -35,14 +35,14 @@ public:
     std::string CurrentPath() const;
 
     class PathScope {
-    public:
+      public:
         PathScope(DecodeContext& ctx, std::string_view key);
         PathScope(DecodeContext& ctx, std::size_t index);
         ~PathScope();
         PathScope(const PathScope&) = delete;
         PathScope& operator=(const PathScope&) = delete;
 
-    private:
+      private:
         DecodeContext& ctx_;
     };
 
@@ -58,7 +58,7 @@ public:
     std::optional<ObjectPath> CheckPath(const nlohmann::json& value, ComponentTest test = nullptr,
                                         std::string_view wanted = {});
 
-private:
+  private:
     DecodeSources* sources_;
     LoadReport* report_;
     std::string file_;

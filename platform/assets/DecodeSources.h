@@ -14,7 +14,7 @@ struct AssetHandle;
 struct TypeInfo;
 
 class DecodeSources {
-public:
+  public:
     virtual ~DecodeSources() = default;
     virtual const TypeRegistry& types() const = 0;
     // Null when there is no asset with this id.

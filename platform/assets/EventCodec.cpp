@@ -19,24 +19,37 @@ struct WiredCall {
 
 std::string_view ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Int: return "an int";
-        case ArgKind::Float: return "a float";
-        case ArgKind::Bool: return "a bool";
-        case ArgKind::String: return "a string";
-        case ArgKind::Object: return "an object";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Int:
+            return "an int";
+        case ArgKind::Float:
+            return "a float";
+        case ArgKind::Bool:
+            return "a bool";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Object:
+            return "an object";
     }
     return "an argument";
 }
 
 bool JsonFits(ArgKind kind, const nlohmann::json& arg) {
     switch (kind) {
-        case ArgKind::None: return false;
-        case ArgKind::Int: return arg.is_number_integer();
-        case ArgKind::Float: return arg.is_number();
-        case ArgKind::Bool: return arg.is_boolean();
-        case ArgKind::String: return arg.is_string();
-        case ArgKind::Object: return arg.is_null() || (arg.is_string() && arg.get_ref<const std::string&>().starts_with("@"));
+        case ArgKind::None:
+            return false;
+        case ArgKind::Int:
+            return arg.is_number_integer();
+        case ArgKind::Float:
+            return arg.is_number();
+        case ArgKind::Bool:
+            return arg.is_boolean();
+        case ArgKind::String:
+            return arg.is_string();
+        case ArgKind::Object:
+            return arg.is_null() ||
+                   (arg.is_string() && arg.get_ref<const std::string&>().starts_with("@"));
     }
     return false;
 }
@@ -53,7 +66,8 @@ Object* TargetOn(GameObject* go, const TypeInfo& type) {
 
 std::optional<WiredCall> DecodeCall(const nlohmann::json& entry, DecodeContext& ctx) {
     if (!entry.is_object()) {
-        ctx.Error("expected a call {\"target\", \"component\", \"method\"}, got " + JsonText(entry));
+        ctx.Error("expected a call {\"target\", \"component\", \"method\"}, got " +
+                  JsonText(entry));
         return std::nullopt;
     }
     bool ok = true;
@@ -61,7 +75,8 @@ std::optional<WiredCall> DecodeCall(const nlohmann::json& entry, DecodeContext& 
         static const char* kKeys[] = {"target", "component", "method", "arg", "dynamic"};
         if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys)) {
             DecodeContext::PathScope scope(ctx, it.key());
-            ctx.Error("unknown key \"" + it.key() + "\" (a call has target, component, method, arg, dynamic)");
+            ctx.Error("unknown key \"" + it.key() +
+                      "\" (a call has target, component, method, arg, dynamic)");
             ok = false;
         }
     }
@@ -136,13 +151,17 @@ std::optional<WiredCall> DecodeCall(const nlohmann::json& entry, DecodeContext& 
     }
     if (!chosen) {
         std::string takes;
-        for (const auto& m : candidates) takes += (takes.empty() ? "" : " or ") + std::string(ArgKindName(m.info->arg));
+        for (const auto& m : candidates)
+            takes += (takes.empty() ? "" : " or ") + std::string(ArgKindName(m.info->arg));
         if (!hasArg && !call.dynamic) {
-            ctx.Error(fmt::format("{} takes {}: give \"arg\" (or \"dynamic\": true)", call.description, takes));
+            ctx.Error(fmt::format("{} takes {}: give \"arg\" (or \"dynamic\": true)",
+                                  call.description, takes));
         } else if (call.dynamic) {
-            ctx.Error(fmt::format("{} takes no argument: \"dynamic\" has nothing to pass", call.description));
+            ctx.Error(fmt::format("{} takes no argument: \"dynamic\" has nothing to pass",
+                                  call.description));
         } else {
-            ctx.Error(fmt::format("{} takes {}, but \"arg\" is {}", call.description, takes, JsonText(entry["arg"])));
+            ctx.Error(fmt::format("{} takes {}, but \"arg\" is {}", call.description, takes,
+                                  JsonText(entry["arg"])));
         }
         return std::nullopt;
     }
@@ -164,8 +183,12 @@ std::optional<WiredCall> DecodeCall(const nlohmann::json& entry, DecodeContext& 
             call.fixed = *v;
             break;
         }
-        case ArgKind::Bool: call.fixed = arg.get<bool>(); break;
-        case ArgKind::String: call.fixed = arg.get<std::string>(); break;
+        case ArgKind::Bool:
+            call.fixed = arg.get<bool>();
+            break;
+        case ArgKind::String:
+            call.fixed = arg.get<std::string>();
+            break;
         case ArgKind::Object: {
             if (arg.is_null()) {
                 call.fixed = Ref<Object>();
@@ -177,14 +200,16 @@ std::optional<WiredCall> DecodeCall(const nlohmann::json& entry, DecodeContext& 
             call.fixedObject = std::move(*path);
             break;
         }
-        case ArgKind::None: break;
+        case ArgKind::None:
+            break;
     }
     return call;
 }
 
 }  // namespace
 
-std::optional<Binder<EditorEvent>> FieldCodec<EditorEvent>::Decode(const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<Binder<EditorEvent>> FieldCodec<EditorEvent>::Decode(const nlohmann::json& value,
+                                                                   DecodeContext& ctx) {
     if (!value.is_array()) {
         ctx.Error("expected an array of calls, got " + JsonText(value));
         return std::nullopt;
@@ -193,8 +218,10 @@ std::optional<Binder<EditorEvent>> FieldCodec<EditorEvent>::Decode(const nlohman
     bool ok = true;
     for (std::size_t i = 0; i < value.size(); ++i) {
         DecodeContext::PathScope scope(ctx, i);
-        if (auto call = DecodeCall(value[i], ctx)) calls.push_back(std::move(*call));
-        else ok = false;
+        if (auto call = DecodeCall(value[i], ctx))
+            calls.push_back(std::move(*call));
+        else
+            ok = false;
     }
     if (!ok) return std::nullopt;
     return [calls = std::move(calls)](EditorEvent& event, const BindContext& bc) {
@@ -206,7 +233,8 @@ std::optional<Binder<EditorEvent>> FieldCodec<EditorEvent>::Decode(const nlohman
             call.invoke = [invoke = c.invoke, type = c.type](Object& target, const EventArg& arg) {
                 invoke(type->fromObject(target), arg);
             };
-            call.fixedArg = c.fixedObject ? EventArg(Ref<Object>(bc.Resolve(*c.fixedObject))) : c.fixed;
+            call.fixedArg =
+                c.fixedObject ? EventArg(Ref<Object>(bc.Resolve(*c.fixedObject))) : c.fixed;
             call.usesDynamicArg = c.dynamic;
             event.AddCall(std::move(call));
         }

@@ -22,7 +22,8 @@ namespace duel {
 
 template <>
 struct FieldCodec<EditorEvent> {
-    static std::optional<Binder<EditorEvent>> Decode(const nlohmann::json& value, DecodeContext& ctx);
+    static std::optional<Binder<EditorEvent>> Decode(const nlohmann::json& value,
+                                                     DecodeContext& ctx);
 };
 
 }  // namespace duel

@@ -16,12 +16,14 @@ namespace duel {
 std::optional<int> FieldCodec<int>::Read(const nlohmann::json& value, DecodeContext& ctx) {
     if (value.is_number_integer()) {
         if (value.is_number_unsigned()) {
-            if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            if (value.get<std::uint64_t>() <=
+                static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
                 return static_cast<int>(value.get<std::uint64_t>());
             }
         } else {
             const auto v = value.get<std::int64_t>();
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                return static_cast<int>(v);
         }
         ctx.Error("the integer " + value.dump() + " is out of the 32-bit range");
         return std::nullopt;
@@ -59,7 +61,8 @@ std::optional<bool> FieldCodec<bool>::Read(const nlohmann::json& value, DecodeCo
     return value.get<bool>();
 }
 
-std::optional<std::string> FieldCodec<std::string>::Read(const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<std::string> FieldCodec<std::string>::Read(const nlohmann::json& value,
+                                                         DecodeContext& ctx) {
     if (!value.is_string()) {
         ctx.Error("expected a string, got " + JsonText(value));
         return std::nullopt;
@@ -67,11 +70,13 @@ std::optional<std::string> FieldCodec<std::string>::Read(const nlohmann::json& v
     return value.get<std::string>();
 }
 
-std::optional<TemplateRef> FieldCodec<TemplateRef>::Read(const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<TemplateRef> FieldCodec<TemplateRef>::Read(const nlohmann::json& value,
+                                                         DecodeContext& ctx) {
     constexpr std::string_view kPrefix = "template:";
     if (value.is_null()) return TemplateRef();
     if (!value.is_string() || !value.get_ref<const std::string&>().starts_with(kPrefix)) {
-        ctx.Error("expected a template reference \"template:<id>\" or null, got " + JsonText(value));
+        ctx.Error("expected a template reference \"template:<id>\" or null, got " +
+                  JsonText(value));
         return std::nullopt;
     }
     const std::string id = value.get<std::string>().substr(kPrefix.size());
@@ -82,7 +87,8 @@ std::optional<TemplateRef> FieldCodec<TemplateRef>::Read(const nlohmann::json& v
 
 namespace codec_detail {
 
-std::optional<FieldBinder> DecodeRecord(std::type_index type, const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<FieldBinder> DecodeRecord(std::type_index type, const nlohmann::json& value,
+                                        DecodeContext& ctx) {
     const TypeInfo* info = ctx.types().Find(type);
     if (!info || info->kind != TypeKind::Record) {
         ctx.Error(fmt::format("the field's type ({}) is not a registered record", type.name()));
@@ -95,7 +101,8 @@ std::optional<FieldBinder> DecodeRecord(std::type_index type, const nlohmann::js
     return DecodeFields(*info, value, ctx);
 }
 
-std::optional<long long> DecodeEnum(std::type_index type, const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<long long> DecodeEnum(std::type_index type, const nlohmann::json& value,
+                                    DecodeContext& ctx) {
     const EnumInfo* info = ctx.types().FindEnum(type);
     if (!info) {
         ctx.Error(fmt::format("the field's enum type ({}) is not registered", type.name()));
@@ -118,18 +125,21 @@ std::string TypeNameOf(std::type_index type, const DecodeContext& ctx) {
     return std::string("an unregistered type (") + type.name() + ")";
 }
 
-const void* DecodeAssetPointer(std::type_index type, const nlohmann::json& value, DecodeContext& ctx, bool& ok) {
+const void* DecodeAssetPointer(std::type_index type, const nlohmann::json& value,
+                               DecodeContext& ctx, bool& ok) {
     constexpr std::string_view kPrefix = "asset:";
     ok = true;
     if (value.is_null()) return nullptr;
     ok = false;
     const TypeInfo* want = ctx.types().Find(type);
     if (!want || want->kind != TypeKind::Record) {
-        ctx.Error(fmt::format("the field's asset type ({}) is not a registered record", type.name()));
+        ctx.Error(
+            fmt::format("the field's asset type ({}) is not a registered record", type.name()));
         return nullptr;
     }
     if (!value.is_string() || !value.get_ref<const std::string&>().starts_with(kPrefix)) {
-        ctx.Error(fmt::format("expected a {} reference \"asset:<id>\" or null, got {}", want->name, JsonText(value)));
+        ctx.Error(fmt::format("expected a {} reference \"asset:<id>\" or null, got {}", want->name,
+                              JsonText(value)));
         return nullptr;
     }
     const std::string id = value.get<std::string>().substr(kPrefix.size());
@@ -139,42 +149,47 @@ const void* DecodeAssetPointer(std::type_index type, const nlohmann::json& value
         return nullptr;
     }
     if (!asset->type->IsA(*want)) {
-        ctx.Error(fmt::format("the asset \"{}\" is a {}, not a {}", id, asset->type->name, want->name));
+        ctx.Error(
+            fmt::format("the asset \"{}\" is a {}, not a {}", id, asset->type->name, want->name));
         return nullptr;
     }
     ok = true;
     return asset->type->Upcast(asset->object.get(), *want);
 }
 
-std::optional<std::string> ReferenceName(const nlohmann::json& value, bool list, DecodeContext& ctx) {
+std::optional<std::string> ReferenceName(const nlohmann::json& value, bool list,
+                                         DecodeContext& ctx) {
     const std::string_view prefix = list ? "list:" : SharedVarRegistry::kVarReferencePrefix;
     if (value.is_string()) {
         const auto& s = value.get_ref<const std::string&>();
         if (s.starts_with(prefix) && s.size() > prefix.size()) return s.substr(prefix.size());
     }
-    ctx.Error(fmt::format("expected a shared {} reference \"{}<name>\", got {}", list ? "list" : "var", prefix,
-                          JsonText(value)));
+    ctx.Error(fmt::format("expected a shared {} reference \"{}<name>\", got {}",
+                          list ? "list" : "var", prefix, JsonText(value)));
     return std::nullopt;
 }
 
-void ReportVarMismatch(const std::string& name, bool list, const std::string& wanted, DecodeContext& ctx) {
+void ReportVarMismatch(const std::string& name, bool list, const std::string& wanted,
+                       DecodeContext& ctx) {
     SharedVarRegistry& vars = ctx.sources().vars();
     if (list) {
         ctx.Error(fmt::format("no shared list \"{}\" of {}", name, wanted));
         return;
     }
     auto article = [](std::string_view word) {
-        return std::string(word.find_first_of("aeiouAEIOU") == 0 ? "an " : "a ") + std::string(word);
+        return std::string(word.find_first_of("aeiouAEIOU") == 0 ? "an " : "a ") +
+               std::string(word);
     };
     if (const SharedVarBase* other = vars.FindAny(name)) {
-        ctx.Error(fmt::format("the shared var \"{}\" holds {}, not {}", name, article(other->KindName()),
-                              article(wanted)));
+        ctx.Error(fmt::format("the shared var \"{}\" holds {}, not {}", name,
+                              article(other->KindName()), article(wanted)));
         return;
     }
     ctx.Error(fmt::format("no shared var \"{}\"", name));
 }
 
-std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::json& object, DecodeContext& ctx,
+std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::json& object,
+                                        DecodeContext& ctx,
                                         std::initializer_list<std::string_view> skip) {
     std::vector<FieldBinder> binders;
     bool ok = true;
@@ -188,7 +203,8 @@ std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::js
             for (const TypeInfo* t = &type; t; t = t->base) {
                 for (const FieldInfo& f : t->fields) names.push_back(f.name);
             }
-            ctx.Error(fmt::format("unknown field \"{}\" of {}{}", it.key(), type.name, DidYouMean(it.key(), names)));
+            ctx.Error(fmt::format("unknown field \"{}\" of {}{}", it.key(), type.name,
+                                  DidYouMean(it.key(), names)));
             ok = false;
             continue;
         }
@@ -200,9 +216,10 @@ std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::js
         if (owner == &type) {
             binders.push_back(std::move(*bind));
         } else {
-            binders.push_back([self = &type, owner, bind = std::move(*bind)](void* obj, const BindContext& bc) {
-                bind(self->Upcast(obj, *owner), bc);
-            });
+            binders.push_back(
+                [self = &type, owner, bind = std::move(*bind)](void* obj, const BindContext& bc) {
+                    bind(self->Upcast(obj, *owner), bc);
+                });
         }
     }
     if (!ok) return std::nullopt;

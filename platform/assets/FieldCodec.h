@@ -39,8 +39,10 @@ namespace duel {
 
 namespace codec_detail {
 // Registered records and enums, looked up by C++ type when decoding.
-std::optional<FieldBinder> DecodeRecord(std::type_index type, const nlohmann::json& value, DecodeContext& ctx);
-std::optional<long long> DecodeEnum(std::type_index type, const nlohmann::json& value, DecodeContext& ctx);
+std::optional<FieldBinder> DecodeRecord(std::type_index type, const nlohmann::json& value,
+                                        DecodeContext& ctx);
+std::optional<long long> DecodeEnum(std::type_index type, const nlohmann::json& value,
+                                    DecodeContext& ctx);
 }  // namespace codec_detail
 
 // Any class type not covered by a specialisation: a registered record.
@@ -97,7 +99,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : ValueCodec<E, FieldC
 
 template <class X>
 struct FieldCodec<std::vector<X>> {
-    static std::optional<Binder<std::vector<X>>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
+    static std::optional<Binder<std::vector<X>>> Decode(const nlohmann::json& value,
+                                                        DecodeContext& ctx) {
         if (!value.is_array()) {
             ctx.Error("expected an array, got " + JsonText(value));
             return std::nullopt;
@@ -108,8 +111,10 @@ struct FieldCodec<std::vector<X>> {
         for (std::size_t i = 0; i < value.size(); ++i) {
             DecodeContext::PathScope scope(ctx, i);
             auto item = FieldCodec<X>::Decode(value[i], ctx);
-            if (item) items.push_back(std::move(*item));
-            else ok = false;
+            if (item)
+                items.push_back(std::move(*item));
+            else
+                ok = false;
         }
         if (!ok) return std::nullopt;
         return [items = std::move(items)](std::vector<X>& target, const BindContext& bc) {
@@ -126,7 +131,8 @@ struct FieldCodec<std::vector<X>> {
 
 template <class X>
 struct FieldCodec<std::map<std::string, X>> {
-    static std::optional<Binder<std::map<std::string, X>>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
+    static std::optional<Binder<std::map<std::string, X>>> Decode(const nlohmann::json& value,
+                                                                  DecodeContext& ctx) {
         if (!value.is_object()) {
             ctx.Error("expected an object {\"key\": value, ...}, got " + JsonText(value));
             return std::nullopt;
@@ -136,8 +142,10 @@ struct FieldCodec<std::map<std::string, X>> {
         for (auto it = value.begin(); it != value.end(); ++it) {
             DecodeContext::PathScope scope(ctx, it.key());
             auto item = FieldCodec<X>::Decode(*it, ctx);
-            if (item) items.emplace_back(it.key(), std::move(*item));
-            else ok = false;
+            if (item)
+                items.emplace_back(it.key(), std::move(*item));
+            else
+                ok = false;
         }
         if (!ok) return std::nullopt;
         return [items = std::move(items)](std::map<std::string, X>& target, const BindContext& bc) {

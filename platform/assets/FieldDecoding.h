@@ -20,7 +20,8 @@ namespace codec_detail {
 // Decodes every member of `object` except the `skip` keys as a field of `type`
 // (or of its bases); one binder writes them all, in key order. Unknown fields and
 // bad values are reported; gives nothing when there was any fault.
-std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::json& object, DecodeContext& ctx,
+std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::json& object,
+                                        DecodeContext& ctx,
                                         std::initializer_list<std::string_view> skip = {});
 
 // " (did you mean \"x\"?)" for the option closest to `word` when close enough, else "".

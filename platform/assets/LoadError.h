@@ -22,7 +22,7 @@ struct LoadError {
 };
 
 class LoadReport {
-public:
+  public:
     bool ok() const { return errors_.empty(); }
     const std::vector<LoadError>& errors() const { return errors_; }
     void Add(LoadError error) { errors_.push_back(std::move(error)); }
@@ -33,7 +33,7 @@ public:
     // One line per fault under a heading naming the root, for the program to print.
     std::string Summary(const std::string& root) const;
 
-private:
+  private:
     std::vector<LoadError> errors_;
 };
 

@@ -9,8 +9,8 @@ namespace duel {
 namespace {
 
 // An array of exactly `n` numbers (or between minN and n), as floats.
-bool ReadFloats(const nlohmann::json& value, std::size_t minN, std::size_t n, float* out, DecodeContext& ctx,
-                const char* what) {
+bool ReadFloats(const nlohmann::json& value, std::size_t minN, std::size_t n, float* out,
+                DecodeContext& ctx, const char* what) {
     const bool sizeOk = value.is_array() && value.size() >= minN && value.size() <= n;
     if (!sizeOk) {
         ctx.Error(std::string("expected ") + what + ", got " + JsonText(value));
@@ -19,8 +19,10 @@ bool ReadFloats(const nlohmann::json& value, std::size_t minN, std::size_t n, fl
     bool ok = true;
     for (std::size_t i = 0; i < value.size(); ++i) {
         DecodeContext::PathScope scope(ctx, i);
-        if (auto f = FieldCodec<float>::Read(value[i], ctx)) out[i] = *f;
-        else ok = false;
+        if (auto f = FieldCodec<float>::Read(value[i], ctx))
+            out[i] = *f;
+        else
+            ok = false;
     }
     return ok;
 }
@@ -40,7 +42,8 @@ std::optional<Keyframe> ReadKey(const nlohmann::json& value, DecodeContext& ctx)
     Keyframe key;
     if (value.is_array()) {
         if (value.size() != 2 && value.size() != 4) {
-            ctx.Error("expected a key [time, value] or [time, value, inTangent, outTangent], got " + JsonText(value));
+            ctx.Error("expected a key [time, value] or [time, value, inTangent, outTangent], got " +
+                      JsonText(value));
             return std::nullopt;
         }
         float* slots[] = {&key.time, &key.value};
@@ -52,9 +55,12 @@ std::optional<Keyframe> ReadKey(const nlohmann::json& value, DecodeContext& ctx)
                 ok = false;
                 continue;
             }
-            if (i < 2) *slots[i] = *f;
-            else if (i == 2) key.inTangent = *f;
-            else key.outTangent = *f;
+            if (i < 2)
+                *slots[i] = *f;
+            else if (i == 2)
+                key.inTangent = *f;
+            else
+                key.outTangent = *f;
         }
         return ok ? std::optional<Keyframe>(key) : std::nullopt;
     }
@@ -72,10 +78,13 @@ std::optional<Keyframe> ReadKey(const nlohmann::json& value, DecodeContext& ctx)
     for (auto it = value.begin(); it != value.end(); ++it) {
         DecodeContext::PathScope scope(ctx, it.key());
         std::optional<float> f;
-        if (it.key() == "time" || it.key() == "value") f = FieldCodec<float>::Read(*it, ctx);
-        else if (it.key() == "inTangent" || it.key() == "outTangent") f = ReadTangent(*it, ctx);
+        if (it.key() == "time" || it.key() == "value")
+            f = FieldCodec<float>::Read(*it, ctx);
+        else if (it.key() == "inTangent" || it.key() == "outTangent")
+            f = ReadTangent(*it, ctx);
         else {
-            ctx.Error("unknown key field \"" + it.key() + "\" (expected time, value, inTangent, outTangent)");
+            ctx.Error("unknown key field \"" + it.key() +
+                      "\" (expected time, value, inTangent, outTangent)");
             ok = false;
             continue;
         }
@@ -83,35 +92,43 @@ std::optional<Keyframe> ReadKey(const nlohmann::json& value, DecodeContext& ctx)
             ok = false;
             continue;
         }
-        if (it.key() == "time") key.time = *f;
-        else if (it.key() == "value") key.value = *f;
-        else if (it.key() == "inTangent") key.inTangent = *f;
-        else key.outTangent = *f;
+        if (it.key() == "time")
+            key.time = *f;
+        else if (it.key() == "value")
+            key.value = *f;
+        else if (it.key() == "inTangent")
+            key.inTangent = *f;
+        else
+            key.outTangent = *f;
     }
     return ok ? std::optional<Keyframe>(key) : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<glm::vec2> FieldCodec<glm::vec2>::Read(const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<glm::vec2> FieldCodec<glm::vec2>::Read(const nlohmann::json& value,
+                                                     DecodeContext& ctx) {
     glm::vec2 v{0.f};
     if (!ReadFloats(value, 2, 2, &v.x, ctx, "[x, y]")) return std::nullopt;
     return v;
 }
 
-std::optional<glm::vec3> FieldCodec<glm::vec3>::Read(const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<glm::vec3> FieldCodec<glm::vec3>::Read(const nlohmann::json& value,
+                                                     DecodeContext& ctx) {
     float f[3] = {};
     if (!ReadFloats(value, 3, 3, f, ctx, "[x, y, z]")) return std::nullopt;
     return glm::vec3(f[0], f[1], f[2]);
 }
 
-std::optional<glm::vec4> FieldCodec<glm::vec4>::Read(const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<glm::vec4> FieldCodec<glm::vec4>::Read(const nlohmann::json& value,
+                                                     DecodeContext& ctx) {
     float f[4] = {};
     if (!ReadFloats(value, 4, 4, f, ctx, "[x, y, z, w]")) return std::nullopt;
     return glm::vec4(f[0], f[1], f[2], f[3]);
 }
 
-std::optional<glm::quat> FieldCodec<glm::quat>::Read(const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<glm::quat> FieldCodec<glm::quat>::Read(const nlohmann::json& value,
+                                                     DecodeContext& ctx) {
     float f[3] = {};
     if (!ReadFloats(value, 3, 3, f, ctx, "Euler angles in degrees [x, y, z]")) return std::nullopt;
     return Euler(f[0], f[1], f[2]);
@@ -124,11 +141,13 @@ std::optional<Color> FieldCodec<Color>::Read(const nlohmann::json& value, Decode
         return std::nullopt;
     }
     float f[4] = {0.f, 0.f, 0.f, 1.f};
-    if (!ReadFloats(value, 3, 4, f, ctx, "a colour \"#RRGGBB[AA]\" or [r, g, b, a]")) return std::nullopt;
+    if (!ReadFloats(value, 3, 4, f, ctx, "a colour \"#RRGGBB[AA]\" or [r, g, b, a]"))
+        return std::nullopt;
     return Color{f[0], f[1], f[2], f[3]};
 }
 
-std::optional<AnimationCurve> FieldCodec<AnimationCurve>::Read(const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<AnimationCurve> FieldCodec<AnimationCurve>::Read(const nlohmann::json& value,
+                                                               DecodeContext& ctx) {
     if (!value.is_array()) {
         ctx.Error("expected a curve (an array of keys), got " + JsonText(value));
         return std::nullopt;
@@ -137,8 +156,10 @@ std::optional<AnimationCurve> FieldCodec<AnimationCurve>::Read(const nlohmann::j
     bool ok = true;
     for (std::size_t i = 0; i < value.size(); ++i) {
         DecodeContext::PathScope scope(ctx, i);
-        if (auto k = ReadKey(value[i], ctx)) keys.push_back(*k);
-        else ok = false;
+        if (auto k = ReadKey(value[i], ctx))
+            keys.push_back(*k);
+        else
+            ok = false;
     }
     if (!ok) return std::nullopt;
     return AnimationCurve(std::move(keys));

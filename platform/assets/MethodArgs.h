@@ -31,7 +31,8 @@ P* ObjectAs(Object* object) {
         GameObject* g = ObjectAs<GameObject>(object);
         return g ? &g->transform() : nullptr;
     } else {
-        static_assert(std::is_base_of_v<Component, P>, "object arguments are game objects, transforms or components");
+        static_assert(std::is_base_of_v<Component, P>,
+                      "object arguments are game objects, transforms or components");
         if (auto* p = dynamic_cast<P*>(object)) return p;
         GameObject* g = ObjectAs<GameObject>(object);
         return g ? g->GetComponent<P>() : nullptr;
@@ -40,7 +41,8 @@ P* ObjectAs(Object* object) {
 
 template <class A, class Enable = void>
 struct Arg {
-    static_assert(sizeof(A) == 0, "method arguments are int, float, bool, text or a pointer to an object");
+    static_assert(sizeof(A) == 0,
+                  "method arguments are int, float, bool, text or a pointer to an object");
 };
 
 template <>

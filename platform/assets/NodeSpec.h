@@ -56,7 +56,7 @@ struct NodeSpec {
     std::vector<ComponentSpec> components;
     std::vector<NodeSpec> children;
 
-    std::string templateId;                  // an instance node: the template's id
+    std::string templateId;  // an instance node: the template's id
     const ObjectTemplate* instanceOf = nullptr;
     std::vector<OverrideSpec> overrides;
     std::string jsonPath;

@@ -9,7 +9,7 @@
 namespace duel {
 
 class ObjectTemplate {
-public:
+  public:
     ObjectTemplate(std::string id, std::string file) : id_(std::move(id)), file_(std::move(file)) {}
 
     const std::string& id() const { return id_; }
@@ -17,7 +17,7 @@ public:
     const NodeSpec& root() const { return root_; }
     NodeSpec& mutableRoot() { return root_; }
 
-private:
+  private:
     std::string id_;
     std::string file_;
     NodeSpec root_;

@@ -28,11 +28,14 @@ namespace duel {
 namespace codec_detail {
 std::string TypeNameOf(std::type_index type, const DecodeContext& ctx);
 // "asset:<id>" of a T (or null); `ok` false after a reported fault.
-const void* DecodeAssetPointer(std::type_index type, const nlohmann::json& value, DecodeContext& ctx, bool& ok);
+const void* DecodeAssetPointer(std::type_index type, const nlohmann::json& value,
+                               DecodeContext& ctx, bool& ok);
 // The name of "var:<name>" ("list:<name>" with `list`); reports and gives nothing otherwise.
-std::optional<std::string> ReferenceName(const nlohmann::json& value, bool list, DecodeContext& ctx);
+std::optional<std::string> ReferenceName(const nlohmann::json& value, bool list,
+                                         DecodeContext& ctx);
 // Reports that the var or list `name` is missing or holds something else.
-void ReportVarMismatch(const std::string& name, bool list, const std::string& wanted, DecodeContext& ctx);
+void ReportVarMismatch(const std::string& name, bool list, const std::string& wanted,
+                       DecodeContext& ctx);
 
 template <class T>
 struct IsSharedVar : std::false_type {};
@@ -71,9 +74,12 @@ SharedVar<T>* FindVar(const nlohmann::json& value, DecodeContext& ctx) {
 template <class T>
 T* PickFrom(GameObject* go) {
     if (!go) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) return go;
-    else if constexpr (std::is_same_v<T, Transform>) return &go->transform();
-    else return go->GetComponent<T>();
+    if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>)
+        return go;
+    else if constexpr (std::is_same_v<T, Transform>)
+        return &go->transform();
+    else
+        return go->GetComponent<T>();
 }
 }  // namespace codec_detail
 
@@ -82,10 +88,12 @@ struct FieldCodec<Ref<T>> {
     static std::optional<Binder<Ref<T>>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
         if (value.is_null()) return [](Ref<T>& target, const BindContext&) { target.Reset(); };
         std::optional<ObjectPath> path;
-        if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform> || std::is_same_v<T, Object>) {
+        if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform> ||
+                      std::is_same_v<T, Object>) {
             path = ctx.CheckPath(value);
         } else {
-            static_assert(std::is_base_of_v<Component, T>, "Ref fields name game objects, transforms or components");
+            static_assert(std::is_base_of_v<Component, T>,
+                          "Ref fields name game objects, transforms or components");
             path = ctx.CheckPath(
                 value, +[](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
                 codec_detail::TypeNameOf(typeid(T), ctx));
@@ -125,7 +133,8 @@ struct FieldCodec<P*> : ValueCodec<P*, FieldCodec<P*>> {
             static_assert(std::is_class_v<P> && !std::is_base_of_v<Object, P>,
                           "pointer fields name data assets; objects of a tree are held by Ref<T>");
             bool ok = true;
-            const void* p = codec_detail::DecodeAssetPointer(typeid(std::remove_const_t<P>), value, ctx, ok);
+            const void* p =
+                codec_detail::DecodeAssetPointer(typeid(std::remove_const_t<P>), value, ctx, ok);
             if (!ok) return std::nullopt;
             return static_cast<P*>(p);
         }
@@ -134,8 +143,10 @@ struct FieldCodec<P*> : ValueCodec<P*, FieldCodec<P*>> {
 
 template <class T>
 struct FieldCodec<SharedRef<T>> {
-    static std::optional<Binder<SharedRef<T>>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
-        if (value.is_string() && value.get_ref<const std::string&>().starts_with(SharedVarRegistry::kVarReferencePrefix)) {
+    static std::optional<Binder<SharedRef<T>>> Decode(const nlohmann::json& value,
+                                                      DecodeContext& ctx) {
+        if (value.is_string() && value.get_ref<const std::string&>().starts_with(
+                                     SharedVarRegistry::kVarReferencePrefix)) {
             SharedVar<T>* var = codec_detail::FindVar<T>(value, ctx);
             if (!var) return std::nullopt;
             return [var](SharedRef<T>& target, const BindContext&) { target = SharedRef<T>(*var); };

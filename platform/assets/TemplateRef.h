@@ -11,7 +11,7 @@
 namespace duel {
 
 class TemplateRef {
-public:
+  public:
     TemplateRef() = default;
     explicit TemplateRef(const ObjectTemplate* t) : template_(t) {}
 
@@ -25,7 +25,7 @@ public:
 
     bool operator==(const TemplateRef&) const = default;
 
-private:
+  private:
     const ObjectTemplate* template_ = nullptr;
 };
 

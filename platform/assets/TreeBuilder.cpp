@@ -35,11 +35,13 @@ void TreeBuilder::BuildScene(const SceneSpec& spec, Scene& scene) {
     const std::size_t frame = frames_.size();
     frames_.emplace_back();
     std::vector<GameObject*> roots;
-    for (const NodeSpec& node : spec.roots) roots.push_back(BuildNode(node, nullptr, &scene, frame));
+    for (const NodeSpec& node : spec.roots)
+        roots.push_back(BuildNode(node, nullptr, &scene, frame));
     frames_[frame] = BindContext::ForScene(std::move(roots));
 }
 
-GameObject* TreeBuilder::BuildNode(const NodeSpec& node, Transform* parent, Scene* scene, std::size_t frame) {
+GameObject* TreeBuilder::BuildNode(const NodeSpec& node, Transform* parent, Scene* scene,
+                                   std::size_t frame) {
     GameObject* go = nullptr;
     if (node.instanceOf) {
         go = BuildInstance(*node.instanceOf, parent, scene);
@@ -56,7 +58,8 @@ GameObject* TreeBuilder::BuildNode(const NodeSpec& node, Transform* parent, Scen
     }
     for (const NodeSpec& child : node.children) BuildNode(child, &go->transform(), nullptr, frame);
     ApplyObjectProperties(node, *go);
-    for (const OverrideSpec& o : node.overrides) overrides_.push_back(PendingOverride{go, &o, frame});
+    for (const OverrideSpec& o : node.overrides)
+        overrides_.push_back(PendingOverride{go, &o, frame});
     return go;
 }
 

@@ -23,7 +23,7 @@ class Transform;
 class World;
 
 class TreeBuilder {
-public:
+  public:
     explicit TreeBuilder(World& world) : world_(world) {}
 
     // A template's objects under `parent` (null: the active scene); returns the root.
@@ -34,7 +34,7 @@ public:
     // overrides of template instances, innermost first.
     void Bind();
 
-private:
+  private:
     GameObject* BuildNode(const NodeSpec& node, Transform* parent, Scene* scene, std::size_t frame);
     GameObject* BuildInstance(const ObjectTemplate& t, Transform* parent, Scene* scene);
 

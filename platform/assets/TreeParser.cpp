@@ -16,15 +16,17 @@ std::string Child(const std::string& path, std::string_view key, std::size_t ind
 
 // A node's or override's tag, layer, active flag and transform; false when `key` is none of them.
 template <class Spec>
-bool ParseObjectProperty(const std::string& key, const nlohmann::json& v, Spec& out, const Layers& layers,
-                         DecodeContext& ctx) {
+bool ParseObjectProperty(const std::string& key, const nlohmann::json& v, Spec& out,
+                         const Layers& layers, DecodeContext& ctx) {
     if (key == "tag") {
         if (auto s = FieldCodec<std::string>::Read(v, ctx)) out.tag = *s;
     } else if (key == "layer") {
         if (auto s = FieldCodec<std::string>::Read(v, ctx)) {
             const int layer = layers.NameToLayer(*s);
-            if (layer < 0) ctx.Error("unknown layer " + JsonText(v));
-            else out.layer = layer;
+            if (layer < 0)
+                ctx.Error("unknown layer " + JsonText(v));
+            else
+                out.layer = layer;
         }
     } else if (key == "active") {
         if (auto b = FieldCodec<bool>::Read(v, ctx)) out.active = *b;
@@ -52,7 +54,8 @@ const TypeInfo* ComponentType(const nlohmann::json& name, DecodeContext& ctx) {
             const TypeInfo* t = ctx.types().Find(n);
             if (t->kind == TypeKind::Component && t->makeComponent) names.push_back(n);
         }
-        ctx.Error("unknown component type " + JsonText(name) + codec_detail::DidYouMean(name.get<std::string>(), names));
+        ctx.Error("unknown component type " + JsonText(name) +
+                  codec_detail::DidYouMean(name.get<std::string>(), names));
         return nullptr;
     }
     if (type->kind != TypeKind::Component) {
@@ -65,7 +68,8 @@ const TypeInfo* ComponentType(const nlohmann::json& name, DecodeContext& ctx) {
 bool Holds(const NodeSpec& node, const TypeInfo& type, DecodeSources& sources) {
     for (const ComponentSpec* c : ComponentsOf(node)) {
         if (!c->type) continue;
-        if (const Component* proto = sources.Prototype(*c->type); proto && type.isInstance(*proto)) return true;
+        if (const Component* proto = sources.Prototype(*c->type); proto && type.isInstance(*proto))
+            return true;
     }
     return false;
 }
@@ -75,7 +79,8 @@ bool Holds(const NodeSpec& node, const TypeInfo& type, DecodeSources& sources) {
 TreeParser::TreeParser(DecodeSources& sources, const Layers& layers, LoadReport& report)
     : sources_(sources), layers_(layers), report_(report) {}
 
-void TreeParser::Parse(const nlohmann::json& node, const std::string& file, const std::string& path, NodeSpec& out) {
+void TreeParser::Parse(const nlohmann::json& node, const std::string& file, const std::string& path,
+                       NodeSpec& out) {
     out.jsonPath = path;
     DecodeContext ctx(sources_, report_, file, path, nullptr);
     if (!node.is_object()) {
@@ -112,7 +117,8 @@ void TreeParser::Parse(const nlohmann::json& node, const std::string& file, cons
             }
         } else {
             ctx.Error("unknown key \"" + key +
-                      "\" (an object has name, tag, layer, active, position, rotation, scale, components, children, "
+                      "\" (an object has name, tag, layer, active, position, rotation, scale, "
+                      "components, children, "
                       "template, overrides)");
         }
     }
@@ -121,8 +127,8 @@ void TreeParser::Parse(const nlohmann::json& node, const std::string& file, cons
     }
 }
 
-void TreeParser::ParseComponent(const nlohmann::json& j, const std::string& file, const std::string& path,
-                                ComponentSpec& out) {
+void TreeParser::ParseComponent(const nlohmann::json& j, const std::string& file,
+                                const std::string& path, ComponentSpec& out) {
     out.jsonPath = path;
     DecodeContext ctx(sources_, report_, file, path, nullptr);
     if (!j.is_object() || !j.contains("type")) {
@@ -144,8 +150,8 @@ void TreeParser::ParseComponent(const nlohmann::json& j, const std::string& file
     }
 }
 
-void TreeParser::ParseOverride(const nlohmann::json& j, const std::string& file, const std::string& path,
-                               OverrideSpec& out) {
+void TreeParser::ParseOverride(const nlohmann::json& j, const std::string& file,
+                               const std::string& path, OverrideSpec& out) {
     out.jsonPath = path;
     DecodeContext ctx(sources_, report_, file, path, nullptr);
     if (!j.is_object() || !j.contains("target")) {
@@ -157,23 +163,31 @@ void TreeParser::ParseOverride(const nlohmann::json& j, const std::string& file,
         DecodeContext::PathScope scope(ctx, key);
         if (ParseObjectProperty(key, *it, out, layers_, ctx)) continue;
         if (key == "target") {
-            auto target = it->is_string() ? ObjectPath::Parse(it->get_ref<const std::string&>()) : std::nullopt;
-            if (target) out.target = std::move(*target);
-            else ctx.Error("expected a path \"@Name/...\" within the instance, got " + JsonText(*it));
+            auto target = it->is_string() ? ObjectPath::Parse(it->get_ref<const std::string&>())
+                                          : std::nullopt;
+            if (target)
+                out.target = std::move(*target);
+            else
+                ctx.Error("expected a path \"@Name/...\" within the instance, got " +
+                          JsonText(*it));
         } else if (key == "component") {
             out.component = ComponentType(*it, ctx);
         } else if (key == "fields") {
-            if (!it->is_object()) ctx.Error("expected an object of fields, got " + JsonText(*it));
-            else if (!j.contains("component")) ctx.Error("\"fields\" need the \"component\" they belong to");
+            if (!it->is_object())
+                ctx.Error("expected an object of fields, got " + JsonText(*it));
+            else if (!j.contains("component"))
+                ctx.Error("\"fields\" need the \"component\" they belong to");
         } else {
             ctx.Error("unknown key \"" + key +
-                      "\" (an override has target, active, tag, layer, position, rotation, scale, component, fields)");
+                      "\" (an override has target, active, tag, layer, position, rotation, scale, "
+                      "component, fields)");
         }
     }
 }
 
-void TreeParser::Link(std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>>& templates,
-                      std::map<std::string, SceneSpec, std::less<>>& scenes) {
+void TreeParser::Link(
+    std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>>& templates,
+    std::map<std::string, SceneSpec, std::less<>>& scenes) {
     templates_ = &templates;
     for (auto& [id, t] : templates) {
         std::vector<std::string> stack;
@@ -199,19 +213,20 @@ bool TreeParser::LinkTemplate(ObjectTemplate& t, std::vector<std::string>& stack
     return true;
 }
 
-void TreeParser::LinkNode(NodeSpec& node, const std::string& file, std::vector<std::string>& stack) {
+void TreeParser::LinkNode(NodeSpec& node, const std::string& file,
+                          std::vector<std::string>& stack) {
     if (!node.templateId.empty()) {
         auto it = templates_->find(node.templateId);
         if (it == templates_->end()) {
             report_.Add(LoadError{file, node.jsonPath + "/template",
-                                  fmt::format("no template \"{}\" (looked for templates/{}.json)", node.templateId,
-                                              node.templateId)});
+                                  fmt::format("no template \"{}\" (looked for templates/{}.json)",
+                                              node.templateId, node.templateId)});
         } else if (!LinkTemplate(*it->second, stack)) {
             std::string chain;
             for (const std::string& s : stack) chain += s + " -> ";
             report_.Add(LoadError{file, node.jsonPath + "/template",
-                                  fmt::format("the template \"{}\" contains itself ({}{})", node.templateId, chain,
-                                              node.templateId)});
+                                  fmt::format("the template \"{}\" contains itself ({}{})",
+                                              node.templateId, chain, node.templateId)});
         } else {
             node.instanceOf = it->second.get();
             if (!node.nameGiven) node.name = node.instanceOf->root().name;
@@ -220,7 +235,8 @@ void TreeParser::LinkNode(NodeSpec& node, const std::string& file, std::vector<s
     for (NodeSpec& child : node.children) LinkNode(child, file, stack);
 }
 
-void TreeParser::Decode(const nlohmann::json& node, const std::string& file, NodeSpec& spec, const TreeSpace& space) {
+void TreeParser::Decode(const nlohmann::json& node, const std::string& file, NodeSpec& spec,
+                        const TreeSpace& space) {
     if (!node.is_object()) return;
     auto each = [&](const char* key, auto&& visit) {
         auto it = node.find(key);
@@ -231,34 +247,41 @@ void TreeParser::Decode(const nlohmann::json& node, const std::string& file, Nod
         ComponentSpec& c = spec.components[i];
         if (!c.type) return;
         DecodeContext ctx(sources_, report_, file, c.jsonPath, &space);
-        if (auto bind = codec_detail::DecodeFields(*c.type, j, ctx, {"type", "enabled"})) c.fields.push_back(std::move(*bind));
+        if (auto bind = codec_detail::DecodeFields(*c.type, j, ctx, {"type", "enabled"}))
+            c.fields.push_back(std::move(*bind));
     });
-    each("children", [&](const nlohmann::json& j, std::size_t i) { Decode(j, file, spec.children[i], space); });
+    each("children",
+         [&](const nlohmann::json& j, std::size_t i) { Decode(j, file, spec.children[i], space); });
     each("overrides", [&](const nlohmann::json& j, std::size_t i) {
-        if (spec.instanceOf && j.is_object()) DecodeOverride(j, file, spec, spec.overrides[i], space);
+        if (spec.instanceOf && j.is_object())
+            DecodeOverride(j, file, spec, spec.overrides[i], space);
     });
 }
 
-void TreeParser::DecodeOverride(const nlohmann::json& j, const std::string& file, const NodeSpec& instance,
-                                OverrideSpec& spec, const TreeSpace& space) {
+void TreeParser::DecodeOverride(const nlohmann::json& j, const std::string& file,
+                                const NodeSpec& instance, OverrideSpec& spec,
+                                const TreeSpace& space) {
     DecodeContext ctx(sources_, report_, file, spec.jsonPath, &space);
     if (spec.target.text.empty()) return;  // reported by the parse
     std::string why;
     const NodeSpec* target = TreeSpace::OfTemplate(instance).Find(spec.target, why);
     if (!target) {
         DecodeContext::PathScope scope(ctx, "target");
-        ctx.Error(fmt::format("{}: {} in the instance of \"{}\"", spec.target.text, why, instance.templateId));
+        ctx.Error(fmt::format("{}: {} in the instance of \"{}\"", spec.target.text, why,
+                              instance.templateId));
         return;
     }
     if (!spec.component) return;
     if (!Holds(*target, *spec.component, sources_)) {
         DecodeContext::PathScope scope(ctx, "component");
-        ctx.Error(fmt::format("the object \"{}\" of the instance has no {}", target->name, spec.component->name));
+        ctx.Error(fmt::format("the object \"{}\" of the instance has no {}", target->name,
+                              spec.component->name));
         return;
     }
     if (auto it = j.find("fields"); it != j.end() && it->is_object()) {
         DecodeContext::PathScope scope(ctx, "fields");
-        if (auto bind = codec_detail::DecodeFields(*spec.component, *it, ctx)) spec.fields.push_back(std::move(*bind));
+        if (auto bind = codec_detail::DecodeFields(*spec.component, *it, ctx))
+            spec.fields.push_back(std::move(*bind));
     }
 }
 

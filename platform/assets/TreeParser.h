@@ -31,26 +31,30 @@ namespace duel {
 class Layers;
 
 class TreeParser {
-public:
+  public:
     TreeParser(DecodeSources& sources, const Layers& layers, LoadReport& report);
 
     // Pass 1 for one node and its subtree; `path` is the node's JSON pointer.
-    void Parse(const nlohmann::json& node, const std::string& file, const std::string& path, NodeSpec& out);
+    void Parse(const nlohmann::json& node, const std::string& file, const std::string& path,
+               NodeSpec& out);
 
     // Pass 2 over every template, then every scene.
     void Link(std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>>& templates,
               std::map<std::string, SceneSpec, std::less<>>& scenes);
 
     // Pass 3 for one node (the same JSON as pass 1), decoding in `space`.
-    void Decode(const nlohmann::json& node, const std::string& file, NodeSpec& spec, const TreeSpace& space);
+    void Decode(const nlohmann::json& node, const std::string& file, NodeSpec& spec,
+                const TreeSpace& space);
 
-private:
-    void ParseComponent(const nlohmann::json& j, const std::string& file, const std::string& path, ComponentSpec& out);
-    void ParseOverride(const nlohmann::json& j, const std::string& file, const std::string& path, OverrideSpec& out);
+  private:
+    void ParseComponent(const nlohmann::json& j, const std::string& file, const std::string& path,
+                        ComponentSpec& out);
+    void ParseOverride(const nlohmann::json& j, const std::string& file, const std::string& path,
+                       OverrideSpec& out);
     bool LinkTemplate(ObjectTemplate& t, std::vector<std::string>& stack);
     void LinkNode(NodeSpec& node, const std::string& file, std::vector<std::string>& stack);
-    void DecodeOverride(const nlohmann::json& j, const std::string& file, const NodeSpec& instance, OverrideSpec& spec,
-                        const TreeSpace& space);
+    void DecodeOverride(const nlohmann::json& j, const std::string& file, const NodeSpec& instance,
+                        OverrideSpec& spec, const TreeSpace& space);
 
     DecodeSources& sources_;
     const Layers& layers_;

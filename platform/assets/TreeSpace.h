@@ -11,14 +11,14 @@
 namespace duel {
 
 class TreeSpace {
-public:
+  public:
     static TreeSpace OfTemplate(const NodeSpec& root);
     static TreeSpace OfScene(const std::vector<NodeSpec>& roots);
 
     // The node the path names, or null with `error` saying which step failed.
     const NodeSpec* Find(const ObjectPath& path, std::string& error) const;
 
-private:
+  private:
     const NodeSpec* root_ = nullptr;
     const std::vector<NodeSpec>* roots_ = nullptr;
 };

@@ -18,7 +18,8 @@ void* TypeInfo::Upcast(void* object, const TypeInfo& to) const {
     return nullptr;
 }
 
-const FieldInfo* TypeInfo::FindField(std::string_view fieldName, const TypeInfo** declaredOn) const {
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName,
+                                     const TypeInfo** declaredOn) const {
     for (const TypeInfo* t = this; t; t = t->base) {
         for (const FieldInfo& f : t->fields) {
             if (f.name == fieldName) {
@@ -37,9 +38,10 @@ std::vector<TypeInfo::BoundMethod> TypeInfo::FindMethods(std::string_view method
             if (m.name != methodName) continue;
             const TypeInfo* self = this;
             const TypeInfo* owner = t;
-            out.push_back(BoundMethod{&m, [self, owner, invoke = m.invoke](void* object, const EventArg& arg) {
-                                          invoke(self->Upcast(object, *owner), arg);
-                                      }});
+            out.push_back(BoundMethod{
+                &m, [self, owner, invoke = m.invoke](void* object, const EventArg& arg) {
+                    invoke(self->Upcast(object, *owner), arg);
+                }});
         }
     }
     return out;

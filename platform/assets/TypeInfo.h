@@ -32,7 +32,8 @@ enum class TypeKind {
 struct FieldInfo {
     std::string name;
     // Decodes the field's JSON into a binder for an object of the declaring type.
-    std::function<std::optional<FieldBinder>(const nlohmann::json& value, DecodeContext& ctx)> decode;
+    std::function<std::optional<FieldBinder>(const nlohmann::json& value, DecodeContext& ctx)>
+        decode;
 };
 
 // The kinds of argument a wired event call can pass.
@@ -69,10 +70,12 @@ struct TypeInfo {
     // Adds a SharedVar<T> (or SharedVar<const T*> for `pointer`) named `name` to
     // the context's var registry, its value decoded from `value`; null on a fault
     // (reported in ctx).
-    std::function<SharedVarBase*(const nlohmann::json& value, std::string name, bool pointer, DecodeContext& ctx)>
+    std::function<SharedVarBase*(const nlohmann::json& value, std::string name, bool pointer,
+                                 DecodeContext& ctx)>
         makeVar;
     // The same for a SharedList<T> (or SharedList<const T*>) filled with `items` (a JSON array).
-    std::function<SharedListBase*(const nlohmann::json& items, std::string name, bool pointer, DecodeContext& ctx)>
+    std::function<SharedListBase*(const nlohmann::json& items, std::string name, bool pointer,
+                                  DecodeContext& ctx)>
         makeList;
 
     // This type or one of its registered bases is `other`.

@@ -8,7 +8,8 @@ TypeRegistry::TypeRegistry() {
     component.isInstance = +[](const duel::Component&) { return true; };
     component.fromObject = +[](Object& o) -> void* { return static_cast<duel::Component*>(&o); };
     componentRoot_ = &component;
-    TypeRegistration<duel::Component>(*this, component).Method("SetEnabled", &duel::Component::SetEnabled);
+    TypeRegistration<duel::Component>(*this, component)
+        .Method("SetEnabled", &duel::Component::SetEnabled);
 
     TypeInfo& object = Add("GameObject", TypeKind::GameObject, typeid(GameObject));
     object.fromObject = +[](Object& o) -> void* { return static_cast<GameObject*>(&o); };
@@ -17,9 +18,11 @@ TypeRegistry::TypeRegistry() {
 
 TypeInfo& TypeRegistry::Add(std::string name, TypeKind kind, std::type_index type) {
     if (name.empty()) throw std::logic_error("a registered type needs a name");
-    if (byName_.count(name)) throw std::logic_error("the type name \"" + name + "\" is registered twice");
+    if (byName_.count(name))
+        throw std::logic_error("the type name \"" + name + "\" is registered twice");
     if (byType_.count(type)) {
-        throw std::logic_error("\"" + name + "\" is already registered as \"" + byType_[type]->name + "\"");
+        throw std::logic_error("\"" + name + "\" is already registered as \"" +
+                               byType_[type]->name + "\"");
     }
     auto info = std::make_unique<TypeInfo>();
     info->name = std::move(name);
@@ -33,7 +36,8 @@ TypeInfo& TypeRegistry::Add(std::string name, TypeKind kind, std::type_index typ
 }
 
 void TypeRegistry::AddEnum(std::type_index type, EnumInfo info) {
-    if (enums_.count(type)) throw std::logic_error("the enum \"" + info.name + "\" is registered twice");
+    if (enums_.count(type))
+        throw std::logic_error("the enum \"" + info.name + "\" is registered twice");
     enums_.emplace(type, std::move(info));
 }
 

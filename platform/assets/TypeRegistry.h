@@ -6,7 +6,8 @@
 //       .Field("eventName", &SendGameEvent::eventName)
 //       .Method("DoSendEvent", &SendGameEvent::DoSendEvent);
 //   registry.Record<WeaponAsset>("WeaponAsset").Field("shootSfx", &WeaponAsset::shootSfx);
-//   registry.Enum<StageKind>("StageKind", {{"Regular", StageKind::Regular}, {"Boss", StageKind::Boss}});
+//   registry.Enum<StageKind>("StageKind", {{"Regular", StageKind::Regular}, {"Boss",
+//   StageKind::Boss}});
 //
 // Components are made with MakeComponent<T>() (abstract ones are registered for
 // their fields and methods only); records need a default constructor. The
@@ -37,8 +38,8 @@
 #include "platform/assets/FieldCodecs.h"
 #include "platform/assets/MethodArgs.h"
 #include "platform/assets/TypeInfo.h"
-#include "platform/core/Component.h"
 #include "platform/base/Log.h"
+#include "platform/core/Component.h"
 #include "platform/shared/SharedVarRegistry.h"
 
 namespace duel {
@@ -52,15 +53,18 @@ class TypeRegistry;
 
 template <class T>
 class TypeRegistration {
-public:
+  public:
     TypeRegistration(TypeRegistry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
 
     template <class M, class C>
     TypeRegistration& Field(std::string name, M C::*member) {
-        static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or of a base");
+        static_assert(std::is_base_of_v<C, T>,
+                      "the field must be a member of the type or of a base");
         CheckFieldName(name);
         info_.fields.push_back(FieldInfo{
-            std::move(name), [member](const nlohmann::json& value, DecodeContext& ctx) -> std::optional<FieldBinder> {
+            std::move(name),
+            [member](const nlohmann::json& value,
+                     DecodeContext& ctx) -> std::optional<FieldBinder> {
                 auto bind = FieldCodec<M>::Decode(value, ctx);
                 if (!bind) return std::nullopt;
                 return [member, bind = std::move(*bind)](void* object, const BindContext& bc) {
@@ -96,22 +100,26 @@ public:
     template <class F>
     TypeRegistration& Call(std::string name, F call) {
         static_assert(std::is_invocable_v<F, T&>, "a call without argument takes the object alone");
-        return AddMethod(std::move(name), [call = std::move(call)](T& self, const EventArg&) { call(self); });
+        return AddMethod(std::move(name),
+                         [call = std::move(call)](T& self, const EventArg&) { call(self); });
     }
     template <class A, class F>
     TypeRegistration& Call(std::string name, F call) {
         static_assert(std::is_invocable_v<F, T&, A>, "the call takes the object and its argument");
-        return AddMethodWithArg<A>(std::move(name), [call = std::move(call)](T& self, auto&& a) { call(self, a); });
+        return AddMethodWithArg<A>(std::move(name),
+                                   [call = std::move(call)](T& self, auto&& a) { call(self, a); });
     }
 
     const TypeInfo& info() const { return info_; }
 
-private:
+  private:
     void CheckFieldName(const std::string& name) const {
         if (name == "type" || (info_.kind == TypeKind::Component && name == "enabled")) {
-            throw std::logic_error("\"" + name + "\" is reserved and cannot be a field of " + info_.name);
+            throw std::logic_error("\"" + name + "\" is reserved and cannot be a field of " +
+                                   info_.name);
         }
-        if (info_.FindField(name)) throw std::logic_error(info_.name + " already has a field \"" + name + "\"");
+        if (info_.FindField(name))
+            throw std::logic_error(info_.name + " already has a field \"" + name + "\"");
     }
 
     template <class F>
@@ -151,28 +159,34 @@ private:
 };
 
 class TypeRegistry {
-public:
+  public:
     TypeRegistry();
     TypeRegistry(const TypeRegistry&) = delete;
     TypeRegistry& operator=(const TypeRegistry&) = delete;
 
     template <class T>
     TypeRegistration<T> Component(std::string name) {
-        static_assert(std::is_base_of_v<duel::Component, T>, "Component<T> needs T derived from Component");
+        static_assert(std::is_base_of_v<duel::Component, T>,
+                      "Component<T> needs T derived from Component");
         TypeInfo& info = Add(std::move(name), TypeKind::Component, typeid(T));
         if constexpr (!std::is_abstract_v<T>) {
-            info.makeComponent = +[]() -> std::unique_ptr<duel::Component> { return MakeComponent<T>(); };
+            info.makeComponent =
+                +[]() -> std::unique_ptr<duel::Component> { return MakeComponent<T>(); };
         }
-        info.isInstance = +[](const duel::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-        info.fromObject = +[](Object& o) -> void* { return static_cast<T*>(static_cast<duel::Component*>(&o)); };
+        info.isInstance =
+            +[](const duel::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        info.fromObject =
+            +[](Object& o) -> void* { return static_cast<T*>(static_cast<duel::Component*>(&o)); };
         info.base = componentRoot_;
-        info.toBase = +[](void* p) -> void* { return static_cast<duel::Component*>(static_cast<T*>(p)); };
+        info.toBase =
+            +[](void* p) -> void* { return static_cast<duel::Component*>(static_cast<T*>(p)); };
         return TypeRegistration<T>(*this, info);
     }
 
     template <class T>
     TypeRegistration<T> Record(std::string name) {
-        static_assert(std::is_class_v<T> && std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>,
+        static_assert(std::is_class_v<T> && std::is_default_constructible_v<T> &&
+                          std::is_copy_constructible_v<T>,
                       "records need a default constructor and copies");
         static_assert(!std::is_base_of_v<Object, T>, "records are plain data, not scene objects");
         TypeInfo& info = Add(std::move(name), TypeKind::Record, typeid(T));
@@ -203,7 +217,8 @@ public:
 
     // A shared list named `name` of the items decoded from `items`; null on a fault (reported).
     template <class T>
-    static SharedListBase* MakeList(const nlohmann::json& items, std::string name, DecodeContext& ctx) {
+    static SharedListBase* MakeList(const nlohmann::json& items, std::string name,
+                                    DecodeContext& ctx) {
         auto bind = FieldCodec<std::vector<T>>::Decode(items, ctx);
         if (!bind) return nullptr;
         std::vector<T> values;
@@ -217,7 +232,8 @@ public:
     void Enum(std::string name, std::initializer_list<std::pair<std::string_view, E>> values) {
         static_assert(std::is_enum_v<E>);
         EnumInfo info{name, {}};
-        for (const auto& [n, v] : values) info.values.emplace_back(std::string(n), static_cast<long long>(v));
+        for (const auto& [n, v] : values)
+            info.values.emplace_back(std::string(n), static_cast<long long>(v));
         AddEnum(typeid(E), std::move(info));
     }
 
@@ -232,7 +248,7 @@ public:
     // Every registered type name, sorted (for "did you mean" hints).
     std::vector<std::string> Names() const;
 
-private:
+  private:
     template <class T>
     friend class TypeRegistration;
 
@@ -249,10 +265,12 @@ private:
 template <class T>
 template <class B>
 TypeRegistration<T>& TypeRegistration<T>::Base() {
-    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B>() needs B a base class of T");
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>,
+                  "Base<B>() needs B a base class of T");
     const TypeInfo* base = registry_.Find(typeid(B));
     if (!base || base->kind != info_.kind) {
-        throw std::logic_error("register the base of " + info_.name + " (as the same kind of type) before it");
+        throw std::logic_error("register the base of " + info_.name +
+                               " (as the same kind of type) before it");
     }
     info_.base = base;
     info_.toBase = +[](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };

@@ -4,10 +4,14 @@ namespace duel {
 
 std::string_view ToString(HapticPattern pattern) {
     switch (pattern) {
-        case HapticPattern::LightImpact: return "LightImpact";
-        case HapticPattern::MediumImpact: return "MediumImpact";
-        case HapticPattern::HeavyImpact: return "HeavyImpact";
-        case HapticPattern::SoftImpact: return "SoftImpact";
+        case HapticPattern::LightImpact:
+            return "LightImpact";
+        case HapticPattern::MediumImpact:
+            return "MediumImpact";
+        case HapticPattern::HeavyImpact:
+            return "HeavyImpact";
+        case HapticPattern::SoftImpact:
+            return "SoftImpact";
     }
     return "Unknown";
 }

@@ -22,11 +22,16 @@ void Haptics::SetHapticsEnabled(bool enabled) {
 
 std::size_t Haptics::CountOf(HapticPattern pattern) const {
     return static_cast<std::size_t>(
-        std::count_if(requests_.begin(), requests_.end(), [&](const HapticRequest& r) { return r.pattern == pattern; }));
+        std::count_if(requests_.begin(), requests_.end(),
+                      [&](const HapticRequest& r) { return r.pattern == pattern; }));
 }
 
-void Haptics::ClearRequests() { requests_.clear(); }
+void Haptics::ClearRequests() {
+    requests_.clear();
+}
 
-std::vector<HapticRequest> Haptics::TakePending() { return std::exchange(pending_, {}); }
+std::vector<HapticRequest> Haptics::TakePending() {
+    return std::exchange(pending_, {});
+}
 
 }  // namespace duel

@@ -15,7 +15,7 @@
 namespace duel {
 
 class Haptics : public WorldService {
-public:
+  public:
     explicit Haptics(World& world);
 
     void Play(HapticPattern pattern);
@@ -37,7 +37,7 @@ public:
     // The requests to be felt (made while enabled) since the last call, oldest first.
     std::vector<HapticRequest> TakePending();
 
-private:
+  private:
     World& world_;
     std::vector<HapticRequest> requests_;
     std::vector<HapticRequest> pending_;

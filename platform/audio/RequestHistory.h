@@ -12,7 +12,8 @@ constexpr std::size_t kRequestHistoryLimit = 4096;
 
 template <class T>
 void AppendBounded(std::vector<T>& log, T value) {
-    if (log.size() >= kRequestHistoryLimit) log.erase(log.begin(), log.begin() + kRequestHistoryLimit / 2);
+    if (log.size() >= kRequestHistoryLimit)
+        log.erase(log.begin(), log.begin() + kRequestHistoryLimit / 2);
     log.push_back(std::move(value));
 }
 

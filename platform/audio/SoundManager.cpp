@@ -12,7 +12,8 @@ namespace duel {
 
 SoundManager::SoundManager(World& world) : world_(world) {}
 
-void SoundManager::PlaySound(std::string_view name, const glm::vec3& position, float volume, float pitch) {
+void SoundManager::PlaySound(std::string_view name, const glm::vec3& position, float volume,
+                             float pitch) {
     SoundRequest r;
     r.name = std::string(name);
     r.position = position;
@@ -46,15 +47,21 @@ void SoundManager::MuteEverything() {
     pending_.clear();  // what was asked but not yet played stays silent too
 }
 
-void SoundManager::UnMuteEverything() { muted_ = false; }
-
-std::size_t SoundManager::CountOf(std::string_view name) const {
-    return static_cast<std::size_t>(
-        std::count_if(requests_.begin(), requests_.end(), [&](const SoundRequest& r) { return r.name == name; }));
+void SoundManager::UnMuteEverything() {
+    muted_ = false;
 }
 
-void SoundManager::ClearRequests() { requests_.clear(); }
+std::size_t SoundManager::CountOf(std::string_view name) const {
+    return static_cast<std::size_t>(std::count_if(
+        requests_.begin(), requests_.end(), [&](const SoundRequest& r) { return r.name == name; }));
+}
 
-std::vector<SoundRequest> SoundManager::TakePending() { return std::exchange(pending_, {}); }
+void SoundManager::ClearRequests() {
+    requests_.clear();
+}
+
+std::vector<SoundRequest> SoundManager::TakePending() {
+    return std::exchange(pending_, {});
+}
 
 }  // namespace duel

@@ -22,11 +22,12 @@
 namespace duel {
 
 class SoundManager : public WorldService {
-public:
+  public:
     explicit SoundManager(World& world);
 
     // A sound at a world position.
-    void PlaySound(std::string_view name, const glm::vec3& position, float volume = 1.0f, float pitch = 1.0f);
+    void PlaySound(std::string_view name, const glm::vec3& position, float volume = 1.0f,
+                   float pitch = 1.0f);
     // A sound without a place.
     void PlaySound(std::string_view name, float volume = 1.0f, float pitch = 1.0f);
 
@@ -45,7 +46,7 @@ public:
     // The requests to be heard (not muted) since the last call, oldest first.
     std::vector<SoundRequest> TakePending();
 
-private:
+  private:
     void Record(SoundRequest request);
 
     World& world_;

@@ -9,13 +9,13 @@
 namespace duel {
 
 struct SoundRequest {
-    std::string name;             // the sound's name, e.g. "Revolver_Shoot"
-    glm::vec3 position{0.0f};     // world space; meaningful when `positional`
-    bool positional = true;       // false for sounds without a place (interface sounds)
-    float volume = 1.0f;          // 0..1
-    float pitch = 1.0f;           // playback speed factor, above 0
-    std::int64_t frame = 0;       // the World frame it was asked in
-    bool muted = false;           // asked while everything was muted: not to be heard
+    std::string name;          // the sound's name, e.g. "Revolver_Shoot"
+    glm::vec3 position{0.0f};  // world space; meaningful when `positional`
+    bool positional = true;    // false for sounds without a place (interface sounds)
+    float volume = 1.0f;       // 0..1
+    float pitch = 1.0f;        // playback speed factor, above 0
+    std::int64_t frame = 0;    // the World frame it was asked in
+    bool muted = false;        // asked while everything was muted: not to be heard
 };
 
 }  // namespace duel

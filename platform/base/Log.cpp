@@ -19,10 +19,14 @@ LogState& State() {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -34,14 +38,20 @@ void Write(LogLevel level, std::string_view message) {
     if (level < s.minimum) return;
     for (auto* target : s.targets) target->push_back(LogRecord{level, std::string(message)});
     if (s.echo) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()), ToString(level).data(),
-                     static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()),
+                     ToString(level).data(), static_cast<int>(message.size()), message.data());
     }
 }
 
-void SetMinimumLevel(LogLevel level) { State().minimum = level; }
-LogLevel MinimumLevel() { return State().minimum; }
-void SetEchoToStderr(bool echo) { State().echo = echo; }
+void SetMinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+LogLevel MinimumLevel() {
+    return State().minimum;
+}
+void SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
 }  // namespace log
 
@@ -63,8 +73,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 }
 
 std::size_t LogCapture::Count(LogLevel level) const {
-    return static_cast<std::size_t>(
-        std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) { return r.level == level; }));
+    return static_cast<std::size_t>(std::count_if(
+        records_.begin(), records_.end(), [&](const LogRecord& r) { return r.level == level; }));
 }
 
 }  // namespace duel

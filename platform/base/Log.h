@@ -36,11 +36,13 @@ void SetEchoToStderr(bool echo);
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> f, Args&&... args) {
-    if (MinimumLevel() <= LogLevel::Debug) Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+    if (MinimumLevel() <= LogLevel::Debug)
+        Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
 }
 template <class... Args>
 void Info(fmt::format_string<Args...> f, Args&&... args) {
-    if (MinimumLevel() <= LogLevel::Info) Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+    if (MinimumLevel() <= LogLevel::Info)
+        Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
 }
 template <class... Args>
 void Warning(fmt::format_string<Args...> f, Args&&... args) {
@@ -55,7 +57,7 @@ void Error(fmt::format_string<Args...> f, Args&&... args) {
 
 // Records every message written while it is alive (nests; innermost and outer both see them).
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool echo = false);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -67,7 +69,7 @@ public:
     std::size_t Count(LogLevel level) const;
     void Clear() { records_.clear(); }
 
-private:
+  private:
     std::vector<LogRecord> records_;
     bool echo_;
     bool previousEcho_;

@@ -6,18 +6,19 @@
 // an emit is first called by the next emit, one disconnected during an emit is
 // not called after that. A Connection outliving its Signal is harmless.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
-#include <deque>
 
 namespace duel {
 
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
-    Connection(Connection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, nullptr)) {}
+    Connection(Connection&& other) noexcept
+        : disconnect_(std::exchange(other.disconnect_, nullptr)) {}
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {
             Disconnect();
@@ -34,13 +35,13 @@ public:
     }
     bool Connected() const { return static_cast<bool>(disconnect_); }
 
-private:
+  private:
     std::function<void()> disconnect_;
 };
 
 template <class... Args>
 class Signal {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     Signal() : impl_(std::make_shared<Impl>()) {}
@@ -81,13 +82,14 @@ public:
         if (impl_->emitting == 0) impl_->Compact();
     }
 
-private:
+  private:
     struct Slot {
         unsigned id;
         Callback callback;
     };
     struct Impl {
-        std::deque<Slot> slots;  // deque: a connect during an emit must not move the callback being run
+        std::deque<Slot>
+            slots;  // deque: a connect during an emit must not move the callback being run
         unsigned nextId = 0;
         int emitting = 0;
         bool dirty = false;

@@ -25,9 +25,15 @@ Camera* Camera::main(World& world) {
     return nullptr;
 }
 
-float Camera::aspect() const { return world().Get<Screen>().aspect(); }
-float Camera::pixelWidth() const { return static_cast<float>(world().Get<Screen>().width()); }
-float Camera::pixelHeight() const { return static_cast<float>(world().Get<Screen>().height()); }
+float Camera::aspect() const {
+    return world().Get<Screen>().aspect();
+}
+float Camera::pixelWidth() const {
+    return static_cast<float>(world().Get<Screen>().width());
+}
+float Camera::pixelHeight() const {
+    return static_cast<float>(world().Get<Screen>().height());
+}
 
 glm::mat4 Camera::viewMatrix() const {
     const Transform& t = transform();

@@ -25,9 +25,9 @@ namespace duel {
 class World;
 
 class Camera : public Component {
-public:
-    float fieldOfView = 60.0f;    // vertical, degrees
-    float nearClipPlane = 0.3f;   // world units
+  public:
+    float fieldOfView = 60.0f;     // vertical, degrees
+    float nearClipPlane = 0.3f;    // world units
     float farClipPlane = 1000.0f;  // world units
 
     // The first live Camera on an object tagged "MainCamera", or null.
@@ -44,7 +44,9 @@ public:
     // left; a z component is ignored). Its direction has unit length. The screen
     // centre gives the camera's forward direction.
     Ray ScreenPointToRay(const glm::vec2& screenPosition) const;
-    Ray ScreenPointToRay(const glm::vec3& screenPosition) const { return ScreenPointToRay(glm::vec2(screenPosition)); }
+    Ray ScreenPointToRay(const glm::vec3& screenPosition) const {
+        return ScreenPointToRay(glm::vec2(screenPosition));
+    }
 
     // A world point on screen: x, y in pixels (origin bottom-left), z the distance in
     // front of the camera along its forward axis (negative behind it, where x and y
@@ -53,7 +55,7 @@ public:
     // The inverse: the world point under the screen point at depth z in front of the camera.
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screenPosition) const;
 
-private:
+  private:
     // The direction in camera space (z = 1) through a screen point.
     glm::vec3 CameraSpaceDirection(const glm::vec2& screenPosition) const;
 };

@@ -18,7 +18,9 @@ void CameraBrain::OnEnable() {
     endOfFrame_ = world().OnPhase(FramePhase::EndOfFrame).Connect([this] { Tick(); });
 }
 
-void CameraBrain::OnDisable() { endOfFrame_.Disconnect(); }
+void CameraBrain::OnDisable() {
+    endOfFrame_.Disconnect();
+}
 
 float CameraBrain::blendWeight() const {
     return blending_ ? blend_.Weight(elapsed_ / blend_.time) : 1.0f;
@@ -115,7 +117,8 @@ void CameraBrain::Tick() {
     output_ = shown;
     hasOutput_ = true;
     transform().SetPositionAndRotation(output_.position, output_.rotation);
-    if (Camera* camera = gameObject().GetComponent<Camera>()) camera->fieldOfView = output_.fieldOfView;
+    if (Camera* camera = gameObject().GetComponent<Camera>())
+        camera->fieldOfView = output_.fieldOfView;
 }
 
 }  // namespace duel

@@ -25,19 +25,19 @@
 
 #include <vector>
 
+#include "platform/base/Signal.h"
 #include "platform/camera/CameraBlend.h"
 #include "platform/camera/CameraState.h"
 #include "platform/camera/CustomBlend.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/base/Signal.h"
 
 namespace duel {
 
 class VirtualCamera;
 
 class CameraBrain : public Component {
-public:
+  public:
     CameraBlend defaultBlend;
     std::vector<CustomBlend> customBlends;
     bool ignoreTimeScale = true;
@@ -57,7 +57,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Tick();
     VirtualCamera* PickCamera();
     void StartBlend(VirtualCamera* to);

@@ -56,11 +56,13 @@ float CameraNoise::Sample(int channel, const NoiseChannel& c) const {
 }
 
 glm::vec3 CameraNoise::PositionOffset() const {
-    return {Sample(0, profile.position[0]), Sample(1, profile.position[1]), Sample(2, profile.position[2])};
+    return {Sample(0, profile.position[0]), Sample(1, profile.position[1]),
+            Sample(2, profile.position[2])};
 }
 
 glm::vec3 CameraNoise::OrientationOffset() const {
-    return {Sample(3, profile.orientation[0]), Sample(4, profile.orientation[1]), Sample(5, profile.orientation[2])};
+    return {Sample(3, profile.orientation[0]), Sample(4, profile.orientation[1]),
+            Sample(5, profile.orientation[2])};
 }
 
 void CameraNoise::Apply(glm::vec3& position, glm::quat& rotation) const {

@@ -32,7 +32,7 @@ struct NoiseProfile {
 };
 
 class CameraNoise {
-public:
+  public:
     NoiseProfile profile;
     float amplitudeGain = 1.0f;
     float frequencyGain = 1.0f;
@@ -50,7 +50,7 @@ public:
     // Both applied to a camera pose (the rotation offset turns about the camera's own axes).
     void Apply(glm::vec3& position, glm::quat& rotation) const;
 
-private:
+  private:
     float Sample(int channel, const NoiseChannel& c) const;
 
     double time_ = 0.0;

@@ -14,7 +14,7 @@
 namespace duel {
 
 class Screen : public WorldService {
-public:
+  public:
     explicit Screen(World& world);
 
     int width() const { return width_; }
@@ -25,7 +25,7 @@ public:
     // Sizes below one pixel are raised to one (a minimised window must not divide by zero).
     void SetSize(int width, int height);
 
-private:
+  private:
     int width_ = 1080;
     int height_ = 1920;
 };

@@ -50,7 +50,8 @@ void TargetGroup::Refresh() {
     radius_ = 0.0f;
     for (const Target& t : targets) {
         if (!Counts(t)) continue;
-        radius_ = std::max(radius_, glm::distance(t.target->position(), center_) + std::max(t.radius, 0.0f));
+        radius_ = std::max(radius_,
+                           glm::distance(t.target->position(), center_) + std::max(t.radius, 0.0f));
     }
     transform().SetPosition(center_);
 }

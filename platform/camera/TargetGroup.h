@@ -24,7 +24,7 @@ namespace duel {
 class Transform;
 
 class TargetGroup : public Component {
-public:
+  public:
     struct Target {
         Ref<Transform> target;
         float weight = 1.0f;
@@ -49,7 +49,7 @@ public:
 
     void LateUpdate() override { Refresh(); }
 
-private:
+  private:
     glm::vec3 center_{0.0f};
     float radius_ = 0.0f;
     bool empty_ = true;

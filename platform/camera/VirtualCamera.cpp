@@ -55,14 +55,16 @@ glm::vec3 VirtualCamera::FollowGoal(Transform& target) const {
         space = target.rotation();
     } else if (followSpace == FollowSpace::TargetYaw) {
         const glm::vec3 f = Forward(target.rotation());
-        if (f.x * f.x + f.z * f.z > 1e-12f) space = AngleAxis(std::atan2(f.x, f.z) * kRad2Deg, kWorldUp);
+        if (f.x * f.x + f.z * f.z > 1e-12f)
+            space = AngleAxis(std::atan2(f.x, f.z) * kRad2Deg, kWorldUp);
     }
     glm::vec3 offset = space * followOffset;
     if (group && groupFraming.enabled && !group->isEmpty()) {
-        const float tanHalf = std::tan(0.5f * fieldOfView * kDeg2Rad) * std::min(1.0f, world().Get<Screen>().aspect());
+        const float tanHalf = std::tan(0.5f * fieldOfView * kDeg2Rad) *
+                              std::min(1.0f, world().Get<Screen>().aspect());
         const float size = std::max(groupFraming.framingSize, 0.01f);
-        const float distance = Clamp(group->boundingRadius() / (size * tanHalf), groupFraming.minimumDistance,
-                                     groupFraming.maximumDistance);
+        const float distance = Clamp(group->boundingRadius() / (size * tanHalf),
+                                     groupFraming.minimumDistance, groupFraming.maximumDistance);
         glm::vec3 direction = NormalizedOrZero(offset);
         if (direction == glm::vec3(0.0f)) direction = -Forward(space);
         offset = direction * distance;

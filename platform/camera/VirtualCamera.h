@@ -38,13 +38,13 @@ namespace duel {
 class Transform;
 
 class VirtualCamera : public Component {
-public:
+  public:
     enum class FollowSpace { World, TargetYaw, Target };
 
     struct GroupFraming {
         bool enabled = true;
-        float framingSize = 0.8f;       // part of the screen's narrower side the group fills
-        float minimumDistance = 1.0f;   // world units
+        float framingSize = 0.8f;        // part of the screen's narrower side the group fills
+        float minimumDistance = 1.0f;    // world units
         float maximumDistance = 100.0f;  // world units
     };
 
@@ -75,7 +75,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     glm::vec3 FollowGoal(Transform& target) const;
 
     CameraState state_;

@@ -14,7 +14,7 @@ namespace duel {
 class VirtualCamera;
 
 class VirtualCameraRegistry : public WorldService {
-public:
+  public:
     explicit VirtualCameraRegistry(World& world);
 
     // Adds (or moves to the end) and returns the camera's new activation stamp, larger
@@ -24,7 +24,7 @@ public:
     // The live cameras, oldest activation first. Valid until the next Add or Remove.
     const std::vector<Ref<VirtualCamera>>& cameras();
 
-private:
+  private:
     std::vector<Ref<VirtualCamera>> cameras_;
     std::uint64_t nextStamp_ = 1;
 };

@@ -24,7 +24,8 @@ constexpr const char* kHolderName = "<animation library>";
 constexpr const char* kHolderField = "library";
 
 constexpr const char* kNoLibrary =
-    "no animation library was given to the type registry (the program loads assets/animations and passes it to "
+    "no animation library was given to the type registry (the program loads assets/animations and "
+    "passes it to "
     "RegisterEngineTypes)";
 
 Library LibraryOf(DecodeContext& ctx) {
@@ -38,7 +39,8 @@ Library LibraryOf(DecodeContext& ctx) {
 }
 
 // The clip `name` of `library`, or null with the fault reported.
-AnimationClipPtr FindClip(const AnimationLibrary& library, const std::string& name, DecodeContext& ctx) {
+AnimationClipPtr FindClip(const AnimationLibrary& library, const std::string& name,
+                          DecodeContext& ctx) {
     if (AnimationClipPtr clip = library.FindClip(name)) return clip;
     ctx.Error(fmt::format("no animation clip \"{}\" in the animation library{}", name,
                           codec_detail::DidYouMean(name, library.ClipNames())));
@@ -52,13 +54,16 @@ namespace catalog_detail {
 void BindAnimationLibrary(TypeRegistry& registry, Library library) {
     auto holder = registry.Record<AnimationLibraryHolder>(kHolderName);
     AddDecodedField(holder, kHolderField, &AnimationLibraryHolder::library,
-                    [library = std::move(library)](const nlohmann::json&, DecodeContext&) -> std::optional<Binder<Library>> {
+                    [library = std::move(library)](
+                        const nlohmann::json&, DecodeContext&) -> std::optional<Binder<Library>> {
                         return [library](Library& target, const BindContext&) { target = library; };
                     });
 }
 
-std::optional<Binder<AnimatorControllerPtr>> DecodeControllerName(const nlohmann::json& value, DecodeContext& ctx) {
-    if (value.is_null()) return [](AnimatorControllerPtr& target, const BindContext&) { target.reset(); };
+std::optional<Binder<AnimatorControllerPtr>> DecodeControllerName(const nlohmann::json& value,
+                                                                  DecodeContext& ctx) {
+    if (value.is_null())
+        return [](AnimatorControllerPtr& target, const BindContext&) { target.reset(); };
     if (!value.is_string()) {
         ctx.Error("expected an animator controller's name or null, got " + JsonText(value));
         return std::nullopt;
@@ -71,16 +76,19 @@ std::optional<Binder<AnimatorControllerPtr>> DecodeControllerName(const nlohmann
     }
     AnimatorControllerPtr controller = library->FindController(name);
     if (!controller) {
-        ctx.Error(fmt::format("no animator controller \"{}\" in the animation library (looked for a file "
-                              "{}.controller.json)",
-                              name, name));
+        ctx.Error(
+            fmt::format("no animator controller \"{}\" in the animation library (looked for a file "
+                        "{}.controller.json)",
+                        name, name));
         return std::nullopt;
     }
     return [controller](AnimatorControllerPtr& target, const BindContext&) { target = controller; };
 }
 
-std::optional<Binder<AnimationClipPtr>> DecodeClipName(const nlohmann::json& value, DecodeContext& ctx) {
-    if (value.is_null()) return [](AnimationClipPtr& target, const BindContext&) { target.reset(); };
+std::optional<Binder<AnimationClipPtr>> DecodeClipName(const nlohmann::json& value,
+                                                       DecodeContext& ctx) {
+    if (value.is_null())
+        return [](AnimationClipPtr& target, const BindContext&) { target.reset(); };
     if (!value.is_string()) {
         ctx.Error("expected an animation clip's name or null, got " + JsonText(value));
         return std::nullopt;
@@ -98,9 +106,11 @@ std::optional<Binder<AnimationClipPtr>> DecodeClipName(const nlohmann::json& val
 
 // Both names must be clips of the library: an override of a clip that does not
 // exist could never take effect, so it is a typo to report.
-std::optional<Binder<ClipOverrides>> DecodeClipOverrides(const nlohmann::json& value, DecodeContext& ctx) {
+std::optional<Binder<ClipOverrides>> DecodeClipOverrides(const nlohmann::json& value,
+                                                         DecodeContext& ctx) {
     if (!value.is_object()) {
-        ctx.Error("expected an object {\"<clip name>\": \"<replacement clip name>\", ...}, got " + JsonText(value));
+        ctx.Error("expected an object {\"<clip name>\": \"<replacement clip name>\", ...}, got " +
+                  JsonText(value));
         return std::nullopt;
     }
     const Library library = value.empty() ? nullptr : LibraryOf(ctx);
@@ -126,7 +136,9 @@ std::optional<Binder<ClipOverrides>> DecodeClipOverrides(const nlohmann::json& v
         overrides.emplace(it.key(), std::move(replacement));
     }
     if (!ok) return std::nullopt;
-    return [overrides = std::move(overrides)](ClipOverrides& target, const BindContext&) { target = overrides; };
+    return [overrides = std::move(overrides)](ClipOverrides& target, const BindContext&) {
+        target = overrides;
+    };
 }
 
 }  // namespace catalog_detail

@@ -29,28 +29,34 @@ namespace catalog_detail {
 // looked up in; the registry keeps it alive. Once per registry (RegisterAnimationTypes).
 void BindAnimationLibrary(TypeRegistry& registry, std::shared_ptr<const AnimationLibrary> library);
 
-std::optional<Binder<AnimatorControllerPtr>> DecodeControllerName(const nlohmann::json& value, DecodeContext& ctx);
-std::optional<Binder<AnimationClipPtr>> DecodeClipName(const nlohmann::json& value, DecodeContext& ctx);
-std::optional<Binder<ClipOverrides>> DecodeClipOverrides(const nlohmann::json& value, DecodeContext& ctx);
+std::optional<Binder<AnimatorControllerPtr>> DecodeControllerName(const nlohmann::json& value,
+                                                                  DecodeContext& ctx);
+std::optional<Binder<AnimationClipPtr>> DecodeClipName(const nlohmann::json& value,
+                                                       DecodeContext& ctx);
+std::optional<Binder<ClipOverrides>> DecodeClipOverrides(const nlohmann::json& value,
+                                                         DecodeContext& ctx);
 }  // namespace catalog_detail
 
 template <>
 struct FieldCodec<AnimatorControllerPtr> {
-    static std::optional<Binder<AnimatorControllerPtr>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
+    static std::optional<Binder<AnimatorControllerPtr>> Decode(const nlohmann::json& value,
+                                                               DecodeContext& ctx) {
         return catalog_detail::DecodeControllerName(value, ctx);
     }
 };
 
 template <>
 struct FieldCodec<AnimationClipPtr> {
-    static std::optional<Binder<AnimationClipPtr>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
+    static std::optional<Binder<AnimationClipPtr>> Decode(const nlohmann::json& value,
+                                                          DecodeContext& ctx) {
         return catalog_detail::DecodeClipName(value, ctx);
     }
 };
 
 template <>
 struct FieldCodec<ClipOverrides> {
-    static std::optional<Binder<ClipOverrides>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
+    static std::optional<Binder<ClipOverrides>> Decode(const nlohmann::json& value,
+                                                       DecodeContext& ctx) {
         return catalog_detail::DecodeClipOverrides(value, ctx);
     }
 };

@@ -14,12 +14,14 @@ void RegisterAnimationTypes(TypeRegistry& r, std::shared_ptr<const AnimationLibr
         .Field("applyRootMotion", &Animator::applyRootMotion)
         .Field("useUnscaledTime", &Animator::useUnscaledTime)
         .Field("clipOverrides", &Animator::clipOverrides)
-        .Method("SetTrigger", static_cast<void (Animator::*)(std::string_view)>(&Animator::SetTrigger))
-        .Method("ResetTrigger", static_cast<void (Animator::*)(std::string_view)>(&Animator::ResetTrigger))
+        .Method("SetTrigger",
+                static_cast<void (Animator::*)(std::string_view)>(&Animator::SetTrigger))
+        .Method("ResetTrigger",
+                static_cast<void (Animator::*)(std::string_view)>(&Animator::ResetTrigger))
         .Method("Rebind", &Animator::Rebind);
     // Jumps to the state from its start, as a wired call names it.
-    animator.template Call<std::string_view>("Play",
-                                              [](Animator& a, std::string_view state) { a.Play(state); });
+    animator.template Call<std::string_view>(
+        "Play", [](Animator& a, std::string_view state) { a.Play(state); });
 }
 
 }  // namespace duel

@@ -6,8 +6,8 @@ namespace duel {
 
 void RegisterAudioTypes(TypeRegistry& registry) {
     constexpr int kPatternCount = static_cast<int>(HapticPattern::SoftImpact) + 1;
-    catalog_detail::EnumByNames<HapticPattern, kPatternCount>(registry, "HapticPattern",
-                                                              [](HapticPattern p) { return ToString(p); });
+    catalog_detail::EnumByNames<HapticPattern, kPatternCount>(
+        registry, "HapticPattern", [](HapticPattern p) { return ToString(p); });
 }
 
 }  // namespace duel

@@ -13,7 +13,9 @@ void RegisterCameraRecords(TypeRegistry& r) {
     r.Enum<CameraBlend::Style>("CameraBlendStyle", {{"Cut", CameraBlend::Style::Cut},
                                                     {"EaseInOut", CameraBlend::Style::EaseInOut},
                                                     {"Linear", CameraBlend::Style::Linear}});
-    r.Record<CameraBlend>("CameraBlend").Field("style", &CameraBlend::style).Field("time", &CameraBlend::time);
+    r.Record<CameraBlend>("CameraBlend")
+        .Field("style", &CameraBlend::style)
+        .Field("time", &CameraBlend::time);
     r.Record<CustomBlend>("CustomBlend")
         .Field("from", &CustomBlend::from)
         .Field("to", &CustomBlend::to)

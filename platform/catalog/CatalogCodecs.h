@@ -20,10 +20,12 @@ namespace duel {
 
 template <class X, std::size_t N>
 struct FieldCodec<std::array<X, N>> {
-    static std::optional<Binder<std::array<X, N>>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
+    static std::optional<Binder<std::array<X, N>>> Decode(const nlohmann::json& value,
+                                                          DecodeContext& ctx) {
         if (!value.is_array() || value.size() != N) {
-            ctx.Error("expected an array of " + std::to_string(N) + " values, got " +
-                      (value.is_array() ? "one of " + std::to_string(value.size()) : JsonText(value)));
+            ctx.Error(
+                "expected an array of " + std::to_string(N) + " values, got " +
+                (value.is_array() ? "one of " + std::to_string(value.size()) : JsonText(value)));
             return std::nullopt;
         }
         std::array<Binder<X>, N> items;
@@ -31,8 +33,10 @@ struct FieldCodec<std::array<X, N>> {
         for (std::size_t i = 0; i < N; ++i) {
             DecodeContext::PathScope scope(ctx, i);
             auto item = FieldCodec<X>::Decode(value[i], ctx);
-            if (item) items[i] = std::move(*item);
-            else ok = false;
+            if (item)
+                items[i] = std::move(*item);
+            else
+                ok = false;
         }
         if (!ok) return std::nullopt;
         // Items bind into the values held, so a record item keeps the fields the JSON leaves out.
@@ -45,7 +49,8 @@ struct FieldCodec<std::array<X, N>> {
 template <>
 struct FieldCodec<std::uint32_t> : ValueCodec<std::uint32_t, FieldCodec<std::uint32_t>> {
     static std::optional<std::uint32_t> Read(const nlohmann::json& value, DecodeContext& ctx) {
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
+        if (value.is_number_unsigned() &&
+            value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
             return static_cast<std::uint32_t>(value.get<std::uint64_t>());
         }
         if (value.is_number_integer()) {

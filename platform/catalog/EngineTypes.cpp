@@ -6,9 +6,12 @@
 
 namespace duel {
 
-void RegisterEngineTypes(TypeRegistry& registry) { RegisterEngineTypes(registry, nullptr); }
+void RegisterEngineTypes(TypeRegistry& registry) {
+    RegisterEngineTypes(registry, nullptr);
+}
 
-void RegisterEngineTypes(TypeRegistry& registry, std::shared_ptr<const AnimationLibrary> animations) {
+void RegisterEngineTypes(TypeRegistry& registry,
+                         std::shared_ptr<const AnimationLibrary> animations) {
     RegisterTweenTypes(registry);
     RegisterAudioTypes(registry);
     RegisterGraphicsTypes(registry);

@@ -44,7 +44,8 @@ namespace duel {
 void RegisterEngineTypes(TypeRegistry& registry);
 // The same, with the animation library whose names Animators may use. The registry
 // keeps the library alive.
-void RegisterEngineTypes(TypeRegistry& registry, std::shared_ptr<const AnimationLibrary> animations);
+void RegisterEngineTypes(TypeRegistry& registry,
+                         std::shared_ptr<const AnimationLibrary> animations);
 
 // Materials, meshes, sprites and the renderers (MeshRenderer, SkinnedMeshRenderer,
 // LineRenderer, SpriteRenderer, ParticleSystem, and their abstract base Renderer).
@@ -54,7 +55,8 @@ void RegisterCameraTypes(TypeRegistry& registry);
 // SplinePath with its trigger groups, PathFollower.
 void RegisterPathTypes(TypeRegistry& registry);
 // Animator; `animations` may be null (see above).
-void RegisterAnimationTypes(TypeRegistry& registry, std::shared_ptr<const AnimationLibrary> animations);
+void RegisterAnimationTypes(TypeRegistry& registry,
+                            std::shared_ptr<const AnimationLibrary> animations);
 // The Ease enum, by the names EaseFromName knows.
 void RegisterTweenTypes(TypeRegistry& registry);
 // The HapticPattern enum (sound itself is named by text).

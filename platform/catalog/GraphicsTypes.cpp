@@ -32,19 +32,25 @@ void RegisterGraphicsEnums(TypeRegistry& r) {
                                           {"Heart", Sprite::Shape::Heart},
                                           {"Ring", Sprite::Shape::Ring}});
     using PS = ParticleSystem;
-    r.Enum<PS::EmissionKind>("ParticleEmissionKind",
-                             {{"Burst", PS::EmissionKind::Burst}, {"Continuous", PS::EmissionKind::Continuous}});
-    r.Enum<PS::EmitterShape>("ParticleEmitterShape",
-                             {{"Cone", PS::EmitterShape::Cone}, {"Sphere", PS::EmitterShape::Sphere}});
-    r.Enum<PS::SimulationSpace>("ParticleSimulationSpace",
-                                {{"Local", PS::SimulationSpace::Local}, {"World", PS::SimulationSpace::World}});
-    r.Enum<PS::StopBehavior>("ParticleStopBehavior", {{"StopEmitting", PS::StopBehavior::StopEmitting},
-                                                      {"StopEmittingAndClear", PS::StopBehavior::StopEmittingAndClear}});
+    r.Enum<PS::EmissionKind>(
+        "ParticleEmissionKind",
+        {{"Burst", PS::EmissionKind::Burst}, {"Continuous", PS::EmissionKind::Continuous}});
+    r.Enum<PS::EmitterShape>("ParticleEmitterShape", {{"Cone", PS::EmitterShape::Cone},
+                                                      {"Sphere", PS::EmitterShape::Sphere}});
+    r.Enum<PS::SimulationSpace>("ParticleSimulationSpace", {{"Local", PS::SimulationSpace::Local},
+                                                            {"World", PS::SimulationSpace::World}});
+    r.Enum<PS::StopBehavior>("ParticleStopBehavior",
+                             {{"StopEmitting", PS::StopBehavior::StopEmitting},
+                              {"StopEmittingAndClear", PS::StopBehavior::StopEmittingAndClear}});
 }
 
 void RegisterGraphicsRecords(TypeRegistry& r) {
-    r.Record<MaterialFloat>("MaterialFloat").Field("name", &MaterialFloat::name).Field("value", &MaterialFloat::value);
-    r.Record<MaterialColor>("MaterialColor").Field("name", &MaterialColor::name).Field("value", &MaterialColor::value);
+    r.Record<MaterialFloat>("MaterialFloat")
+        .Field("name", &MaterialFloat::name)
+        .Field("value", &MaterialFloat::value);
+    r.Record<MaterialColor>("MaterialColor")
+        .Field("name", &MaterialColor::name)
+        .Field("value", &MaterialColor::value);
     r.Record<Material>("Material")
         .Field("name", &Material::name)
         .Field("shader", &Material::shader)
@@ -72,14 +78,18 @@ void RegisterGraphicsRecords(TypeRegistry& r) {
         .Field("shape", &Sprite::shape)
         .Field("glyph", &Sprite::glyph);
 
-    r.Record<ParticleRange>("ParticleRange").Field("min", &ParticleRange::min).Field("max", &ParticleRange::max);
+    r.Record<ParticleRange>("ParticleRange")
+        .Field("min", &ParticleRange::min)
+        .Field("max", &ParticleRange::max);
 }
 
 void RegisterRenderers(TypeRegistry& r) {
     // Abstract: its slots are every renderer's, and Ref<Renderer> fields can name any of them.
     r.Component<Renderer>("Renderer").Field("sharedMaterials", &Renderer::sharedMaterials);
 
-    r.Component<MeshRenderer>("MeshRenderer").Base<Renderer>().Field("sharedMesh", &MeshRenderer::sharedMesh);
+    r.Component<MeshRenderer>("MeshRenderer")
+        .Base<Renderer>()
+        .Field("sharedMesh", &MeshRenderer::sharedMesh);
 
     r.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .Base<Renderer>()

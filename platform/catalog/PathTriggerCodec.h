@@ -33,7 +33,9 @@ struct FieldCodec<std::function<void(const PathTriggerEvent&)>> {
                 target = nullptr;
                 return;
             }
-            target = [event](const PathTriggerEvent& e) { event->Invoke(EventArg(Ref<Object>(e.path))); };
+            target = [event](const PathTriggerEvent& e) {
+                event->Invoke(EventArg(Ref<Object>(e.path)));
+            };
         };
     }
 };

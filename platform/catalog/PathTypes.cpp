@@ -24,8 +24,8 @@ void RegisterPathTypes(TypeRegistry& r) {
         .Method("Detach", &PathFollower::Detach)
         .Method("SetDistance", &PathFollower::SetDistance);
     // From the path's start, triggers on: how a walk is begun from data.
-    follower.template Call<SplinePath*>("AttachToPath",
-                                         [](PathFollower& f, SplinePath* path) { f.AttachToPath(path); });
+    follower.template Call<SplinePath*>(
+        "AttachToPath", [](PathFollower& f, SplinePath* path) { f.AttachToPath(path); });
 }
 
 }  // namespace duel

@@ -29,12 +29,15 @@ TypeInfo& MutableInfo(const TypeRegistration<T>& registration) {
 }
 
 template <class T, class M, class Decode>
-void AddDecodedField(TypeRegistration<T>& registration, std::string name, M T::*member, Decode decode) {
+void AddDecodedField(TypeRegistration<T>& registration, std::string name, M T::*member,
+                     Decode decode) {
     TypeInfo& info = MutableInfo(registration);
     if (name == "type" || (info.kind == TypeKind::Component && name == "enabled")) {
-        throw std::logic_error("\"" + name + "\" is reserved and cannot be a field of " + info.name);
+        throw std::logic_error("\"" + name + "\" is reserved and cannot be a field of " +
+                               info.name);
     }
-    if (info.FindField(name)) throw std::logic_error(info.name + " already has a field \"" + name + "\"");
+    if (info.FindField(name))
+        throw std::logic_error(info.name + " already has a field \"" + name + "\"");
     info.fields.push_back(FieldInfo{
         std::move(name),
         [member, decode = std::move(decode)](const nlohmann::json& value,
@@ -51,8 +54,10 @@ void AddDecodedField(TypeRegistration<T>& registration, std::string name, M T::*
 template <class E, int Count, class NameOf>
 void EnumByNames(TypeRegistry& registry, std::string name, NameOf nameOf) {
     [&]<int... I>(std::integer_sequence<int, I...>) {
-        registry.Enum<E>(std::move(name), {std::pair<std::string_view, E>{nameOf(static_cast<E>(I)), static_cast<E>(I)}...});
-    }(std::make_integer_sequence<int, Count>{});
+        registry.Enum<E>(std::move(name), {std::pair<std::string_view, E>{nameOf(static_cast<E>(I)),
+                                                                          static_cast<E>(I)}...});
+    }
+    (std::make_integer_sequence<int, Count>{});
 }
 
 }  // namespace duel::catalog_detail

@@ -25,8 +25,8 @@ namespace duel {
 class GameObject;
 class Transform;
 class World;
-class Collider;   // defined by the physics layer
-struct Collision; // defined by the physics layer
+class Collider;    // defined by the physics layer
+struct Collision;  // defined by the physics layer
 
 enum HookBits : std::uint8_t {
     kHookUpdate = 1 << 0,
@@ -36,7 +36,7 @@ enum HookBits : std::uint8_t {
 using HookMask = std::uint8_t;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -72,7 +72,7 @@ public:
 
     HookMask hooks() const { return hooks_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     template <class T, class... A>
@@ -96,8 +96,10 @@ template <class T>
 constexpr HookMask HookMaskOf() {
     HookMask m = 0;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kHookUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kHookFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        m |= kHookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        m |= kHookLateUpdate;
     return m;
 }
 

@@ -69,8 +69,9 @@ T* ComponentCast(Component* component) {
         }
         T* cast = dynamic_cast<T*>(component);
         if (table.used < detail::CastTable::kSlots * 3 / 4) {
-            table.slots[i] = {type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component)
-                                         : detail::CastTable::kNoCast};
+            table.slots[i] = {
+                type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component)
+                           : detail::CastTable::kNoCast};
             ++table.used;
         }
         return cast;

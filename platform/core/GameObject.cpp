@@ -5,7 +5,8 @@
 
 namespace duel {
 
-GameObject::GameObject(World& world, std::string name) : Object(std::move(name)), world_(&world), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : Object(std::move(name)), world_(&world), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children first, then components, so nothing sees a half-destroyed parent.

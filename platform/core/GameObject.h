@@ -20,7 +20,7 @@ class Scene;
 class World;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -50,7 +50,9 @@ public:
     }
     Component* AddComponent(std::unique_ptr<Component> component);
     int componentCount() const { return static_cast<int>(components_.size()); }
-    Component* GetComponentAt(int index) const { return components_[static_cast<std::size_t>(index)].get(); }
+    Component* GetComponentAt(int index) const {
+        return components_[static_cast<std::size_t>(index)].get();
+    }
 
     // Components asked to be destroyed are still found until they die at the end of the frame.
     template <class T>
@@ -72,7 +74,9 @@ public:
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (int i = 0; i < transform_.childCount(); ++i) {
-            if (T* t = transform_.GetChild(i)->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+            if (T* t =
+                    transform_.GetChild(i)->gameObject().GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
@@ -91,7 +95,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class Transform;

@@ -11,7 +11,7 @@
 namespace duel {
 
 class Layers {
-public:
+  public:
     static constexpr int kCount = 32;
     Layers();
     // The layer's index, or -1 for an unknown name.
@@ -21,7 +21,7 @@ public:
     // A mask of the named layers (unknown names are skipped).
     std::uint32_t GetMask(std::initializer_list<std::string_view> names) const;
 
-private:
+  private:
     std::array<std::string, kCount> names_;
 };
 

@@ -47,7 +47,9 @@ void Unregister(ObjectId id) {
 
 Object::Object() : id_(Register(this)) {}
 Object::Object(std::string name) : name_(std::move(name)), id_(Register(this)) {}
-Object::~Object() { Unregister(id_); }
+Object::~Object() {
+    Unregister(id_);
+}
 
 namespace object_table {
 Object* Resolve(ObjectId id) {
@@ -56,7 +58,9 @@ Object* Resolve(ObjectId id) {
     const Slot& slot = t.slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
 }
-std::size_t LiveCount() { return table().live; }
+std::size_t LiveCount() {
+    return table().live;
+}
 }  // namespace object_table
 
 }  // namespace duel

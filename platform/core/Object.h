@@ -22,7 +22,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     explicit Object(std::string name);
     virtual ~Object();
@@ -33,7 +33,7 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     ObjectId id() const { return id_; }
 
-private:
+  private:
     std::string name_;
     ObjectId id_;
 };

@@ -13,7 +13,7 @@ namespace duel {
 // forward-declares T); it must be complete where the Ref is used.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : id_(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {}
@@ -36,7 +36,7 @@ public:
     void Reset() { id_ = ObjectId{}; }
     ObjectId id() const { return id_; }
 
-private:
+  private:
     ObjectId id_;
 };
 

@@ -14,7 +14,7 @@ class GameObject;
 class World;
 
 class Scene : public Object {
-public:
+  public:
     Scene(World& world, std::string name, int buildIndex);
     ~Scene() override;
 
@@ -25,7 +25,7 @@ public:
     GameObject* GetRoot(int index) const { return roots_[static_cast<std::size_t>(index)].get(); }
     std::vector<GameObject*> GetRootGameObjects() const;
 
-private:
+  private:
     friend class SceneManager;
     friend class GameObject;
     friend class Transform;

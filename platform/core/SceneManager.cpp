@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
 namespace duel {
@@ -33,7 +33,8 @@ std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     return op;
 }
 
-std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& name,
+                                                             LoadSceneMode mode) {
     const int index = BuildIndexOf(name);
     if (index < 0) {
         log::Error("Scene '{}' is not in the build list", name);
@@ -51,8 +52,12 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
     return op;
 }
 
-Scene* SceneManager::GetActiveScene() const { return active_.Get(); }
-void SceneManager::SetActiveScene(Scene& scene) { active_ = &scene; }
+Scene* SceneManager::GetActiveScene() const {
+    return active_.Get();
+}
+void SceneManager::SetActiveScene(Scene& scene) {
+    active_ = &scene;
+}
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
     for (const auto& s : scenes_) {
@@ -85,7 +90,8 @@ void SceneManager::ProcessPending() {
 
 void SceneManager::Load(Pending& p) {
     if (p.buildIndex < 0 || p.buildIndex >= static_cast<int>(buildList_.size())) {
-        log::Error("No scene with build index {} (the build list has {})", p.buildIndex, buildList_.size());
+        log::Error("No scene with build index {} (the build list has {})", p.buildIndex,
+                   buildList_.size());
         p.op->done_ = p.op->failed_ = true;
         p.op->completed.Emit(*p.op);
         return;
@@ -93,7 +99,8 @@ void SceneManager::Load(Pending& p) {
     if (p.mode == LoadSceneMode::Single) {
         while (!scenes_.empty()) Unload(*scenes_.back());
     }
-    scenes_.push_back(std::make_unique<Scene>(world_, buildList_[static_cast<std::size_t>(p.buildIndex)], p.buildIndex));
+    scenes_.push_back(std::make_unique<Scene>(
+        world_, buildList_[static_cast<std::size_t>(p.buildIndex)], p.buildIndex));
     Scene& scene = *scenes_.back();
     scene.loaded_ = true;
     world_.TreesChanged();
@@ -121,7 +128,8 @@ void SceneManager::Load(Pending& p) {
 }
 
 void SceneManager::Unload(Scene& scene) {
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
+    auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                           [&](const auto& s) { return s.get() == &scene; });
     if (it == scenes_.end()) return;
     // Deactivate everything first (OnDisable), then destroy (OnDestroy), as at any destroy.
     scene.loaded_ = false;

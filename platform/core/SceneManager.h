@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Signal.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
-#include "platform/base/Signal.h"
 
 namespace duel {
 
@@ -22,7 +22,7 @@ enum class LoadSceneMode { Single, Additive };
 
 // The progress of one load or unload. Shared by the manager and whoever asked.
 class SceneOperation {
-public:
+  public:
     bool isDone() const { return done_; }
     bool failed() const { return failed_; }
     // The loaded scene (null for unloads, failures, or once it is gone again).
@@ -30,7 +30,7 @@ public:
     // Called once when the operation completes (after the scene notifications).
     Signal<SceneOperation&> completed;
 
-private:
+  private:
     friend class SceneManager;
     bool done_ = false;
     bool failed_ = false;
@@ -38,7 +38,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     // Fills a new scene with its objects; returns false with `error` set on failure.
     using SceneSource = std::function<bool(Scene& scene, std::string& error)>;
 
@@ -54,8 +54,10 @@ public:
     // other scene is active; also handy in tests).
     Scene& CreateScene(const std::string& name);
 
-    std::shared_ptr<SceneOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Additive);
-    std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
+    std::shared_ptr<SceneOperation> LoadSceneAsync(int buildIndex,
+                                                   LoadSceneMode mode = LoadSceneMode::Additive);
+    std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name,
+                                                   LoadSceneMode mode = LoadSceneMode::Additive);
     std::shared_ptr<SceneOperation> UnloadSceneAsync(Scene& scene);
 
     Scene* GetActiveScene() const;
@@ -73,7 +75,7 @@ public:
     // World teardown: destroys every scene at once.
     void UnloadAllNow();
 
-private:
+  private:
     struct Pending {
         bool load;
         int buildIndex;

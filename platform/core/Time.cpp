@@ -9,14 +9,18 @@ float Time::fixedUnscaledDeltaTime() const {
     return timeScale_ > 0.f ? fixedDeltaTime_ / timeScale_ : fixedDeltaTime_;
 }
 
-void Time::SetTimeScale(float scale) { timeScale_ = std::max(0.f, scale); }
+void Time::SetTimeScale(float scale) {
+    timeScale_ = std::max(0.f, scale);
+}
 
 void Time::SetFixedDeltaTime(float seconds) {
     // A zero step would make the fixed loop spin for ever: keep a sane floor.
     fixedDeltaTime_ = std::max(seconds, 1e-5f);
 }
 
-void Time::SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = std::max(seconds, 1e-4f); }
+void Time::SetMaximumDeltaTime(float seconds) {
+    maximumDeltaTime_ = std::max(seconds, 1e-4f);
+}
 
 void Time::BeginFrame(float realDt) {
     assert(realDt >= 0.f && "frame time must not be negative");

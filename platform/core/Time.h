@@ -10,7 +10,7 @@
 namespace duel {
 
 class Time {
-public:
+  public:
     // Game clock (seconds, scaled).
     float time() const { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
     float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
@@ -42,7 +42,7 @@ public:
     bool EnterNextFixedStep();
     void LeaveFixedStep() { inFixedStep_ = false; }
 
-private:
+  private:
     // Accumulated in double so that hours of play do not eat the fixed step's precision.
     double time_ = 0.0;
     float deltaTime_ = 0.f;

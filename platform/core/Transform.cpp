@@ -21,7 +21,8 @@ void Transform::ForgetKept() {
 
 glm::mat4 Transform::localToWorldMatrix() const {
     if (!(kept_ & kMatrix)) {
-        const glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+        const glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_) *
+                            glm::mat4_cast(localRotation_) *
                             glm::scale(glm::mat4(1.f), localScale_);
         matrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
         kept_ |= kMatrix;
@@ -38,7 +39,8 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.f)) : localPosition_;
+    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.f))
+                   : localPosition_;
 }
 
 glm::quat Transform::rotation() const {
@@ -50,7 +52,9 @@ glm::quat Transform::rotation() const {
     return rotation_;
 }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.f)) : p;
@@ -67,11 +71,19 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     SetRotation(q);
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
-void Transform::SetForward(const glm::vec3& direction) { SetRotation(LookRotationOf(direction)); }
+void Transform::SetForward(const glm::vec3& direction) {
+    SetRotation(LookRotationOf(direction));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.f));
@@ -79,8 +91,12 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return rotation() * d;
+}
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0.f));
 }
@@ -135,7 +151,8 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     // Take ownership out of the old owner (parent or scene root list)...
     std::unique_ptr<GameObject> self;
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &go; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &go; });
         self = std::move(*it);
         list.erase(it);
     };
@@ -149,7 +166,8 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Moved();
     if (parent) {
         parent->children_.push_back(std::move(self));
-        if (go.scene_ != parent->gameObject_->scene_) go.SetSceneRecursive(parent->gameObject_->scene_);
+        if (go.scene_ != parent->gameObject_->scene_)
+            go.SetSceneRecursive(parent->gameObject_->scene_);
     } else {
         go.scene_->roots_.push_back(std::move(self));
     }

@@ -24,7 +24,7 @@ namespace duel {
 class GameObject;
 
 class Transform : public Object {
-public:
+  public:
     explicit Transform(GameObject& owner);
     ~Transform() override;
 
@@ -95,7 +95,7 @@ public:
     // A descendant at any depth with this name, depth first, or null.
     Transform* FindDeep(std::string_view name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class World;

@@ -28,7 +28,8 @@ World::World(WorldSettings settings) : random_(settings.seed), scenes_(*this) {
     time_.SetFixedDeltaTime(settings.fixedDeltaTime);
     // Routine errors name the component that ran them, not just its key.
     routines_.SetOwnerDescriber([](OwnerKey key) -> std::string {
-        const ObjectId id{static_cast<std::uint32_t>(key & 0xffffffffu), static_cast<std::uint32_t>(key >> 32)};
+        const ObjectId id{static_cast<std::uint32_t>(key & 0xffffffffu),
+                          static_cast<std::uint32_t>(key >> 32)};
         auto* c = dynamic_cast<Component*>(object_table::Resolve(id));
         if (!c) return "a destroyed component";
         return fmt::format("{} on '{}'", TypeName(typeid(*c)), c->gameObject().name());
@@ -53,7 +54,8 @@ void World::Step(float realDt) {
         time_.LeaveFixedStep();
     }
     Walk(kUpdate, [](Component& c) { c.Update(); });
-    routines_.ResumeAfterUpdate(time_.timeAsDouble(), time_.unscaledTimeAsDouble(), time_.frameCount());
+    routines_.ResumeAfterUpdate(time_.timeAsDouble(), time_.unscaledTimeAsDouble(),
+                                time_.frameCount());
     OnPhase(FramePhase::Tweens).Emit();
     OnPhase(FramePhase::Animation).Emit();
     OnPhase(FramePhase::Puppets).Emit();
@@ -92,8 +94,8 @@ GameObject* World::CreateGameObject(std::string name, Scene& scene) {
 void World::ObjectPlaced(GameObject& go) {
     TreesChanged();
     Transform* parent = go.transform_.parent_;
-    go.activeInHierarchy_ =
-        go.activeSelf_ && go.scene_ && go.scene_->isLoaded() && (!parent || parent->gameObject().activeInHierarchy_);
+    go.activeInHierarchy_ = go.activeSelf_ && go.scene_ && go.scene_->isLoaded() &&
+                            (!parent || parent->gameObject().activeInHierarchy_);
     if (constructionDepth_ > 0) constructed_.push_back(go.id());
 }
 
@@ -163,7 +165,9 @@ void World::RunActivation(GameObject& go, bool active) {
     }
 }
 
-World::ConstructionScope::ConstructionScope(World& world) : world_(world) { ++world_.constructionDepth_; }
+World::ConstructionScope::ConstructionScope(World& world) : world_(world) {
+    ++world_.constructionDepth_;
+}
 
 World::ConstructionScope::~ConstructionScope() {
     if (--world_.constructionDepth_ > 0) return;
@@ -177,7 +181,9 @@ World::ConstructionScope::~ConstructionScope() {
 
 // ---- lifecycle ------------------------------------------------------------
 
-bool World::IsLive(const Component& c) const { return c.enabled_ && c.gameObject_->activeInHierarchy_; }
+bool World::IsLive(const Component& c) const {
+    return c.enabled_ && c.gameObject_->activeInHierarchy_;
+}
 
 void World::BecameLive(Component& c) {
     if (!c.awoken_) {
@@ -290,7 +296,8 @@ void World::TearDown(GameObject& root) {
         stack.pop_back();
         g->destroyQueued_ = true;
         ids.push_back(g->id());
-        for (int i = g->transform_.childCount() - 1; i >= 0; --i) stack.push_back(&g->transform_.GetChild(i)->gameObject());
+        for (int i = g->transform_.childCount() - 1; i >= 0; --i)
+            stack.push_back(&g->transform_.GetChild(i)->gameObject());
     }
     auto components = [](ObjectId id) -> std::vector<std::unique_ptr<Component>>* {
         auto* g = static_cast<GameObject*>(object_table::Resolve(id));
@@ -317,7 +324,8 @@ void World::TearDown(GameObject& root) {
     auto* go = static_cast<GameObject*>(object_table::Resolve(ids.front()));
     if (!go) return;
     auto& owner = go->transform_.parent_ ? go->transform_.parent_->children_ : go->scene_->roots_;
-    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == go; });
+    auto it =
+        std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == go; });
     if (it != owner.end()) owner.erase(it);
     TreesChanged();
 }
@@ -372,11 +380,13 @@ void World::RemoveFromHookLists(Component& c) {
 
 // ---- look-ups -------------------------------------------------------------
 
-bool World::VisitTree(GameObject& go, bool includeInactive, const std::function<bool(GameObject&)>& visit) {
+bool World::VisitTree(GameObject& go, bool includeInactive,
+                      const std::function<bool(GameObject&)>& visit) {
     if (!includeInactive && !go.activeInHierarchy_) return true;
     if (!visit(go)) return false;
     for (int i = 0; i < go.transform_.childCount(); ++i) {
-        if (!VisitTree(go.transform_.GetChild(i)->gameObject(), includeInactive, visit)) return false;
+        if (!VisitTree(go.transform_.GetChild(i)->gameObject(), includeInactive, visit))
+            return false;
     }
     return true;
 }
@@ -391,7 +401,8 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
-    auto kept = std::find_if(tagAnswers_.begin(), tagAnswers_.end(), [&](const TagAnswer& a) { return a.tag == tag; });
+    auto kept = std::find_if(tagAnswers_.begin(), tagAnswers_.end(),
+                             [&](const TagAnswer& a) { return a.tag == tag; });
     if (kept == tagAnswers_.end()) {
         tagAnswers_.push_back({std::string(tag), ~std::uint64_t{0}, {}});
         kept = tagAnswers_.end() - 1;

@@ -40,11 +40,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Signal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
-#include "platform/base/Signal.h"
 #include "platform/core/Time.h"
 #include "platform/time/Random.h"
 #include "platform/time/RoutineScheduler.h"
@@ -57,7 +57,7 @@ enum class FramePhase { Physics, Tweens, Animation, Puppets, EndOfFrame, Count }
 // constructor taking World&. Services die after the scenes, in reverse order of
 // creation.
 class WorldService {
-public:
+  public:
     virtual ~WorldService() = default;
 };
 
@@ -67,7 +67,7 @@ struct WorldSettings {
 };
 
 class World {
-public:
+  public:
     explicit World(WorldSettings settings = {});
     ~World();
     World(const World&) = delete;
@@ -98,13 +98,13 @@ public:
     // outermost scope closes they run for everything made in it, in creation order.
     // Used to build whole object trees from data before any of their code runs.
     class ConstructionScope {
-    public:
+      public:
         explicit ConstructionScope(World& world);
         ~ConstructionScope();
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
@@ -168,7 +168,7 @@ public:
     void ActiveChanged(GameObject& go);
     void ObjectPlaced(GameObject& go);
 
-private:
+  private:
     template <class T>
     static std::size_t ServiceId() {
         static const std::size_t id = NextServiceId();
@@ -199,7 +199,8 @@ private:
     // Visits active (or all) objects depth first; stops when `visit` returns false.
     template <class F>
     void VisitObjects(bool includeInactive, F&& visit) const;
-    static bool VisitTree(GameObject& go, bool includeInactive, const std::function<bool(GameObject&)>& visit);
+    static bool VisitTree(GameObject& go, bool includeInactive,
+                          const std::function<bool(GameObject&)>& visit);
 
     // Lifecycle.
     bool IsLive(const Component& c) const;

@@ -5,7 +5,8 @@
 namespace duel {
 
 void EditorEvent::AddCall(Call call) {
-    auto next = calls_ ? std::make_shared<std::vector<Call>>(*calls_) : std::make_shared<std::vector<Call>>();
+    auto next = calls_ ? std::make_shared<std::vector<Call>>(*calls_)
+                       : std::make_shared<std::vector<Call>>();
     next->push_back(std::move(call));
     calls_ = std::move(next);
 }

@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Ref.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Ref.h"
 #include "platform/events/EventArg.h"
 
 namespace duel {
 
 class EditorEvent {
-public:
+  public:
     // Performs the call on a live target; `arg` is the call's argument (fixed or dynamic).
     using Invoker = std::function<void(Object& target, const EventArg& arg)>;
 
@@ -37,7 +37,9 @@ public:
     };
 
     void AddCall(Call call);
-    [[nodiscard]] Connection AddListener(std::function<void()> listener) { return listeners_.Connect(std::move(listener)); }
+    [[nodiscard]] Connection AddListener(std::function<void()> listener) {
+        return listeners_.Connect(std::move(listener));
+    }
 
     void Invoke() { Invoke(EventArg{}); }
     void Invoke(const EventArg& arg);
@@ -46,7 +48,7 @@ public:
     bool empty() const { return callCount() == 0 && listeners_.Empty(); }
     void Clear() { calls_.reset(); }
 
-private:
+  private:
     std::shared_ptr<const std::vector<Call>> calls_;  // null: no calls
     Signal<> listeners_;
 };

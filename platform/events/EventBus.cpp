@@ -2,7 +2,9 @@
 
 namespace duel {
 
-void EventBus::Send(std::string_view name) { Send(EventMessage{std::string(name), nullptr, nullptr}); }
+void EventBus::Send(std::string_view name) {
+    Send(EventMessage{std::string(name), nullptr, nullptr});
+}
 
 void EventBus::Send(std::string_view name, GameObject* source) {
     Send(EventMessage{std::string(name), source, nullptr});
@@ -12,7 +14,9 @@ void EventBus::SendCustom(std::string_view name, Object* custom) {
     Send(EventMessage{std::string(name), nullptr, custom});
 }
 
-void EventBus::Send(const EventMessage& message) { signal_.Emit(message); }
+void EventBus::Send(const EventMessage& message) {
+    signal_.Emit(message);
+}
 
 Connection EventBus::Subscribe(std::function<void(const EventMessage&)> listener) {
     return signal_.Connect(std::move(listener));

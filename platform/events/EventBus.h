@@ -16,7 +16,7 @@
 namespace duel {
 
 class EventBus : public WorldService {
-public:
+  public:
     explicit EventBus(World& world) : world_(world) {}
 
     void Send(std::string_view name);
@@ -31,7 +31,7 @@ public:
 
     World& world() const { return world_; }
 
-private:
+  private:
     World& world_;
     Signal<const EventMessage&> signal_;
 };

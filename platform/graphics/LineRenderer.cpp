@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/math/Scalar.h"
 
 namespace duel {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 
 namespace duel {
 

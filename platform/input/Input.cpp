@@ -8,16 +8,22 @@
 namespace duel {
 
 namespace {
-float AxisValue(float v) { return std::isfinite(v) ? Clamp(v, -1.0f, 1.0f) : 0.0f; }
+float AxisValue(float v) {
+    return std::isfinite(v) ? Clamp(v, -1.0f, 1.0f) : 0.0f;
+}
 }  // namespace
 
 Input::Input(World& world) : world_(world) {
     polled_.pointer.reserve(8);  // a few taps' worth: a frame rarely holds more
 }
 
-void Input::SetSource(std::shared_ptr<InputSource> source) { source_ = std::move(source); }
+void Input::SetSource(std::shared_ptr<InputSource> source) {
+    source_ = std::move(source);
+}
 
-bool Input::ThisFrame() const { return frame_ == world_.time().frameCount(); }
+bool Input::ThisFrame() const {
+    return frame_ == world_.time().frameCount();
+}
 
 void Input::BeginFrame() {
     // Called between frames: the frame about to run is the next one.
@@ -48,19 +54,26 @@ void Input::Apply(const PointerEvent& e) {
             up_ = true;
             held_ = false;
             break;
-        case PointerEvent::Kind::Move: break;
+        case PointerEvent::Kind::Move:
+            break;
     }
     position_ = e.position;
 }
 
-bool Input::GetPointerDown() const { return down_ && ThisFrame(); }
-bool Input::GetPointerUp() const { return up_ && ThisFrame(); }
+bool Input::GetPointerDown() const {
+    return down_ && ThisFrame();
+}
+bool Input::GetPointerUp() const {
+    return up_ && ThisFrame();
+}
 
 float Input::GetAxis(std::string_view name) const {
     if (name == "Horizontal") return horizontal_;
     if (name == "Vertical") return vertical_;
     if (warned_.insert(std::string(name)).second) {
-        log::Warning("Input axis \"{}\" is not set up; it reads 0 (axes: \"Horizontal\", \"Vertical\")", name);
+        log::Warning(
+            "Input axis \"{}\" is not set up; it reads 0 (axes: \"Horizontal\", \"Vertical\")",
+            name);
     }
     return 0.0f;
 }

@@ -41,7 +41,7 @@
 namespace duel {
 
 class Input : public WorldService {
-public:
+  public:
     explicit Input(World& world);
 
     // The source shared with its owner (the window or the bot); null: no input.
@@ -58,13 +58,13 @@ public:
 
     float GetAxis(std::string_view name) const;
 
-private:
+  private:
     bool ThisFrame() const;
     void Apply(const PointerEvent& e);
 
     World& world_;
     std::shared_ptr<InputSource> source_;
-    InputFrame polled_;  // what the source reported for the coming frame
+    InputFrame polled_;        // what the source reported for the coming frame
     std::int64_t frame_ = -1;  // the World frame the flags belong to
     bool down_ = false;
     bool up_ = false;

@@ -6,7 +6,7 @@
 namespace duel {
 
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     // Adds what happened since the last call to `frame` (called once per frame by
     // Input::BeginFrame).

@@ -25,11 +25,21 @@ ScriptedInput& ScriptedInput::Add(PointerEvent::Kind kind, const glm::vec2& posi
     return *this;
 }
 
-ScriptedInput& ScriptedInput::Press(const glm::vec2& position) { return Add(PointerEvent::Kind::Down, position); }
-ScriptedInput& ScriptedInput::Move(const glm::vec2& position) { return Add(PointerEvent::Kind::Move, position); }
-ScriptedInput& ScriptedInput::Release() { return Add(PointerEvent::Kind::Up, last_); }
-ScriptedInput& ScriptedInput::Release(const glm::vec2& position) { return Add(PointerEvent::Kind::Up, position); }
-ScriptedInput& ScriptedInput::Tap(const glm::vec2& position) { return Press(position).Release(position); }
+ScriptedInput& ScriptedInput::Press(const glm::vec2& position) {
+    return Add(PointerEvent::Kind::Down, position);
+}
+ScriptedInput& ScriptedInput::Move(const glm::vec2& position) {
+    return Add(PointerEvent::Kind::Move, position);
+}
+ScriptedInput& ScriptedInput::Release() {
+    return Add(PointerEvent::Kind::Up, last_);
+}
+ScriptedInput& ScriptedInput::Release(const glm::vec2& position) {
+    return Add(PointerEvent::Kind::Up, position);
+}
+ScriptedInput& ScriptedInput::Tap(const glm::vec2& position) {
+    return Press(position).Release(position);
+}
 
 ScriptedInput& ScriptedInput::SetAxis(std::string_view name, float value) {
     Entry e;
@@ -40,8 +50,10 @@ ScriptedInput& ScriptedInput::SetAxis(std::string_view name, float value) {
     } else if (name == "Vertical") {
         e.kind = Entry::Kind::Vertical;
     } else {
-        log::Warning("Input script sets axis \"{}\", which does not exist; ignored (axes: \"Horizontal\", \"Vertical\")",
-                     name);
+        log::Warning(
+            "Input script sets axis \"{}\", which does not exist; ignored (axes: \"Horizontal\", "
+            "\"Vertical\")",
+            name);
         return *this;
     }
     Write(e);
@@ -58,9 +70,15 @@ void ScriptedInput::Poll(InputFrame& frame) {
     for (; i < entries_.size() && entries_[i].frame == played_; ++i) {
         const Entry& e = entries_[i];
         switch (e.kind) {
-            case Entry::Kind::Pointer: frame.pointer.push_back(e.event); break;
-            case Entry::Kind::Horizontal: frame.horizontal = e.value; break;
-            case Entry::Kind::Vertical: frame.vertical = e.value; break;
+            case Entry::Kind::Pointer:
+                frame.pointer.push_back(e.event);
+                break;
+            case Entry::Kind::Horizontal:
+                frame.horizontal = e.value;
+                break;
+            case Entry::Kind::Vertical:
+                frame.vertical = e.value;
+                break;
         }
     }
     head_ = i;

@@ -28,7 +28,7 @@
 namespace duel {
 
 class ScriptedInput : public InputSource {
-public:
+  public:
     ScriptedInput();
 
     ScriptedInput& Press(const glm::vec2& position);
@@ -44,12 +44,14 @@ public:
     ScriptedInput& Wait(int frames = 1);
 
     // Frames still queued (played or empty ones included up to the last written).
-    std::size_t queuedFrames() const { return end_ > played_ ? static_cast<std::size_t>(end_ - played_) : 0; }
+    std::size_t queuedFrames() const {
+        return end_ > played_ ? static_cast<std::size_t>(end_ - played_) : 0;
+    }
     bool finished() const { return queuedFrames() == 0; }
 
     void Poll(InputFrame& frame) override;
 
-private:
+  private:
     // One written thing, at the frame it is played in, counted from the first poll.
     struct Entry {
         enum class Kind : std::uint8_t { Pointer, Horizontal, Vertical };
@@ -66,7 +68,7 @@ private:
     std::vector<Entry> entries_;
     std::size_t head_ = 0;
     std::uint64_t played_ = 0;  // frames polled so far: the next poll plays this frame
-    std::uint64_t end_ = 0;  // one past the last frame written to
+    std::uint64_t end_ = 0;     // one past the last frame written to
     std::size_t cursor_ = 0;
     glm::vec2 last_{0.0f};
 };

@@ -12,10 +12,13 @@
 
 namespace duel {
 
-SplinePath* PathFollower::path() const { return path_.Get(); }
+SplinePath* PathFollower::path() const {
+    return path_.Get();
+}
 
 void PathFollower::AttachToPath(SplinePath* newPath, float distance, bool enableTriggers) {
-    if (newPath != path_.Get()) Detach();  // attaching again to the same path keeps its place among the followers
+    if (newPath != path_.Get())
+        Detach();  // attaching again to the same path keeps its place among the followers
     if (!newPath) return;
     path_ = newPath;
     newPath->AddFollower(*this);
@@ -76,10 +79,12 @@ void PathFollower::Update() {
             const auto& distances = p->triggerGroups[g].distances;
             for (std::size_t i = 0; i < distances.size(); ++i) {
                 const float d = p->TriggerDistance(distances[i]);
-                if (d > from && d <= to) passed.push_back({d, static_cast<int>(g), static_cast<int>(i)});
+                if (d > from && d <= to)
+                    passed.push_back({d, static_cast<int>(g), static_cast<int>(i)});
             }
         }
-        std::stable_sort(passed.begin(), passed.end(), [](const Passed& a, const Passed& b) { return a.distance < b.distance; });
+        std::stable_sort(passed.begin(), passed.end(),
+                         [](const Passed& a, const Passed& b) { return a.distance < b.distance; });
         for (std::size_t k = 0; k < passed.size(); ++k) {
             const Passed hit = passed[k];
             if (static_cast<std::size_t>(hit.group) >= p->triggerGroups.size()) continue;
@@ -89,9 +94,11 @@ void PathFollower::Update() {
             const auto callback = p->triggerGroups[static_cast<std::size_t>(hit.group)].onTrigger;
             if (callback) callback(PathTriggerEvent{p, this, hit.group, hit.trigger, hit.distance});
             if (Halted(*p, serial)) {
-                // Triggers at the same spot have not been passed yet: they go when the walk resumes.
+                // Triggers at the same spot have not been passed yet: they go when the walk
+                // resumes.
                 if (serial == attachSerial_) {
-                    for (std::size_t j = k + 1; j < passed.size() && passed[j].distance == hit.distance; ++j) {
+                    for (std::size_t j = k + 1;
+                         j < passed.size() && passed[j].distance == hit.distance; ++j) {
                         pending_.push_back(passed[j]);
                     }
                 }
@@ -109,6 +116,8 @@ void PathFollower::Update() {
     }
 }
 
-void PathFollower::OnDestroy() { Detach(); }
+void PathFollower::OnDestroy() {
+    Detach();
+}
 
 }  // namespace duel

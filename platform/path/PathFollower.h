@@ -20,9 +20,9 @@
 // End: on arriving at the end of the path, `onEndReached` is raised once with the
 // world position there; again only after a new attach or a move back from the end.
 
+#include "platform/base/Signal.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/base/Signal.h"
 
 #include <glm/vec3.hpp>
 
@@ -33,7 +33,7 @@ namespace duel {
 class SplinePath;
 
 class PathFollower : public Component {
-public:
+  public:
     bool follow = false;
     bool applyDirectionRotation = true;
     float followSpeed = 0.f;  // units of path per second of game time
@@ -58,7 +58,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Place(SplinePath& path);
     bool Halted(const SplinePath& path, unsigned attachSerial) const;
 
@@ -73,7 +73,8 @@ private:
     float distance_ = 0.f;
     bool triggersEnabled_ = true;
     bool endReached_ = false;
-    unsigned attachSerial_ = 0;  // counts attaches: a callback that re-attaches ends the frame's walk
+    unsigned attachSerial_ =
+        0;  // counts attaches: a callback that re-attaches ends the frame's walk
 };
 
 }  // namespace duel

@@ -10,9 +10,9 @@ class SplinePath;
 struct PathTriggerEvent {
     SplinePath* path = nullptr;
     PathFollower* follower = nullptr;
-    int group = 0;          // index into the path's triggerGroups
-    int trigger = 0;        // index into that group's distances
-    float distance = 0.f;   // where along the path it sits (units)
+    int group = 0;         // index into the path's triggerGroups
+    int trigger = 0;       // index into that group's distances
+    float distance = 0.f;  // where along the path it sits (units)
 };
 
 }  // namespace duel

@@ -26,9 +26,11 @@ constexpr float kMinPointGap = 1e-3f;
 // Centripetal Catmull-Rom on one segment p1 -> p2 (p0, p3 its neighbours), s in [0, 1]
 // (Barry and Goldman's pyramid). Knot gaps are sqrt of the chord lengths, which is
 // what keeps the curve free of loops and overshoot.
-glm::vec3 CentripetalCatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3,
-                                float s) {
-    auto gap = [](const glm::vec3& a, const glm::vec3& b) { return std::max(std::sqrt(glm::length(b - a)), 1e-4f); };
+glm::vec3 CentripetalCatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,
+                                const glm::vec3& p3, float s) {
+    auto gap = [](const glm::vec3& a, const glm::vec3& b) {
+        return std::max(std::sqrt(glm::length(b - a)), 1e-4f);
+    };
     const float t0 = 0.f;
     const float t1 = t0 + gap(p0, p1);
     const float t2 = t1 + gap(p1, p2);
@@ -52,20 +54,25 @@ const SplinePath::Table& SplinePath::table() const {
     t.localToWorld = m;
     t.built = true;
     for (const glm::vec3& p : points) {
-        if (t.curve.empty() || glm::length(p - t.curve.back()) >= kMinPointGap) t.curve.push_back(p);
+        if (t.curve.empty() || glm::length(p - t.curve.back()) >= kMinPointGap)
+            t.curve.push_back(p);
     }
     auto add = [&](float u) {
         const glm::vec3 world = glm::vec3(m * glm::vec4(CurveAt(t, u), 1.f));
-        t.cumulative.push_back(t.samples.empty() ? 0.f : t.cumulative.back() + glm::length(world - t.samples.back()));
+        t.cumulative.push_back(
+            t.samples.empty() ? 0.f : t.cumulative.back() + glm::length(world - t.samples.back()));
         t.samples.push_back(world);
         t.parameters.push_back(u);
     };
     for (std::size_t seg = 0; seg + 1 < t.curve.size(); ++seg) {
         const glm::vec3 a = glm::vec3(m * glm::vec4(t.curve[seg], 1.f));
         const glm::vec3 b = glm::vec3(m * glm::vec4(t.curve[seg + 1], 1.f));
-        const int count = std::clamp(static_cast<int>(std::ceil(glm::length(b - a) / kSampleSpacing)), kMinSamples, kMaxSamples);
+        const int count =
+            std::clamp(static_cast<int>(std::ceil(glm::length(b - a) / kSampleSpacing)),
+                       kMinSamples, kMaxSamples);
         if (seg == 0) add(0.f);
-        for (int i = 1; i <= count; ++i) add(static_cast<float>(seg) + static_cast<float>(i) / static_cast<float>(count));
+        for (int i = 1; i <= count; ++i)
+            add(static_cast<float>(seg) + static_cast<float>(i) / static_cast<float>(count));
     }
     table_ = std::move(t);
     return table_;
@@ -141,7 +148,9 @@ float SplinePath::GetClosestDistance(const glm::vec3& worldPoint) const {
     return best;
 }
 
-float SplinePath::TriggerDistance(float distance) const { return Clamp(distance, 0.f, length()); }
+float SplinePath::TriggerDistance(float distance) const {
+    return Clamp(distance, 0.f, length());
+}
 
 int SplinePath::CountTriggersBeyond(float distance) const {
     int count = 0;
@@ -173,7 +182,8 @@ void SplinePath::AddFollower(PathFollower& follower) {
 }
 
 void SplinePath::RemoveFollower(PathFollower& follower) {
-    std::erase_if(followers_, [&](const Ref<PathFollower>& f) { return !f || f.Get() == &follower; });
+    std::erase_if(followers_,
+                  [&](const Ref<PathFollower>& f) { return !f || f.Get() == &follower; });
 }
 
 }  // namespace duel

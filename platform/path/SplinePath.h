@@ -27,8 +27,8 @@ namespace duel {
 class PathFollower;
 
 class SplinePath : public Component {
-public:
-    std::vector<glm::vec3> points;               // local to this object's transform
+  public:
+    std::vector<glm::vec3> points;  // local to this object's transform
     std::vector<PathTriggerGroup> triggerGroups;
 
     // Length in world units (0 with fewer than two points).
@@ -51,7 +51,7 @@ public:
     std::vector<PathFollower*> followers() const;
     PathFollower* firstFollower() const;
 
-private:
+  private:
     friend class PathFollower;
     void AddFollower(PathFollower& follower);
     void RemoveFollower(PathFollower& follower);
@@ -59,10 +59,10 @@ private:
     struct Table {
         std::vector<glm::vec3> localPoints;  // the points the table was built from
         glm::mat4 localToWorld{1.f};
-        std::vector<glm::vec3> curve;        // deduplicated local points the curve runs through
-        std::vector<float> cumulative;       // world arc length at each sample
-        std::vector<glm::vec3> samples;      // world positions along the curve
-        std::vector<float> parameters;       // curve parameter of each sample
+        std::vector<glm::vec3> curve;    // deduplicated local points the curve runs through
+        std::vector<float> cumulative;   // world arc length at each sample
+        std::vector<glm::vec3> samples;  // world positions along the curve
+        std::vector<float> parameters;   // curve parameter of each sample
         bool built = false;
     };
     const Table& table() const;

@@ -6,8 +6,8 @@
 namespace duel {
 
 struct ContactPoint {
-    glm::vec3 point{0.0f};   // world position, midway between the two surfaces
-    glm::vec3 normal{0.0f};  // unit, from the other collider towards the receiver
+    glm::vec3 point{0.0f};    // world position, midway between the two surfaces
+    glm::vec3 normal{0.0f};   // unit, from the other collider towards the receiver
     float separation = 0.0f;  // distance between the surfaces; negative when they overlap
 };
 

@@ -15,7 +15,7 @@ inline constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
 
 template <class Record>
 class HandlePool {
-public:
+  public:
     // A fresh, default-constructed record in a free slot.
     std::uint32_t Allocate() {
         std::uint32_t index;
@@ -57,7 +57,7 @@ public:
     std::uint32_t Capacity() const { return static_cast<std::uint32_t>(slots_.size()); }
     std::size_t Count() const { return count_; }
 
-private:
+  private:
     struct Slot {
         Record record{};
         std::uint32_t generation = 1;

@@ -16,7 +16,7 @@
 namespace duel {
 
 class PhysicsLayers {
-public:
+  public:
     static constexpr int kCount = 32;
     static constexpr int kDefault = 0;
     static constexpr int kIgnoreRaycast = 2;
@@ -44,7 +44,7 @@ public:
 
     bool operator==(const PhysicsLayers&) const = default;
 
-private:
+  private:
     std::array<std::string, kCount> names_;
     std::array<std::uint32_t, kCount> masks_;
 };

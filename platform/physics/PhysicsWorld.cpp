@@ -27,7 +27,7 @@ bool PhysicsWorld::Impl::CompoundChildFilter(const btCollisionShape* a, const bt
 }
 
 bool PhysicsWorld::Impl::OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
-                                                               btBroadphaseProxy* p1) const {
+                                                                btBroadphaseProxy* p1) const {
     const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
     const auto* a = static_cast<const Proxy*>(o0->getUserPointer());
@@ -60,7 +60,8 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldSettings& settings) : layers(settings
     world.setForceUpdateAllAabbs(false);
     sleep = settings.sleep;
     if (!(sleep.time > 0.0f) || !std::isfinite(sleep.time)) {
-        log::Warning("Sleep time {} s is not positive and finite; using {}", sleep.time, SleepSettings{}.time);
+        log::Warning("Sleep time {} s is not positive and finite; using {}", sleep.time,
+                     SleepSettings{}.time);
         sleep.time = SleepSettings{}.time;
     }
     sleep = Clamped(sleep);
@@ -175,7 +176,9 @@ void PhysicsWorld::Step(float dt) {
     w.CollectContacts();
 }
 
-glm::vec3 PhysicsWorld::Gravity() const { return impl_->gravity; }
+glm::vec3 PhysicsWorld::Gravity() const {
+    return impl_->gravity;
+}
 
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {
     impl_->gravity = gravity;
@@ -185,7 +188,9 @@ void PhysicsWorld::SetGravity(glm::vec3 gravity) {
     impl_->world.setGravity(ToBt(gravity));
 }
 
-const PhysicsLayers& PhysicsWorld::Layers() const { return impl_->layers; }
+const PhysicsLayers& PhysicsWorld::Layers() const {
+    return impl_->layers;
+}
 
 void PhysicsWorld::SetLayers(const PhysicsLayers& layers) {
     Impl& w = *impl_;
@@ -206,7 +211,9 @@ void PhysicsWorld::SetLayers(const PhysicsLayers& layers) {
     }
 }
 
-int PhysicsWorld::SolverIterations() const { return impl_->world.getSolverInfo().m_numIterations; }
+int PhysicsWorld::SolverIterations() const {
+    return impl_->world.getSolverInfo().m_numIterations;
+}
 
 void PhysicsWorld::SetSolverIterations(int iterations) {
     if (iterations < 1 || iterations > 255) {
@@ -217,7 +224,9 @@ void PhysicsWorld::SetSolverIterations(int iterations) {
     impl_->world.getSolverInfo().m_numIterations = iterations;
 }
 
-float PhysicsWorld::Friction() const { return impl_->friction; }
+float PhysicsWorld::Friction() const {
+    return impl_->friction;
+}
 
 void PhysicsWorld::SetFriction(float friction) {
     Impl& w = *impl_;
@@ -233,13 +242,17 @@ void PhysicsWorld::SetFriction(float friction) {
         if (w.bodies.Alive(i)) w.bodies[i].rigid->setFriction(friction);
     }
     for (std::uint32_t i = 0; i < w.colliders.Capacity(); ++i) {
-        if (w.colliders.Alive(i) && w.colliders[i].object) w.colliders[i].object->setFriction(friction);
+        if (w.colliders.Alive(i) && w.colliders[i].object)
+            w.colliders[i].object->setFriction(friction);
     }
-    for (const std::unique_ptr<btCollisionObject>& spare : w.spareObjects) spare->setFriction(friction);
+    for (const std::unique_ptr<btCollisionObject>& spare : w.spareObjects)
+        spare->setFriction(friction);
     w.WakeAll();  // a sleeping pair is not tested again: what rests on a slope must slide
 }
 
-float PhysicsWorld::FallFloor() const { return impl_->fallFloor; }
+float PhysicsWorld::FallFloor() const {
+    return impl_->fallFloor;
+}
 
 void PhysicsWorld::SetFallFloor(float height) {
     if (!Impl::IsFallFloor(height)) {
@@ -249,7 +262,9 @@ void PhysicsWorld::SetFallFloor(float height) {
     impl_->fallFloor = height;
 }
 
-const std::vector<ContactEvent>& PhysicsWorld::Events() const { return impl_->events; }
+const std::vector<ContactEvent>& PhysicsWorld::Events() const {
+    return impl_->events;
+}
 
 std::span<const ContactPoint> PhysicsWorld::Contacts(const ContactEvent& event) const {
     const std::vector<ContactPoint>& all = impl_->contacts;

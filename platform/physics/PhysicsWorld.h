@@ -84,7 +84,7 @@
 namespace duel {
 
 class PhysicsWorld {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     explicit PhysicsWorld(const PhysicsWorldSettings& settings = {});
@@ -290,7 +290,7 @@ public:
     // The current angles of the body's frame about the connected frame's axes, radians.
     glm::vec3 GetJointAngles(JointHandle joint) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kMinMass = 1e-7f;
 
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 glm::quat ValidRotation(glm::quat q) {
     const float len = glm::length(q);
@@ -43,7 +45,9 @@ float ValidMaxAngularVelocity(float max) {
 PhysicsWorld::Impl::TurnCap::TurnCap(Impl& impl) {
     // Bullet calls this as each step starts (after the step's impulses are on the bodies)
     // and as it ends, so a kick faster than the cap never turns a body within a step.
-    auto cap = [](btDynamicsWorld* world, btScalar) { static_cast<Impl*>(world->getWorldUserInfo())->CapTurns(); };
+    auto cap = [](btDynamicsWorld* world, btScalar) {
+        static_cast<Impl*>(world->getWorldUserInfo())->CapTurns();
+    };
     impl.world.setInternalTickCallback(cap, &impl, /*isPreTick=*/true);
     impl.world.setInternalTickCallback(cap, &impl, /*isPreTick=*/false);
 }
@@ -129,8 +133,12 @@ void PhysicsWorld::DestroyBody(BodyHandle handle) {
     w.posesDirty = true;
 }
 
-bool PhysicsWorld::IsValid(BodyHandle body) const { return impl_->FindBody(body) != nullptr; }
-std::size_t PhysicsWorld::BodyCount() const { return impl_->bodies.Count(); }
+bool PhysicsWorld::IsValid(BodyHandle body) const {
+    return impl_->FindBody(body) != nullptr;
+}
+std::size_t PhysicsWorld::BodyCount() const {
+    return impl_->bodies.Count();
+}
 
 glm::vec3 PhysicsWorld::GetPosition(BodyHandle handle) const {
     const Impl::Body* body = impl_->FindBody(handle);

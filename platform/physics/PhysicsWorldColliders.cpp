@@ -205,7 +205,8 @@ void PhysicsWorld::Impl::RefreshPoses() {
         }
         c.poseStale = false;
         const btTransform frame = ColliderFrame(c);
-        c.world = WorldShape::Make(c.geometry, ToGlm(frame.getOrigin()), ToGlm(frame.getRotation()));
+        c.world =
+            WorldShape::Make(c.geometry, ToGlm(frame.getOrigin()), ToGlm(frame.getRotation()));
         c.bounds = c.world.Bounds();
     }
     posesDirty = false;
@@ -259,7 +260,9 @@ void PhysicsWorld::DestroyCollider(ColliderHandle handle) {
 bool PhysicsWorld::IsValid(ColliderHandle collider) const {
     return impl_->FindCollider(collider) != nullptr;
 }
-std::size_t PhysicsWorld::ColliderCount() const { return impl_->colliders.Count(); }
+std::size_t PhysicsWorld::ColliderCount() const {
+    return impl_->colliders.Count();
+}
 
 BodyHandle PhysicsWorld::GetBody(ColliderHandle handle) const {
     const Impl::Collider* c = impl_->FindCollider(handle);

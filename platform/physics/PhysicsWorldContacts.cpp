@@ -109,13 +109,16 @@ void PhysicsWorld::Impl::CollectContacts() {
             event.firstContact = static_cast<std::uint32_t>(contacts.size());
             for (std::size_t i = first; i < last; ++i) {
                 const Sample& s = samples[i];
-                const btManifoldPoint& point = dispatcher.getManifoldByIndexInternal(
-                    static_cast<int>(s.manifold))->getContactPoint(static_cast<int>(s.point));
+                const btManifoldPoint& point =
+                    dispatcher.getManifoldByIndexInternal(static_cast<int>(s.manifold))
+                        ->getContactPoint(static_cast<int>(s.point));
                 // Bullet's normal points from the manifold's second object to its first.
                 const bool selfIsBody0 = s.aIsBody0 == selfIsA;
-                const glm::vec3 normal = ToGlm(point.m_normalWorldOnB) * (selfIsBody0 ? 1.0f : -1.0f);
-                const glm::vec3 mid = (ToGlm(point.getPositionWorldOnA()) +
-                                       ToGlm(point.getPositionWorldOnB())) * 0.5f;
+                const glm::vec3 normal =
+                    ToGlm(point.m_normalWorldOnB) * (selfIsBody0 ? 1.0f : -1.0f);
+                const glm::vec3 mid =
+                    (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) *
+                    0.5f;
                 contacts.push_back({mid, normal, point.getDistance()});
             }
             event.contactCount = static_cast<std::uint32_t>(contacts.size()) - event.firstContact;
@@ -130,7 +133,8 @@ void PhysicsWorld::Impl::CollectContacts() {
         while (end < samples.size() && samples[end].pair.SameAs(samples[i].pair)) ++end;
         const Pair& pair = samples[i].pair;
         while (previous < touching.size() && touching[previous] < pair) {
-            if (touching[previous].trigger) emitPair(ContactEvent::Kind::TriggerExit, touching[previous]);
+            if (touching[previous].trigger)
+                emitPair(ContactEvent::Kind::TriggerExit, touching[previous]);
             ++previous;
         }
         if (previous < touching.size() && touching[previous].SameAs(pair)) {
@@ -144,7 +148,8 @@ void PhysicsWorld::Impl::CollectContacts() {
         i = end;
     }
     for (; previous < touching.size(); ++previous) {
-        if (touching[previous].trigger) emitPair(ContactEvent::Kind::TriggerExit, touching[previous]);
+        if (touching[previous].trigger)
+            emitPair(ContactEvent::Kind::TriggerExit, touching[previous]);
     }
     touching.swap(current);
 }

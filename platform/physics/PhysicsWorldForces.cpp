@@ -16,7 +16,9 @@ namespace duel {
 
 namespace {
 
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -29,10 +31,18 @@ void PhysicsWorld::AddForce(BodyHandle handle, glm::vec3 force, ForceMode mode) 
     }
     const float inverseMass = 1.0f / body->settings.mass;
     switch (mode) {
-        case ForceMode::Force: body->linearPerSecond += force * inverseMass; break;
-        case ForceMode::Acceleration: body->linearPerSecond += force; break;
-        case ForceMode::Impulse: body->linearNow += force * inverseMass; break;
-        case ForceMode::VelocityChange: body->linearNow += force; break;
+        case ForceMode::Force:
+            body->linearPerSecond += force * inverseMass;
+            break;
+        case ForceMode::Acceleration:
+            body->linearPerSecond += force;
+            break;
+        case ForceMode::Impulse:
+            body->linearNow += force * inverseMass;
+            break;
+        case ForceMode::VelocityChange:
+            body->linearNow += force;
+            break;
     }
     body->hasPendingForces = true;
     impl_->Wake(*body);
@@ -47,10 +57,18 @@ void PhysicsWorld::AddTorque(BodyHandle handle, glm::vec3 torque, ForceMode mode
     }
     const glm::vec3 throughInertia = ToGlm(body->rigid->getInvInertiaTensorWorld() * ToBt(torque));
     switch (mode) {
-        case ForceMode::Force: body->angularPerSecond += throughInertia; break;
-        case ForceMode::Acceleration: body->angularPerSecond += torque; break;
-        case ForceMode::Impulse: body->angularNow += throughInertia; break;
-        case ForceMode::VelocityChange: body->angularNow += torque; break;
+        case ForceMode::Force:
+            body->angularPerSecond += throughInertia;
+            break;
+        case ForceMode::Acceleration:
+            body->angularPerSecond += torque;
+            break;
+        case ForceMode::Impulse:
+            body->angularNow += throughInertia;
+            break;
+        case ForceMode::VelocityChange:
+            body->angularNow += torque;
+            break;
     }
     body->hasPendingForces = true;
     impl_->Wake(*body);
@@ -65,8 +83,8 @@ void PhysicsWorld::AddForceAtPosition(BodyHandle handle, glm::vec3 force, glm::v
     AddTorque(handle, glm::cross(arm, force), mode);
 }
 
-void PhysicsWorld::AddExplosionForce(BodyHandle handle, float force, glm::vec3 center,
-                                     float radius, float upwardsModifier, ForceMode mode) {
+void PhysicsWorld::AddExplosionForce(BodyHandle handle, float force, glm::vec3 center, float radius,
+                                     float upwardsModifier, ForceMode mode) {
     const Impl::Body* body = impl_->FindBody(handle);
     if (!body || body->settings.isKinematic) return;
     if (!std::isfinite(force) || !std::isfinite(radius) || !std::isfinite(upwardsModifier) ||

@@ -18,8 +18,8 @@
 #include "platform/physics/SortedPairCache.h"
 #include "platform/physics/WorldShape.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <array>
 #include <limits>
@@ -32,11 +32,21 @@ using physics_internal::HandlePool;
 using physics_internal::kNoSlot;
 using physics_internal::WorldShape;
 
-inline btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion ToBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-inline btTransform ToBt(glm::vec3 p, glm::quat q) { return btTransform(ToBt(q), ToBt(p)); }
-inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btVector3 ToBt(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBt(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline btTransform ToBt(glm::vec3 p, glm::quat q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline glm::quat ToGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 struct PhysicsWorld::Impl {
     // What a Bullet object stands for; its user pointer points here.
@@ -44,9 +54,9 @@ struct PhysicsWorld::Impl {
         btCollisionObject* object = nullptr;
         std::uint32_t body = kNoSlot;  // kNoSlot: static
         bool trigger = false;
-        bool inert = false;  // touches nothing (no colliders, or collisions switched off)
-        std::uint32_t layerBits = 0;    // layers of its colliders
-        std::uint32_t collideMask = 0;  // layers any of its colliders collides with
+        bool inert = false;           // touches nothing (no colliders, or collisions switched off)
+        std::uint32_t layerBits = 0;  // layers of its colliders
+        std::uint32_t collideMask = 0;         // layers any of its colliders collides with
         std::vector<std::uint32_t> colliders;  // compound child index -> collider slot
     };
 
@@ -91,7 +101,7 @@ struct PhysicsWorld::Impl {
         std::vector<std::uint32_t> colliders;  // attached, in attach order
         std::vector<std::uint32_t> separateTriggers;
         std::vector<std::uint32_t> joints;
-        glm::vec3 linearPerSecond{0.0f}, linearNow{0.0f};    // pending velocity changes
+        glm::vec3 linearPerSecond{0.0f}, linearNow{0.0f};  // pending velocity changes
         glm::vec3 angularPerSecond{0.0f}, angularNow{0.0f};
         bool hasPendingForces = false;
         bool hasMovePosition = false, hasMoveRotation = false;
@@ -214,7 +224,8 @@ struct PhysicsWorld::Impl {
 
     // ---- queries (PhysicsWorldQueries.cpp) ----
     static bool Visible(const Collider& c, const QueryFilter& filter) {
-        return c.enabled && !c.parked && ((filter.layerMask >> c.layer) & 1u) && (filter.hitTriggers || !c.isTrigger);
+        return c.enabled && !c.parked && ((filter.layerMask >> c.layer) & 1u) &&
+               (filter.hitTriggers || !c.isTrigger);
     }
     RaycastHit MakeHit(std::uint32_t slot, float distance, glm::vec3 point, glm::vec3 normal) const;
     // The nearest or every hit of a sphere (radius 0: a ray) cast; see PhysicsWorld.h.
@@ -269,11 +280,11 @@ struct PhysicsWorld::Impl {
     std::vector<ContactEvent> events;
     std::vector<ContactEvent> pendingExits;
     std::vector<ContactPoint> contacts;
-    std::vector<Pair> touching;  // sorted
-    std::vector<Pair> current;   // scratch
-    std::vector<Sample> samples;  // scratch
-    std::vector<Sweep> sweeps;         // this step's, kept with their room
-    std::vector<RaycastHit> sweepHits;  // scratch
+    std::vector<Pair> touching;                // sorted
+    std::vector<Pair> current;                 // scratch
+    std::vector<Sample> samples;               // scratch
+    std::vector<Sweep> sweeps;                 // this step's, kept with their room
+    std::vector<RaycastHit> sweepHits;         // scratch
     std::vector<std::uint32_t> placedStatics;  // collider slots, see StaticPlaced
 
     // Scratch of RebuildBody, kept with its room.

@@ -77,7 +77,8 @@ JointHandle PhysicsWorld::CreateJoint(const JointSettings& settings) {
     Impl::Body* body = w.FindBody(settings.body);
     Impl::Body* connected = settings.connectedBody ? w.FindBody(settings.connectedBody) : nullptr;
     if (!body || (settings.connectedBody && !connected) || body == connected) {
-        log::Error("Joint refused: it needs a live body and a different live connected body or none");
+        log::Error(
+            "Joint refused: it needs a live body and a different live connected body or none");
         return {};
     }
     const std::uint32_t slot = w.joints.Allocate();
@@ -93,7 +94,8 @@ JointHandle PhysicsWorld::CreateJoint(const JointSettings& settings) {
         joint.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
             *connected->rigid, *body->rigid, identity, identity, order);
     } else {
-        joint.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*body->rigid, identity, order);
+        joint.constraint =
+            std::make_unique<btGeneric6DofSpring2Constraint>(*body->rigid, identity, order);
     }
     ApplyLimits(*joint.constraint, joint.settings);
     for (std::size_t a = 0; a < 6; ++a) joint.restTargets[a] = joint.settings.drives[a].servoTarget;
@@ -119,7 +121,9 @@ void PhysicsWorld::DestroyJoint(JointHandle handle) {
 bool PhysicsWorld::IsValid(JointHandle joint) const {
     return impl_->joints.Find(joint.index, joint.generation) != nullptr;
 }
-std::size_t PhysicsWorld::JointCount() const { return impl_->joints.Count(); }
+std::size_t PhysicsWorld::JointCount() const {
+    return impl_->joints.Count();
+}
 
 BodyHandle PhysicsWorld::GetJointBody(JointHandle handle) const {
     const Impl::Joint* joint = impl_->joints.Find(handle.index, handle.generation);
@@ -198,7 +202,9 @@ void PhysicsWorld::Impl::DriveChanged(Joint& joint, int axis, bool settingsChang
     const auto a = static_cast<std::size_t>(axis);
     const float target = joint.settings.drives[a].servoTarget;
     const bool asleep = bodies[joint.body].rigid->getActivationState() == ISLAND_SLEEPING;
-    if (asleep && !settingsChanged && std::abs(target - joint.restTargets[a]) <= sleep.driveTargetTolerance) return;
+    if (asleep && !settingsChanged &&
+        std::abs(target - joint.restTargets[a]) <= sleep.driveTargetTolerance)
+        return;
     if (asleep) WakeJoint(joint);
     // While awake the bodies follow the drive: the target they rest at is the latest.
     joint.restTargets[a] = target;

@@ -14,19 +14,23 @@ namespace duel {
 
 namespace {
 
-void DropPairs(btCollisionWorld& world, btCollisionDispatcher& dispatcher, btCollisionObject* object) {
+void DropPairs(btCollisionWorld& world, btCollisionDispatcher& dispatcher,
+               btCollisionObject* object) {
     if (btBroadphaseProxy* proxy = object->getBroadphaseHandle()) {
-        world.getBroadphase()->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, &dispatcher);
+        world.getBroadphase()->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(
+            proxy, &dispatcher);
     }
 }
 
 // The proxy where the object is now, pairs looked for again at the next step.
-void Refresh(btCollisionWorld& world, btCollisionDispatcher& dispatcher, btCollisionObject* object) {
+void Refresh(btCollisionWorld& world, btCollisionDispatcher& dispatcher,
+             btCollisionObject* object) {
     btBroadphaseProxy* proxy = object->getBroadphaseHandle();
     if (!proxy) return;
     btVector3 min, max;
     object->getCollisionShape()->getAabb(object->getWorldTransform(), min, max);
-    static_cast<btDbvtBroadphase*>(world.getBroadphase())->setAabbForceUpdate(proxy, min, max, &dispatcher);
+    static_cast<btDbvtBroadphase*>(world.getBroadphase())
+        ->setAabbForceUpdate(proxy, min, max, &dispatcher);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ namespace duel {
 
 namespace {
 
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Whether a ray can reach a box grown by `grow` within maxT. Conservative: the box is
 // grown a little more, by more the farther the origin, so that single-precision slabs
@@ -78,7 +80,8 @@ std::optional<RaycastHit> PhysicsWorld::Impl::CastFirst(glm::vec3 origin, glm::v
     for (std::uint32_t i = 0; i < colliders.Capacity(); ++i) {
         if (!colliders.Alive(i)) continue;
         const Collider& c = colliders[i];
-        if (!Visible(c, filter) || !RayReachesBox(origin, direction, c.bounds, radius, best)) continue;
+        if (!Visible(c, filter) || !RayReachesBox(origin, direction, c.bounds, radius, best))
+            continue;
         // Colliders the cast starts in are not hit (as in the engine the game was made for).
         const glm::vec3 near = c.world.ClosestPoint(origin);
         if (glm::distance(near, origin) <= radius) continue;
@@ -95,18 +98,21 @@ std::optional<RaycastHit> PhysicsWorld::Impl::CastFirst(glm::vec3 origin, glm::v
     const glm::vec3 point = shape.ClosestPoint(center);
     const glm::vec3 away = center - point;
     const float length = glm::length(away);
-    return MakeHit(bestSlot, best, point, length > 1e-9f ? away / length : shape.SurfaceNormal(point));
+    return MakeHit(bestSlot, best, point,
+                   length > 1e-9f ? away / length : shape.SurfaceNormal(point));
 }
 
-void PhysicsWorld::Impl::CastAll(glm::vec3 origin, glm::vec3 direction, float radius, float maxDistance,
-                                 const QueryFilter& filter, std::vector<RaycastHit>& hits) {
+void PhysicsWorld::Impl::CastAll(glm::vec3 origin, glm::vec3 direction, float radius,
+                                 float maxDistance, const QueryFilter& filter,
+                                 std::vector<RaycastHit>& hits) {
     hits.clear();
     if (!ValidCast(origin, direction, radius, maxDistance)) return;
     RefreshPoses();
     for (std::uint32_t i = 0; i < colliders.Capacity(); ++i) {
         if (!colliders.Alive(i)) continue;
         const Collider& c = colliders[i];
-        if (!Visible(c, filter) || !RayReachesBox(origin, direction, c.bounds, radius, maxDistance)) {
+        if (!Visible(c, filter) ||
+            !RayReachesBox(origin, direction, c.bounds, radius, maxDistance)) {
             continue;
         }
         const glm::vec3 near = c.world.ClosestPoint(origin);
@@ -124,7 +130,8 @@ void PhysicsWorld::Impl::CastAll(glm::vec3 origin, glm::vec3 direction, float ra
         const glm::vec3 point = c.world.ClosestPoint(center);
         const glm::vec3 away = center - point;
         const float length = glm::length(away);
-        hits.push_back(MakeHit(i, t, point, length > 1e-9f ? away / length : c.world.SurfaceNormal(point)));
+        hits.push_back(
+            MakeHit(i, t, point, length > 1e-9f ? away / length : c.world.SurfaceNormal(point)));
     }
     // Stable, so equal distances stay in slot order; an insertion sort because a cast
     // meets a handful of colliders and std::stable_sort would take a heap buffer.
@@ -137,7 +144,8 @@ void PhysicsWorld::Impl::CastAll(glm::vec3 origin, glm::vec3 direction, float ra
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
-                                                float maxDistance, const QueryFilter& filter) const {
+                                                float maxDistance,
+                                                const QueryFilter& filter) const {
     return impl_->CastFirst(origin, direction, 0.0f, maxDistance, filter);
 }
 
@@ -155,8 +163,9 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radi
     return hits;
 }
 
-void PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
-                                 const QueryFilter& filter, std::vector<RaycastHit>& hits) const {
+void PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction,
+                                 float maxDistance, const QueryFilter& filter,
+                                 std::vector<RaycastHit>& hits) const {
     impl_->CastAll(origin, direction, radius, maxDistance, filter, hits);
 }
 

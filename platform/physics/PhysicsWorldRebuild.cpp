@@ -24,7 +24,8 @@ float Volume(const ColliderGeometry& g) {
             return 4.0f / 3.0f * pi * g.radius * g.radius * g.radius;
         case ColliderGeometry::Shape::Capsule: {
             const float cylinder = std::max(0.0f, g.height - 2.0f * g.radius);
-            return pi * g.radius * g.radius * cylinder + 4.0f / 3.0f * pi * g.radius * g.radius * g.radius;
+            return pi * g.radius * g.radius * cylinder +
+                   4.0f / 3.0f * pi * g.radius * g.radius * g.radius;
         }
         case ColliderGeometry::Shape::Box:
             return g.size.x * g.size.y * g.size.z;
@@ -46,7 +47,8 @@ void PhysicsWorld::Impl::UpdateProxyMasks(Proxy& proxy) {
 
 void PhysicsWorld::Impl::RefilterProxy(Proxy& proxy) {
     // A new broadphase proxy drops the old pairs; the filter then decides afresh.
-    if (proxy.object && proxy.object->getBroadphaseHandle()) world.refreshBroadphaseProxy(proxy.object);
+    if (proxy.object && proxy.object->getBroadphaseHandle())
+        world.refreshBroadphaseProxy(proxy.object);
 }
 
 void PhysicsWorld::Impl::RemoveOwnObject(Collider& collider) {
@@ -68,7 +70,8 @@ void PhysicsWorld::Impl::RemoveJointFromWorld(Joint& joint) {
 
 void PhysicsWorld::Impl::AddJointToWorld(Joint& joint) {
     if (joint.inWorld) return;
-    if (bodies[joint.body].parked || (joint.connected != kNoSlot && bodies[joint.connected].parked)) return;
+    if (bodies[joint.body].parked || (joint.connected != kNoSlot && bodies[joint.connected].parked))
+        return;
     const JointSettings& s = joint.settings;
     const Body& body = bodies[joint.body];
     const btTransform frameB = body.principalInverse * ToBt(s.anchor, s.axes);
@@ -102,8 +105,8 @@ void PhysicsWorld::Impl::ApplyDamping(Body& body) {
 void PhysicsWorld::Impl::ApplyMotionSettings(Body& body) {
     btRigidBody& rb = *body.rigid;
     const BodySettings& s = body.settings;
-    const bool freezesRotation = (s.constraints & RigidbodyConstraints::FreezeRotation) !=
-                                 RigidbodyConstraints::None;
+    const bool freezesRotation =
+        (s.constraints & RigidbodyConstraints::FreezeRotation) != RigidbodyConstraints::None;
     int bodyFlags = 0;
     if (!s.useGravity) bodyFlags |= BT_DISABLE_WORLD_GRAVITY;
     // The implicit gyroscopic term bypasses the angular factor, so a body with a frozen
@@ -116,9 +119,11 @@ void PhysicsWorld::Impl::ApplyMotionSettings(Body& body) {
         auto free = [&](RigidbodyConstraints f) { return HasAll(s.constraints, f) ? 0.0f : 1.0f; };
         return btVector3(free(x), free(y), free(z));
     };
-    rb.setLinearFactor(factor(RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+    rb.setLinearFactor(factor(RigidbodyConstraints::FreezePositionX,
+                              RigidbodyConstraints::FreezePositionY,
                               RigidbodyConstraints::FreezePositionZ));
-    rb.setAngularFactor(factor(RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+    rb.setAngularFactor(factor(RigidbodyConstraints::FreezeRotationX,
+                               RigidbodyConstraints::FreezeRotationY,
                                RigidbodyConstraints::FreezeRotationZ));
 }
 
@@ -175,7 +180,8 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
         compound = std::make_unique<btCompoundShape>(true, static_cast<int>(members.size()));
         const btTransform toPrincipal = body.principal.inverse();
         for (std::uint32_t c : members) {
-            compound->addChildShape(toPrincipal * ColliderLocal(colliders[c]), colliders[c].shape.get());
+            compound->addChildShape(toPrincipal * ColliderLocal(colliders[c]),
+                                    colliders[c].shape.get());
         }
         shape = compound.get();
     }
@@ -188,9 +194,9 @@ void PhysicsWorld::Impl::RebuildBody(std::uint32_t slot) {
     body.compound = std::move(compound);  // the previous compound goes only now
 
     // Mass, flags, gravity, damping, freezing.
-    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                           btCollisionObject::CF_KINEMATIC_OBJECT |
-                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = rb.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (s.isKinematic) {
         rb.setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;  // not static: Bullet must track its moves

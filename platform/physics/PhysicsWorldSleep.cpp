@@ -20,15 +20,19 @@
 
 namespace duel {
 
-void PhysicsWorld::Impl::Wake(Body& body) { body.rigid->activate(true); }
+void PhysicsWorld::Impl::Wake(Body& body) {
+    body.rigid->activate(true);
+}
 
 void PhysicsWorld::Impl::WakeTouching(const btCollisionObject* object) {
     const int count = dispatcher.getNumManifolds();
     for (int m = 0; m < count; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         const btCollisionObject* other = nullptr;
-        if (manifold->getBody0() == object) other = manifold->getBody1();
-        else if (manifold->getBody1() == object) other = manifold->getBody0();
+        if (manifold->getBody0() == object)
+            other = manifold->getBody1();
+        else if (manifold->getBody1() == object)
+            other = manifold->getBody0();
         if (!other || manifold->getNumContacts() == 0) continue;
         const auto* owner = static_cast<const Proxy*>(other->getUserPointer());
         // activate() without force leaves kinematic bodies alone: nothing holds them up.
@@ -80,12 +84,16 @@ void PhysicsWorld::Impl::SyncSeparateTriggers(Body& body) {
     }
 }
 
-const SleepSettings& PhysicsWorld::GetSleepSettings() const { return impl_->sleep; }
+const SleepSettings& PhysicsWorld::GetSleepSettings() const {
+    return impl_->sleep;
+}
 
 void PhysicsWorld::SetSleepSettings(const SleepSettings& sleep) {
     Impl& w = *impl_;
     if (!(sleep.time > 0.0f) || !std::isfinite(sleep.time)) {
-        log::Error("Sleep settings refused: the time before sleep ({} s) must be positive and finite", sleep.time);
+        log::Error(
+            "Sleep settings refused: the time before sleep ({} s) must be positive and finite",
+            sleep.time);
         return;
     }
     w.sleep = Impl::Clamped(sleep);

@@ -22,8 +22,10 @@ namespace {
 float SmallestRadius(const ColliderGeometry& g) {
     switch (g.shape) {
         case ColliderGeometry::Shape::Sphere:
-        case ColliderGeometry::Shape::Capsule: return g.radius;
-        case ColliderGeometry::Shape::Box: return 0.5f * std::min({g.size.x, g.size.y, g.size.z});
+        case ColliderGeometry::Shape::Capsule:
+            return g.radius;
+        case ColliderGeometry::Shape::Box:
+            return 0.5f * std::min({g.size.x, g.size.y, g.size.z});
     }
     return 0.0f;
 }
@@ -46,7 +48,8 @@ void PhysicsWorld::Impl::SampleSweeps() {
             QueryFilter filter;
             filter.layerMask = layerMasks[static_cast<std::size_t>(own.layer)];
             filter.hitTriggers = true;
-            CastAll(from, (to - from) / length, SmallestRadius(own.geometry), length, filter, sweepHits);
+            CastAll(from, (to - from) / length, SmallestRadius(own.geometry), length, filter,
+                    sweepHits);
             for (const RaycastHit& hit : sweepHits) {
                 if (hit.distance <= 0.0f) continue;
                 const std::uint32_t other = hit.collider.index;

@@ -10,8 +10,8 @@
 namespace duel {
 
 struct RaycastHit {
-    float distance = 0.0f;  // along the cast direction, from the origin
-    glm::vec3 point{0.0f};  // on the collider's surface
+    float distance = 0.0f;   // along the cast direction, from the origin
+    glm::vec3 point{0.0f};   // on the collider's surface
     glm::vec3 normal{0.0f};  // unit surface normal at the point, facing the cast's origin
     ColliderHandle collider;
     BodyHandle body;  // null for a static collider

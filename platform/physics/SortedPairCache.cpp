@@ -6,7 +6,8 @@
 
 namespace duel::physics_internal {
 
-void SortedPairCache::processAllOverlappingPairs(btOverlapCallback* callback, btDispatcher* dispatcher,
+void SortedPairCache::processAllOverlappingPairs(btOverlapCallback* callback,
+                                                 btDispatcher* dispatcher,
                                                  const btDispatcherInfo& dispatchInfo) {
     if (!dispatchInfo.m_deterministicOverlappingPairs) {
         btHashedOverlappingPairCache::processAllOverlappingPairs(callback, dispatcher);
@@ -19,7 +20,8 @@ void SortedPairCache::processAllOverlappingPairs(btOverlapCallback* callback, bt
     byIndex_.resize(static_cast<std::size_t>(pairs.size()));
     for (int i = 0; i < pairs.size(); ++i) {
         const btBroadphasePair& p = pairs[i];
-        const Entry e{p.m_pProxy0 ? p.m_pProxy0->m_uniqueId : -1, p.m_pProxy1 ? p.m_pProxy1->m_uniqueId : -1, i};
+        const Entry e{p.m_pProxy0 ? p.m_pProxy0->m_uniqueId : -1,
+                      p.m_pProxy1 ? p.m_pProxy1->m_uniqueId : -1, i};
         Entry& last = byIndex_[static_cast<std::size_t>(i)];
         same = same && last.uid0 == e.uid0 && last.uid1 == e.uid1;
         last = e;

@@ -12,12 +12,12 @@
 namespace duel::physics_internal {
 
 class SortedPairCache : public btHashedOverlappingPairCache {
-public:
+  public:
     using btHashedOverlappingPairCache::processAllOverlappingPairs;
     void processAllOverlappingPairs(btOverlapCallback* callback, btDispatcher* dispatcher,
                                     const btDispatcherInfo& dispatchInfo) override;
 
-private:
+  private:
     struct Entry {
         int uid0, uid1;  // the pair's proxies' unique ids (-1: none)
         int index;       // in the pair array when the walk began

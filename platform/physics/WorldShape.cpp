@@ -178,9 +178,8 @@ glm::vec3 WorldShape::ClosestPoint(glm::vec3 p) const {
         case Shape::Sphere:
         case Shape::Capsule: {
             const glm::vec3 half = axes[axis] * halfSegment;
-            const glm::vec3 core = shape == Shape::Sphere
-                                       ? center
-                                       : ClosestOnSegment(p, center - half, center + half);
+            const glm::vec3 core =
+                shape == Shape::Sphere ? center : ClosestOnSegment(p, center - half, center + half);
             const glm::vec3 v = p - core;
             const float len2 = glm::dot(v, v);
             if (len2 <= radius * radius) return p;

@@ -17,10 +17,10 @@ namespace duel::physics_internal {
 struct WorldShape {
     ColliderGeometry::Shape shape = ColliderGeometry::Shape::Sphere;
     glm::vec3 center{0.0f};
-    glm::mat3 axes{1.0f};  // columns: the collider's local axes in world space
-    float radius = 0.0f;       // sphere and capsule
-    float halfSegment = 0.0f;  // capsule: half the distance between the cap centres
-    int axis = 1;              // capsule: which column of `axes` the segment runs along
+    glm::mat3 axes{1.0f};         // columns: the collider's local axes in world space
+    float radius = 0.0f;          // sphere and capsule
+    float halfSegment = 0.0f;     // capsule: half the distance between the cap centres
+    int axis = 1;                 // capsule: which column of `axes` the segment runs along
     glm::vec3 halfExtents{0.0f};  // box
 
     // `geometry` is assumed validated. The frame is the collider's own frame in world

@@ -11,7 +11,7 @@
 namespace duel {
 
 class IPoolable {
-public:
+  public:
     virtual ~IPoolable() = default;
     virtual void OnSpawn() {}
     virtual void OnDespawn() {}

@@ -67,7 +67,8 @@ void ObjectPool::Despawn(GameObject* object) {
     if (!object) return;
     auto it = members_.find(object->id().key());
     if (it == members_.end()) {
-        log::Warning("ObjectPool: despawn of '{}', which the pool did not spawn: ignored", object->name());
+        log::Warning("ObjectPool: despawn of '{}', which the pool did not spawn: ignored",
+                     object->name());
         return;
     }
     if (!it->second.out) return;
@@ -117,12 +118,17 @@ int ObjectPool::InactiveCount(TemplateRef t) const {
 void ObjectPool::Prune() {
     // Destroyed members leave stale entries behind; drop them now and then.
     for (auto it = members_.begin(); it != members_.end();) {
-        const ObjectId id{static_cast<std::uint32_t>(it->first & 0xFFFFFFFFu), static_cast<std::uint32_t>(it->first >> 32)};
-        if (object_table::Resolve(id)) ++it;
-        else it = members_.erase(it);
+        const ObjectId id{static_cast<std::uint32_t>(it->first & 0xFFFFFFFFu),
+                          static_cast<std::uint32_t>(it->first >> 32)};
+        if (object_table::Resolve(id))
+            ++it;
+        else
+            it = members_.erase(it);
     }
     for (auto& [t, list] : free_) {
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<GameObject>& r) { return !r; }), list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [](const Ref<GameObject>& r) { return !r; }),
+            list.end());
     }
     pruneAt_ = std::max<std::size_t>(64, members_.size() * 2);
 }

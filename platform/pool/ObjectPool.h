@@ -25,14 +25,14 @@
 #include <vector>
 
 #include "platform/assets/TemplateRef.h"
-#include "platform/core/Ref.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
 namespace duel {
 
 class ObjectPool : public WorldService {
-public:
+  public:
     explicit ObjectPool(World& world) : world_(world) {}
 
     // An active instance of `t` at the world `position` and `rotation`, under
@@ -43,7 +43,8 @@ public:
     void Despawn(GameObject* object);
     void Despawn(Component* component);
 
-    // Makes `count` more inactive instances of `t` ready for Spawn (their Awake runs at their first spawn).
+    // Makes `count` more inactive instances of `t` ready for Spawn (their Awake runs at their first
+    // spawn).
     void Prewarm(TemplateRef t, int count);
 
     // The pool spawned `object` and it is out (not despawned).
@@ -55,7 +56,7 @@ public:
     Signal<GameObject&> spawned;
     Signal<GameObject&> despawned;
 
-private:
+  private:
     struct Member {
         const ObjectTemplate* from;
         bool out;

@@ -2,23 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <utility>
 
 namespace duel::prefs_files {
 namespace {
 
-std::string Errno(int e) { return std::strerror(e); }
+std::string Errno(int e) {
+    return std::strerror(e);
+}
 
 // Closes a descriptor on every path out of a function.
 class Fd {
-public:
+  public:
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd() {
         if (fd_ >= 0) ::close(fd_);
@@ -28,7 +30,7 @@ public:
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
 
-private:
+  private:
     int fd_;
 };
 
@@ -120,15 +122,18 @@ std::string WriteFileAtomically(const std::filesystem::path& path, std::string_v
         return fmt::format("cannot rename '{}' over it: {}", temp.string(), Errno(e));
     }
     // Make the rename itself durable.
-    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dirFd.get() < 0 || ::fsync(dirFd.get()) != 0) {
-        return fmt::format("saved, but cannot sync the directory '{}': {}", dir.string(), Errno(errno));
+        return fmt::format("saved, but cannot sync the directory '{}': {}", dir.string(),
+                           Errno(errno));
     }
     return {};
 }
 
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string& error) {
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               std::string& error) {
     const std::string base = path.string() + ".corrupt-" + UtcStamp();
     for (int n = 1; n < 1000; ++n) {
         std::filesystem::path candidate = n == 1 ? base : fmt::format("{}-{}", base, n);

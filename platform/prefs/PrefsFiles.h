@@ -1,13 +1,13 @@
 #pragma once
 // File operations behind PrefsStore (internal to the prefs module; POSIX).
 
+#include <sys/types.h>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace duel::prefs_files {
 
@@ -33,6 +33,7 @@ std::string WriteFileAtomically(const std::filesystem::path& path, std::string_v
 // Renames `path` to a name beside it that no file has yet
 // ("<name>.corrupt-<UTC date and time>[-n]"), never replacing another file.
 // Returns the new path, or nothing with `error` set.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string& error);
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               std::string& error);
 
 }  // namespace duel::prefs_files

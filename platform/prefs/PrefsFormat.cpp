@@ -21,7 +21,8 @@ json FloatToJson(float f) {
 
 json EntryToJson(const PrefsValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) return {{"kind", "int"}, {"value", *i}};
-    if (const auto* f = std::get_if<float>(&value)) return {{"kind", "float"}, {"value", FloatToJson(*f)}};
+    if (const auto* f = std::get_if<float>(&value))
+        return {{"kind", "float"}, {"value", FloatToJson(*f)}};
     return {{"kind", "text"}, {"value", std::get<std::string>(value)}};
 }
 
@@ -34,7 +35,9 @@ bool IntFromJson(const json& v, std::int32_t& out) {
     }
     if (!v.is_number_integer()) return false;
     const auto i = v.get<std::int64_t>();
-    if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max()) return false;
+    if (i < std::numeric_limits<std::int32_t>::min() ||
+        i > std::numeric_limits<std::int32_t>::max())
+        return false;
     out = static_cast<std::int32_t>(i);
     return true;
 }
@@ -42,10 +45,14 @@ bool IntFromJson(const json& v, std::int32_t& out) {
 bool FloatFromJson(const json& v, float& out) {
     if (v.is_string()) {
         const auto& s = v.get_ref<const std::string&>();
-        if (s == "nan") out = std::numeric_limits<float>::quiet_NaN();
-        else if (s == "inf") out = std::numeric_limits<float>::infinity();
-        else if (s == "-inf") out = -std::numeric_limits<float>::infinity();
-        else return false;
+        if (s == "nan")
+            out = std::numeric_limits<float>::quiet_NaN();
+        else if (s == "inf")
+            out = std::numeric_limits<float>::infinity();
+        else if (s == "-inf")
+            out = -std::numeric_limits<float>::infinity();
+        else
+            return false;
         return true;
     }
     if (!v.is_number()) return false;
@@ -61,9 +68,12 @@ bool FloatFromJson(const json& v, float& out) {
 std::string PointerToken(const std::string& key) {
     std::string token;
     for (char c : key) {
-        if (c == '~') token += "~0";
-        else if (c == '/') token += "~1";
-        else token += c;
+        if (c == '~')
+            token += "~0";
+        else if (c == '/')
+            token += "~1";
+        else
+            token += c;
     }
     return token;
 }
@@ -140,8 +150,8 @@ bool Decode(std::string_view text, PrefsEntries& out, std::string& error) {
         return false;
     }
     if (doc["version"].get<std::int64_t>() != kVersion) {
-        error = "/version: unsupported format version " + doc["version"].dump() + " (this build reads " +
-                std::to_string(kVersion) + ")";
+        error = "/version: unsupported format version " + doc["version"].dump() +
+                " (this build reads " + std::to_string(kVersion) + ")";
         return false;
     }
     if (!doc.contains("entries") || !doc["entries"].is_object()) {

@@ -27,14 +27,17 @@ void PrefsStore::Load() {
     entries_.clear();
     std::string moveError;
     if (auto aside = prefs_files::MoveAside(path_, moveError)) {
-        log::Warning("prefs: '{}' is unusable ({}); moved it aside to '{}' and starting from defaults",
-                     path_.string(), fault, aside->string());
+        log::Warning(
+            "prefs: '{}' is unusable ({}); moved it aside to '{}' and starting from defaults",
+            path_.string(), fault, aside->string());
     } else {
         // Saving now would overwrite the only copy of the player's old progress.
         refuseToSave_ = true;
-        log::Error("prefs: '{}' is unusable ({}) and could not be moved aside ({}); starting from defaults "
-                   "and not saving over it",
-                   path_.string(), fault, moveError);
+        log::Error(
+            "prefs: '{}' is unusable ({}) and could not be moved aside ({}); starting from "
+            "defaults "
+            "and not saving over it",
+            path_.string(), fault, moveError);
     }
 }
 
@@ -49,9 +52,15 @@ void PrefsStore::Put(std::string_view key, PrefsValue value) {
     }
 }
 
-void PrefsStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
-void PrefsStore::SetFloat(std::string_view key, float value) { Put(key, value); }
-void PrefsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void PrefsStore::SetInt(std::string_view key, std::int32_t value) {
+    Put(key, value);
+}
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
 
 std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     auto it = entries_.find(key);
@@ -74,7 +83,9 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     return v ? *v : std::string(defaultValue);
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
 
 std::optional<PrefsStore::Kind> PrefsStore::KindOf(std::string_view key) const {
     auto it = entries_.find(key);
@@ -109,8 +120,9 @@ bool PrefsStore::Flush() {
     if (!dirty_) return true;
     const prefs_format::Encoded encoded = prefs_format::Encode(entries_);
     if (encoded.replacedInvalidUtf8) {
-        log::Warning("prefs: '{}': a key or text is not valid UTF-8; its bad bytes are saved as U+FFFD",
-                     path_.string());
+        log::Warning(
+            "prefs: '{}': a key or text is not valid UTF-8; its bad bytes are saved as U+FFFD",
+            path_.string());
     }
     std::string error = prefs_files::WriteFileAtomically(path_, encoded.text, write_);
     if (!error.empty()) {

@@ -37,7 +37,7 @@
 namespace duel {
 
 class PrefsStore {
-public:
+  public:
     enum class Kind { Int, Float, Text };
 
     // In memory: nothing is read or written.
@@ -83,7 +83,7 @@ public:
     // a save fail (or the process die) part-way. Null restores the real one.
     void SetWriteFunctionForTesting(prefs_files::WriteFunction write) { write_ = std::move(write); }
 
-private:
+  private:
     void Load();
     void Put(std::string_view key, PrefsValue value);
 

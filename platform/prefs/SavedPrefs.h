@@ -10,7 +10,7 @@ namespace duel {
 class PrefsStore;
 
 class SavedPrefs : public WorldService {
-public:
+  public:
     explicit SavedPrefs(World& /*world*/) {}
     PrefsStore* store = nullptr;  // owned by the program; outlives the World
 };

@@ -1,7 +1,7 @@
 #include "platform/puppet/AimSolver.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
@@ -16,12 +16,14 @@ namespace duel {
 bool AimSolver::SetChain(std::span<Transform* const> bones, Transform* root) {
     for (std::size_t i = 0; i < bones.size(); ++i) {
         Transform* bone = bones[i];
-        const bool placed = bone && (i == 0 || (bone != bones[i - 1] && bone->IsChildOf(*bones[i - 1]))) &&
+        const bool placed = bone &&
+                            (i == 0 || (bone != bones[i - 1] && bone->IsChildOf(*bones[i - 1]))) &&
                             (!root || bone->IsChildOf(*root));
         if (!placed) {
-            log::Warning("AimSolver on '{}': bone {} of the chain is missing or not below the one before it "
-                         "(and the root); the chain is unchanged",
-                         gameObject().name(), i);
+            log::Warning(
+                "AimSolver on '{}': bone {} of the chain is missing or not below the one before it "
+                "(and the root); the chain is unchanged",
+                gameObject().name(), i);
             return false;
         }
     }
@@ -46,7 +48,9 @@ void AimSolver::SetBoneWeight(int index, float weight) {
     bones_[static_cast<std::size_t>(index)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
-void AimSolver::SetPositionWeight(float weight) { positionWeight = std::clamp(weight, 0.0f, 1.0f); }
+void AimSolver::SetPositionWeight(float weight) {
+    positionWeight = std::clamp(weight, 0.0f, 1.0f);
+}
 
 glm::vec3 AimSolver::TargetPoint() const {
     if (const Transform* t = target.Get()) return t->position();
@@ -94,11 +98,14 @@ void AimSolver::Solve() {
         Transform& bone = *bones_[i].transform;
         const glm::quat solved = bone.localRotation();
         bone.SetLocalRotation(animated_[i]);
-        service.SetBoneLocalRotation(bone, weight >= 1.0f ? solved : Slerp(animated_[i], solved, weight));
+        service.SetBoneLocalRotation(bone,
+                                     weight >= 1.0f ? solved : Slerp(animated_[i], solved, weight));
     }
 }
 
-void AimSolver::OnEnable() { world().Get<PuppetService>().Add(*this); }
+void AimSolver::OnEnable() {
+    world().Get<PuppetService>().Add(*this);
+}
 
 void AimSolver::OnDisable() {
     if (PuppetService* service = world().TryGet<PuppetService>()) service->Remove(*this);

@@ -31,15 +31,15 @@ class Transform;
 class TypeRegistry;
 
 class AimSolver : public Component {
-public:
+  public:
     // ---- Data ------------------------------------------------------------------------
     Ref<Transform> aimTransform;
-    Ref<Transform> target;            // where to aim; null: targetPosition
-    glm::vec3 targetPosition{0.0f};   // world space, used without a target
-    glm::vec3 axis{0.0f, 0.0f, 1.0f}; // the aim transform's local pointing axis
-    float positionWeight = 1.0f;      // 0..1
+    Ref<Transform> target;             // where to aim; null: targetPosition
+    glm::vec3 targetPosition{0.0f};    // world space, used without a target
+    glm::vec3 axis{0.0f, 0.0f, 1.0f};  // the aim transform's local pointing axis
+    float positionWeight = 1.0f;       // 0..1
     int iterations = 10;
-    float tolerance = 0.0f;           // degrees
+    float tolerance = 0.0f;  // degrees
 
     // The chain, root-most bone first. SetChain replaces it: each bone must be below the
     // one before it (and all below `root`, when given); otherwise the chain is refused
@@ -65,7 +65,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend void RegisterPuppetTypes(TypeRegistry& registry);
 
     glm::vec3 TargetPoint() const;

@@ -22,7 +22,7 @@
 namespace duel {
 
 class CharacterPuppet : public Component {
-public:
+  public:
     Ref<GameObject> meshRenderer;
     Ref<Puppet> puppetRig;
     Ref<duel::Animator> animator;
@@ -43,9 +43,13 @@ public:
     PuppetPropMuscle* HeadPropMuscle() const { return headPropMuscle.Get(); }
     void SetHeadPropMuscle(PuppetPropMuscle* m) { headPropMuscle = Ref<PuppetPropMuscle>(m); }
     PuppetPropMuscle* RightHandPropMuscle() const { return rightHandPropMuscle.Get(); }
-    void SetRightHandPropMuscle(PuppetPropMuscle* m) { rightHandPropMuscle = Ref<PuppetPropMuscle>(m); }
+    void SetRightHandPropMuscle(PuppetPropMuscle* m) {
+        rightHandPropMuscle = Ref<PuppetPropMuscle>(m);
+    }
     PuppetPropMuscle* LeftHandPropMuscle() const { return leftHandPropMuscle.Get(); }
-    void SetLeftHandPropMuscle(PuppetPropMuscle* m) { leftHandPropMuscle = Ref<PuppetPropMuscle>(m); }
+    void SetLeftHandPropMuscle(PuppetPropMuscle* m) {
+        leftHandPropMuscle = Ref<PuppetPropMuscle>(m);
+    }
 };
 
 }  // namespace duel

@@ -14,12 +14,18 @@ using Order = JointSettings::RotationOrder;
 
 std::array<int, 3> AxesOf(Order order) {
     switch (order) {
-        case Order::XYZ: return {0, 1, 2};
-        case Order::XZY: return {0, 2, 1};
-        case Order::YXZ: return {1, 0, 2};
-        case Order::YZX: return {1, 2, 0};
-        case Order::ZXY: return {2, 0, 1};
-        case Order::ZYX: return {2, 1, 0};
+        case Order::XYZ:
+            return {0, 1, 2};
+        case Order::XZY:
+            return {0, 2, 1};
+        case Order::YXZ:
+            return {1, 0, 2};
+        case Order::YZX:
+            return {1, 2, 0};
+        case Order::ZXY:
+            return {2, 0, 1};
+        case Order::ZYX:
+            return {2, 1, 0};
     }
     return {0, 1, 2};
 }

@@ -3,8 +3,8 @@
 
 #include "platform/puppet/Puppet.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/puppet/PuppetMuscle.h"
@@ -29,10 +29,16 @@ int DepthOf(const Transform* t) {
 
 }  // namespace
 
-PhysicsService& Puppet::physics() const { return world().Get<PhysicsService>(); }
-PuppetService& Puppet::service() const { return world().Get<PuppetService>(); }
+PhysicsService& Puppet::physics() const {
+    return world().Get<PhysicsService>();
+}
+PuppetService& Puppet::service() const {
+    return world().Get<PuppetService>();
+}
 
-void Puppet::Awake() { CollectMuscles(); }
+void Puppet::Awake() {
+    CollectMuscles();
+}
 
 void Puppet::CollectMuscles() {
     if (collected_) return;
@@ -49,9 +55,10 @@ void Puppet::CollectMuscles() {
     }
     // Parents before children (by the depth of their bones), so that poses can be
     // written down the skeleton; equal depths keep the hierarchy order.
-    std::stable_sort(usable.begin(), usable.end(), [](const PuppetMuscle* a, const PuppetMuscle* b) {
-        return DepthOf(a->target.Get()) < DepthOf(b->target.Get());
-    });
+    std::stable_sort(usable.begin(), usable.end(),
+                     [](const PuppetMuscle* a, const PuppetMuscle* b) {
+                         return DepthOf(a->target.Get()) < DepthOf(b->target.Get());
+                     });
     muscles_ = usable;
     tracks_.assign(muscles_.size(), Track{});
     for (std::size_t i = 0; i < muscles_.size(); ++i) {
@@ -61,9 +68,10 @@ void Puppet::CollectMuscles() {
         if (PuppetMuscle* parent = m.parent.Get()) {
             track.parent = IndexOf(parent);
             if (track.parent < 0 || static_cast<std::size_t>(track.parent) >= i) {
-                log::Warning("Puppet '{}': the parent of muscle '{}' is not one of its muscles above it; "
-                             "it is held to the world",
-                             gameObject().name(), m.gameObject().name());
+                log::Warning(
+                    "Puppet '{}': the parent of muscle '{}' is not one of its muscles above it; "
+                    "it is held to the world",
+                    gameObject().name(), m.gameObject().name());
                 track.parent = -1;
             }
         }
@@ -92,7 +100,9 @@ void Puppet::CollectMuscles() {
     // Each muscle carries its own mass and that of the muscles below it.
     for (std::size_t i = muscles_.size(); i-- > 0;) {
         tracks_[i].carriedMass += muscles_[i]->rigidbody()->mass();
-        if (tracks_[i].parent >= 0) tracks_[static_cast<std::size_t>(tracks_[i].parent)].carriedMass += tracks_[i].carriedMass;
+        if (tracks_[i].parent >= 0)
+            tracks_[static_cast<std::size_t>(tracks_[i].parent)].carriedMass +=
+                tracks_[i].carriedMass;
     }
 }
 
@@ -109,7 +119,9 @@ void Puppet::OnDisable() {
     if (PuppetService* s = world().TryGet<PuppetService>()) s->Remove(*this);
 }
 
-void Puppet::OnDestroy() { StopBodies(); }
+void Puppet::OnDestroy() {
+    StopBodies();
+}
 
 void Puppet::SetMode(PuppetMode mode) {
     if (mode == mode_) return;
@@ -172,7 +184,8 @@ void Puppet::Teleport(const glm::vec3& position, const glm::quat& rotation) {
     };
     for (PuppetMuscle* m : muscles_) place(*m->rigidbody());
     for (PuppetPropMuscle* mount : propMuscles()) {
-        if (PuppetProp* prop = mount->currentProp(); prop && prop->rigidbody()) place(*prop->rigidbody());
+        if (PuppetProp* prop = mount->currentProp(); prop && prop->rigidbody())
+            place(*prop->rigidbody());
     }
 }
 
@@ -192,7 +205,9 @@ PuppetMuscle* Puppet::GetMuscle(JointHandle joint) const {
     return nullptr;
 }
 
-bool Puppet::Owns(const PuppetMuscle* muscle) const { return IndexOf(muscle) >= 0; }
+bool Puppet::Owns(const PuppetMuscle* muscle) const {
+    return IndexOf(muscle) >= 0;
+}
 
 int Puppet::IndexOf(const PuppetMuscle* muscle) const {
     auto it = std::find(muscles_.begin(), muscles_.end(), muscle);

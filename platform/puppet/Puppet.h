@@ -66,19 +66,19 @@ class Transform;
 class TypeRegistry;
 
 class Puppet : public Component {
-public:
+  public:
     // ---- Data (tuned in the body template) ---------------------------------------
     // The animated character's root: Teleport moves it. Null: this object.
     Ref<Transform> targetRoot;
-    float blendTime = 0.1f;        // seconds of the mode and state blends (0: at once)
-    float pinWeight = 1.0f;        // multiplies every muscle's pin weight
-    float muscleWeight = 1.0f;     // multiplies every muscle's muscle weight
-    float muscleSpring = 40.0f;    // N*m of motor torque per kg carried, at weight 1
-    float muscleSpeed = 15.0f;     // radians per second the motors turn at most
-    float muscleDamping = 0.5f;    // N*m*s per radian per kg carried, at damper 1
-    float pinPow = 4.0f;           // pin weights are raised to this power
+    float blendTime = 0.1f;           // seconds of the mode and state blends (0: at once)
+    float pinWeight = 1.0f;           // multiplies every muscle's pin weight
+    float muscleWeight = 1.0f;        // multiplies every muscle's muscle weight
+    float muscleSpring = 40.0f;       // N*m of motor torque per kg carried, at weight 1
+    float muscleSpeed = 15.0f;        // radians per second the motors turn at most
+    float muscleDamping = 0.5f;       // N*m*s per radian per kg carried, at damper 1
+    float pinPow = 4.0f;              // pin weights are raised to this power
     float pinDistanceFalloff = 5.0f;  // the pin weakens by 1 / (1 + falloff * distance^2)
-    float targetJumpSpeed = 20.0f;    // a target faster than this (units/s) has jumped: not followed
+    float targetJumpSpeed = 20.0f;  // a target faster than this (units/s) has jumped: not followed
     float deadPinWeight = 0.0f;
     float deadMuscleWeight = 0.01f;
     float deadMuscleDamper = 0.3f;
@@ -119,18 +119,18 @@ public:
     void OnDestroy() override;
     void FixedUpdate() override;
 
-private:
+  private:
     friend class PuppetService;
     friend class PuppetPropMuscle;
     friend void RegisterPuppetTypes(TypeRegistry& registry);
 
     struct Track {
-        int parent = -1;                 // index in muscles_, -1 for the root
-        glm::vec3 restPosition{0.0f};    // pivot in the parent muscle's frame
+        int parent = -1;                                 // index in muscles_, -1 for the root
+        glm::vec3 restPosition{0.0f};                    // pivot in the parent muscle's frame
         glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};  // relative to the parent muscle
-        float carriedMass = 0.0f;        // the muscle's and its descendants' masses
-        glm::vec3 localCenterOfMass{0.0f};  // in the body's frame
-        glm::vec3 targetPosition{0.0f};  // as read in the last Puppets phase
+        float carriedMass = 0.0f;                        // the muscle's and its descendants' masses
+        glm::vec3 localCenterOfMass{0.0f};               // in the body's frame
+        glm::vec3 targetPosition{0.0f};                  // as read in the last Puppets phase
         glm::quat targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 targetCenterOfMass{0.0f};
         glm::vec3 targetVelocity{0.0f};  // of the target's centre of mass
@@ -139,12 +139,12 @@ private:
     };
     // A held prop's pin target, per mount (parallel to mounts_).
     struct PropTrack {
-        int muscle = -1;                  // index in muscles_ of the holding muscle
-        Ref<Rigidbody> body;              // the prop body read last; null: nothing held
+        int muscle = -1;      // index in muscles_ of the holding muscle
+        Ref<Rigidbody> body;  // the prop body read last; null: nothing held
         glm::vec3 targetCenterOfMass{0.0f};
         glm::vec3 targetVelocity{0.0f};
         glm::quat targetRotation{1.0f, 0.0f, 0.0f, 0.0f};  // of the prop's body
-        glm::vec3 targetAngularVelocity{0.0f};              // radians per second, world axes
+        glm::vec3 targetAngularVelocity{0.0f};             // radians per second, world axes
     };
 
     void CollectMuscles();
@@ -179,11 +179,11 @@ private:
     std::vector<Track> tracks_;
     std::vector<PropTrack> propTracks_;
     bool collected_ = false;
-    bool running_ = false;     // switched on (between OnEnable and OnDisable)
-    bool needsStart_ = true;   // bodies to be (re)started at the next chance
+    bool running_ = false;    // switched on (between OnEnable and OnDisable)
+    bool needsStart_ = true;  // bodies to be (re)started at the next chance
     bool targetsRead_ = false;
-    float stateWeight_ = 1.0f;     // 1 alive .. 0 dead
-    float mappingWeight_ = 1.0f;   // 1: the bodies are seen, 0: the animation
+    float stateWeight_ = 1.0f;    // 1 alive .. 0 dead
+    float mappingWeight_ = 1.0f;  // 1: the bodies are seen, 0: the animation
 };
 
 }  // namespace duel

@@ -21,12 +21,14 @@ namespace duel {
 
 namespace {
 
-float Mix(float dead, float alive, float weight) { return dead + (alive - dead) * weight; }
+float Mix(float dead, float alive, float weight) {
+    return dead + (alive - dead) * weight;
+}
 
 // A change of velocity towards reaching the target's centre of mass within this step,
 // moving with it; a weak pin only nudges.
-void Pin(Rigidbody& body, const glm::vec3& targetCenterOfMass, const glm::vec3& targetVelocity, float pin,
-         float pinPow, float falloff, float dt) {
+void Pin(Rigidbody& body, const glm::vec3& targetCenterOfMass, const glm::vec3& targetVelocity,
+         float pin, float pinPow, float falloff, float dt) {
     if (pin <= 0.0f) return;
     const float w = std::pow(std::min(pin, 1.0f), pinPow);
     const glm::vec3 offset = targetCenterOfMass - body.worldCenterOfMass();
@@ -101,7 +103,8 @@ void Puppet::MeasureCentersOfMass() {
     for (std::size_t i = 0; i < muscles_.size(); ++i) {
         const Rigidbody& body = *muscles_[i]->rigidbody();
         Track& t = tracks_[i];
-        t.localCenterOfMass = glm::inverse(body.rotation()) * (body.worldCenterOfMass() - body.position());
+        t.localCenterOfMass =
+            glm::inverse(body.rotation()) * (body.worldCenterOfMass() - body.position());
         t.targetCenterOfMass = t.targetPosition + t.targetRotation * t.localCenterOfMass;
     }
 }
@@ -123,8 +126,8 @@ void Puppet::CreateJoint(int index) {
         js.linearUpperLimit = glm::vec3(-1.0f);
     }
     js.rotationOrder = m.rotationOrder;
-    BodyTurnLimits(glm::radians(m.angularLowerLimit), glm::radians(m.angularUpperLimit), js.angularLowerLimit,
-                   js.angularUpperLimit);
+    BodyTurnLimits(glm::radians(m.angularLowerLimit), glm::radians(m.angularUpperLimit),
+                   js.angularLowerLimit, js.angularUpperLimit);
     for (int a = 0; a < 3; ++a) {
         JointDrive& d = js.drives[static_cast<std::size_t>(3 + a)];
         d.motor = d.servo = true;
@@ -140,14 +143,20 @@ void Puppet::FixedUpdate() {
     const float goal = state_ == PuppetState::Alive ? 1.0f : 0.0f;
     if (blendTime > 0.0f) {
         const float step = dt / blendTime;
-        stateWeight_ = stateWeight_ < goal ? std::min(goal, stateWeight_ + step) : std::max(goal, stateWeight_ - step);
+        stateWeight_ = stateWeight_ < goal ? std::min(goal, stateWeight_ + step)
+                                           : std::max(goal, stateWeight_ - step);
     } else {
         stateWeight_ = goal;
     }
     switch (mode_) {
-        case PuppetMode::Active: Drive(dt); break;
-        case PuppetMode::Kinematic: MoveKinematic(); break;
-        case PuppetMode::Disabled: break;  // kept on the targets in the Puppets phase
+        case PuppetMode::Active:
+            Drive(dt);
+            break;
+        case PuppetMode::Kinematic:
+            MoveKinematic();
+            break;
+        case PuppetMode::Disabled:
+            break;  // kept on the targets in the Puppets phase
     }
 }
 
@@ -164,8 +173,10 @@ void Puppet::Drive(float dt) {
 
         if (m.joint_) {
             const glm::quat parentRotation =
-                t.parent >= 0 ? tracks_[static_cast<std::size_t>(t.parent)].targetRotation : glm::quat(1, 0, 0, 0);
-            const glm::quat rel = glm::inverse(t.restRotation) * glm::inverse(parentRotation) * t.targetRotation;
+                t.parent >= 0 ? tracks_[static_cast<std::size_t>(t.parent)].targetRotation
+                              : glm::quat(1, 0, 0, 0);
+            const glm::quat rel =
+                glm::inverse(t.restRotation) * glm::inverse(parentRotation) * t.targetRotation;
             const glm::vec3 angles = JointAnglesOf(glm::normalize(rel), m.rotationOrder);
             for (int a = 0; a < 3; ++a) {
                 JointDrive d = pw.GetJointDrive(m.joint_, 3 + a);
@@ -195,7 +206,8 @@ void Puppet::Drive(float dt) {
         float w = std::pow(std::min(pin, 1.0f), pinPow);
         if (pinDistanceFalloff > 0.0f) w /= 1.0f + pinDistanceFalloff * glm::dot(offset, offset);
         const glm::vec3 turn = RotationVector(t.targetRotation * glm::inverse(body->rotation()));
-        body->AddTorque((t.targetAngularVelocity - body->angularVelocity() + turn / dt) * w, ForceMode::VelocityChange);
+        body->AddTorque((t.targetAngularVelocity - body->angularVelocity() + turn / dt) * w,
+                        ForceMode::VelocityChange);
     }
 }
 
@@ -211,7 +223,8 @@ void Puppet::MoveKinematic() {
 void Puppet::KeepOnTargets() {
     for (std::size_t i = 0; i < muscles_.size(); ++i) {
         Rigidbody& body = *muscles_[i]->rigidbody();
-        body.transform().SetPositionAndRotation(tracks_[i].targetPosition, tracks_[i].targetRotation);
+        body.transform().SetPositionAndRotation(tracks_[i].targetPosition,
+                                                tracks_[i].targetRotation);
         body.SetPosition(tracks_[i].targetPosition);
         body.SetRotation(tracks_[i].targetRotation);
     }

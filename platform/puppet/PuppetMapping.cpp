@@ -35,7 +35,8 @@ void Puppet::ReadTargets(float dt, bool resetVelocity) {
         t.targetPosition = bone.position();
         t.targetRotation = bone.rotation();
         const glm::vec3 com = t.targetPosition + t.targetRotation * t.localCenterOfMass;
-        t.targetVelocity = resetVelocity || dt <= 0.0f ? glm::vec3(0.0f) : (com - t.targetCenterOfMass) / dt;
+        t.targetVelocity =
+            resetVelocity || dt <= 0.0f ? glm::vec3(0.0f) : (com - t.targetCenterOfMass) / dt;
         // A target moved by code in one go (a spawn, a snap) is not followed at that speed.
         if (glm::length(t.targetVelocity) > targetJumpSpeed) t.targetVelocity = glm::vec3(0.0f);
         t.targetCenterOfMass = com;
@@ -60,15 +61,19 @@ void Puppet::ReadPropTargets(float dt, bool resetVelocity) {
         // The mount's place on the holding muscle, and the prop's centre of mass on its
         // body: both fixed while it is held, so the target bone carries them.
         const glm::quat holderInv = glm::inverse(holder.transform().rotation());
-        const glm::vec3 mountPosition = holderInv * (mount->transform().position() - holder.transform().position());
+        const glm::vec3 mountPosition =
+            holderInv * (mount->transform().position() - holder.transform().position());
         const glm::quat mountRotation = holderInv * mount->transform().rotation();
-        const glm::vec3 localCom = glm::inverse(body->rotation()) * (body->worldCenterOfMass() - body->position());
+        const glm::vec3 localCom =
+            glm::inverse(body->rotation()) * (body->worldCenterOfMass() - body->position());
         const glm::vec3 com =
             bone.targetPosition + bone.targetRotation * (mountPosition + mountRotation * localCom);
         const glm::quat rotation = glm::normalize(bone.targetRotation * mountRotation);
         const bool still = resetVelocity || t.body.Get() != body || dt <= 0.0f;
         t.targetVelocity = still ? glm::vec3(0.0f) : (com - t.targetCenterOfMass) / dt;
-        t.targetAngularVelocity = still ? glm::vec3(0.0f) : RotationVector(rotation * glm::inverse(t.targetRotation)) / dt;
+        t.targetAngularVelocity =
+            still ? glm::vec3(0.0f)
+                  : RotationVector(rotation * glm::inverse(t.targetRotation)) / dt;
         if (glm::length(t.targetVelocity) > targetJumpSpeed) {
             t.targetVelocity = glm::vec3(0.0f);
             t.targetAngularVelocity = glm::vec3(0.0f);

@@ -7,8 +7,12 @@
 
 namespace duel {
 
-Rigidbody* PuppetMuscle::rigidbody() const { return gameObject().GetComponent<Rigidbody>(); }
+Rigidbody* PuppetMuscle::rigidbody() const {
+    return gameObject().GetComponent<Rigidbody>();
+}
 
-Collider* PuppetMuscle::collider() const { return gameObject().GetComponent<Collider>(); }
+Collider* PuppetMuscle::collider() const {
+    return gameObject().GetComponent<Collider>();
+}
 
 }  // namespace duel

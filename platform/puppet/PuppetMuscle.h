@@ -38,10 +38,10 @@ class Transform;
 class TypeRegistry;
 
 class PuppetMuscle : public Component {
-public:
+  public:
     // ---- Data ------------------------------------------------------------------------
-    Ref<Transform> target;        // the animated bone this muscle follows
-    Ref<PuppetMuscle> parent;     // null: the root muscle
+    Ref<Transform> target;     // the animated bone this muscle follows
+    Ref<PuppetMuscle> parent;  // null: the root muscle
     MuscleGroup group = MuscleGroup::Hips;
     float pinWeight = 1.0f;
     float muscleWeight = 1.0f;
@@ -60,7 +60,7 @@ public:
     // The Puppet driving this muscle (null before it started).
     Puppet* puppet() const { return puppet_.Get(); }
 
-private:
+  private:
     friend class Puppet;
     Ref<Puppet> puppet_;
     JointHandle joint_;

@@ -6,7 +6,9 @@
 
 namespace duel {
 
-Rigidbody* PuppetProp::rigidbody() const { return gameObject().GetComponent<Rigidbody>(); }
+Rigidbody* PuppetProp::rigidbody() const {
+    return gameObject().GetComponent<Rigidbody>();
+}
 
 void PuppetProp::OnDestroy() {
     if (PuppetPropMuscle* holder = holder_.Get()) holder->Forget();

@@ -22,7 +22,7 @@ class Rigidbody;
 class Transform;
 
 class PuppetProp : public Component {
-public:
+  public:
     Ref<Transform> meshRoot;  // the visible part; null: nothing to carry
 
     Transform* MeshRoot() const { return meshRoot.Get(); }
@@ -34,7 +34,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     friend class PuppetPropMuscle;
     Ref<PuppetPropMuscle> holder_;
 };

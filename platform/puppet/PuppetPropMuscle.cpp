@@ -1,7 +1,7 @@
 #include "platform/puppet/PuppetPropMuscle.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -72,7 +72,8 @@ void PuppetPropMuscle::SetProp(PuppetProp* prop) {
     // when the puppet starts.
     PuppetMuscle* m = muscle();
     Puppet* puppet = m ? m->puppet() : nullptr;
-    Attach(world().Get<PhysicsService>(), !puppet || !puppet->isRunning() || puppet->mode() != PuppetMode::Active);
+    Attach(world().Get<PhysicsService>(),
+           !puppet || !puppet->isRunning() || puppet->mode() != PuppetMode::Active);
 }
 
 void PuppetPropMuscle::Attach(PhysicsService& physics, bool kinematic) {
@@ -145,13 +146,15 @@ void PuppetPropMuscle::ClearProp() {
     Detach(world().TryGet<PhysicsService>());
     if (Transform* mesh = prop->meshRoot.Get(); mesh && !mesh->IsChildOf(prop->transform())) {
         Transform* home = meshHome_.Get();
-        mesh->SetParent(home && home->IsChildOf(prop->transform()) ? home : &prop->transform(), true);
+        mesh->SetParent(home && home->IsChildOf(prop->transform()) ? home : &prop->transform(),
+                        true);
     }
     const int layer = world().layers().NameToLayer(kLooseLayer);
     if (layer >= 0) {
         SetLayerInTree(prop->gameObject(), layer);
     } else {
-        log::Warning("There is no layer \"{}\" for the released prop '{}'", kLooseLayer, prop->gameObject().name());
+        log::Warning("There is no layer \"{}\" for the released prop '{}'", kLooseLayer,
+                     prop->gameObject().name());
     }
     if (Rigidbody* body = prop->rigidbody()) body->SetKinematic(false);
     prop->holder_.Reset();

@@ -26,7 +26,7 @@ class Transform;
 class TypeRegistry;
 
 class PuppetPropMuscle : public Component {
-public:
+  public:
     // ---- Data ------------------------------------------------------------------------
     // The share of its muscle's pin weight with which the Puppet pins a prop held here
     // (0..1; 0: the prop is carried by its joint alone). A weapon wants the pin: its
@@ -50,7 +50,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     friend class Puppet;
     friend class PuppetProp;
     friend void RegisterPuppetTypes(TypeRegistry& registry);

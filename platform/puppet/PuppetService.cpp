@@ -62,7 +62,8 @@ PuppetService::Saved& PuppetService::Save(Transform& bone) {
     return saved_.back();
 }
 
-void PuppetService::SetBonePose(Transform& bone, const glm::vec3& position, const glm::quat& rotation) {
+void PuppetService::SetBonePose(Transform& bone, const glm::vec3& position,
+                                const glm::quat& rotation) {
     Saved& s = Save(bone);
     bone.SetPositionAndRotation(position, rotation);
     s.writtenPosition = bone.localPosition();
@@ -105,11 +106,15 @@ void PuppetService::Add(AimSolver& solver) {
     Erase(solvers_, solver);
     solvers_.emplace_back(&solver);
 }
-void PuppetService::Remove(AimSolver& solver) { Erase(solvers_, solver); }
+void PuppetService::Remove(AimSolver& solver) {
+    Erase(solvers_, solver);
+}
 void PuppetService::Add(Puppet& puppet) {
     Erase(puppets_, puppet);
     puppets_.emplace_back(&puppet);
 }
-void PuppetService::Remove(Puppet& puppet) { Erase(puppets_, puppet); }
+void PuppetService::Remove(Puppet& puppet) {
+    Erase(puppets_, puppet);
+}
 
 }  // namespace duel

@@ -12,8 +12,8 @@
 //
 // Made on first use by the components (world.Get<PuppetService>()).
 
-#include "platform/core/Ref.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -28,7 +28,7 @@ class Puppet;
 class Transform;
 
 class PuppetService : public WorldService {
-public:
+  public:
     explicit PuppetService(World& world);
     ~PuppetService() override;
 
@@ -47,7 +47,7 @@ public:
     // The Puppets phase as the frame loop runs it (tests and tools may call it).
     void RunPuppetsPhase();
 
-private:
+  private:
     friend class AimSolver;
     friend class Puppet;
 

@@ -24,7 +24,8 @@ void RegisterPuppetTypes(TypeRegistry& registry) {
     registry.Enum<PuppetMode>("PuppetMode", {{"Active", PuppetMode::Active},
                                              {"Kinematic", PuppetMode::Kinematic},
                                              {"Disabled", PuppetMode::Disabled}});
-    registry.Enum<PuppetState>("PuppetState", {{"Alive", PuppetState::Alive}, {"Dead", PuppetState::Dead}});
+    registry.Enum<PuppetState>("PuppetState",
+                               {{"Alive", PuppetState::Alive}, {"Dead", PuppetState::Dead}});
     using Order = JointSettings::RotationOrder;
     registry.Enum<Order>("JointRotationOrder", {{"XYZ", Order::XYZ},
                                                 {"XZY", Order::XZY},
@@ -32,7 +33,9 @@ void RegisterPuppetTypes(TypeRegistry& registry) {
                                                 {"YZX", Order::YZX},
                                                 {"ZXY", Order::ZXY},
                                                 {"ZYX", Order::ZYX}});
-    registry.Record<AimBone>("AimBone").Field("transform", &AimBone::transform).Field("weight", &AimBone::weight);
+    registry.Record<AimBone>("AimBone")
+        .Field("transform", &AimBone::transform)
+        .Field("weight", &AimBone::weight);
 
     registry.Component<Puppet>("Puppet")
         .Field("targetRoot", &Puppet::targetRoot)

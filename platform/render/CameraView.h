@@ -19,8 +19,8 @@ struct CameraView {
     // front end keeps the Screen at the size it draws to).
     static CameraView FromCamera(const Camera& camera);
     // A camera at `eye` looking at `target` with +y up; field of view vertical, degrees.
-    static CameraView LookAt(const glm::vec3& eye, const glm::vec3& target, float fieldOfView, float aspect,
-                             float nearPlane = 0.3f, float farPlane = 1000.0f);
+    static CameraView LookAt(const glm::vec3& eye, const glm::vec3& target, float fieldOfView,
+                             float aspect, float nearPlane = 0.3f, float farPlane = 1000.0f);
 
     glm::mat4 viewProjection() const { return projection * view; }
     // The camera's axes in world space, from the view matrix.

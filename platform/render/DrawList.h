@@ -65,16 +65,19 @@ struct QuadDraw {
 enum class CapsuleAxis { X = 0, Y = 1, Z = 2 };
 
 class DrawList {
-public:
+  public:
     std::vector<MeshDraw> meshes;
     std::vector<LineDraw> lines;
     std::vector<BillboardDraw> billboards;
     std::vector<QuadDraw> quads;
 
     void Clear();
-    bool empty() const { return meshes.empty() && lines.empty() && billboards.empty() && quads.empty(); }
+    bool empty() const {
+        return meshes.empty() && lines.empty() && billboards.empty() && quads.empty();
+    }
 
-    void AddMesh(PrimitiveShape shape, const glm::mat4& matrix, const glm::vec3& size, const DrawMaterial& material);
+    void AddMesh(PrimitiveShape shape, const glm::mat4& matrix, const glm::vec3& size,
+                 const DrawMaterial& material);
     void AddBox(const glm::vec3& center, const glm::vec3& size, const DrawMaterial& material);
     void AddSphere(const glm::vec3& center, float diameter, const DrawMaterial& material);
     // A capsule of `radius` whose total `height` (caps included) lies along `axis`
@@ -82,7 +85,8 @@ public:
     void AddCapsule(const glm::mat4& matrix, float radius, float height, CapsuleAxis axis,
                     const DrawMaterial& material);
     // A capsule whose caps' centres are `a` and `b`.
-    void AddCapsuleBetween(const glm::vec3& a, const glm::vec3& b, float radius, const DrawMaterial& material);
+    void AddCapsuleBetween(const glm::vec3& a, const glm::vec3& b, float radius,
+                           const DrawMaterial& material);
     void AddLine(const LineDraw& line) { lines.push_back(line); }
     void AddBillboard(const BillboardDraw& billboard) { billboards.push_back(billboard); }
     void AddQuad(const QuadDraw& quad) { quads.push_back(quad); }

@@ -15,17 +15,21 @@ struct DrawMaterial {
     // and additive kinds (its alpha is their opacity).
     Color color = Color::White();
     Color shadowColor{0.2f, 0.2f, 0.2f, 1.0f};  // Toon: the colour of the shaded side
-    float rampSmooth = 0.1f;                     // Toon: 0 a hard edge, 1 a full gradient
+    float rampSmooth = 0.1f;                    // Toon: 0 a hard edge, 1 a full gradient
 
     static DrawMaterial Toon(const Color& color, const Color& shadow, float rampSmooth = 0.1f) {
         return {ShaderKind::Toon, color, shadow, rampSmooth};
     }
-    static DrawMaterial Unlit(const Color& color) { return {ShaderKind::Unlit, color, color, 0.0f}; }
+    static DrawMaterial Unlit(const Color& color) {
+        return {ShaderKind::Unlit, color, color, 0.0f};
+    }
     // A data model material's drawing parameters (the draw colour, shade and ramp).
     static DrawMaterial From(const Material& material);
 
     // Drawn after the opaque items, blended.
-    bool blended() const { return shader == ShaderKind::TransparentUnlit || shader == ShaderKind::Additive; }
+    bool blended() const {
+        return shader == ShaderKind::TransparentUnlit || shader == ShaderKind::Additive;
+    }
 };
 
 }  // namespace duel

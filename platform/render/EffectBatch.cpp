@@ -8,7 +8,9 @@
 namespace duel {
 namespace {
 
-glm::vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 ToVec4(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 // The strip's half-width direction at `p`: across the segment and facing the eye.
 glm::vec3 Across(const glm::vec3& along, const glm::vec3& p, const CameraView& camera) {
@@ -63,7 +65,8 @@ void EffectBatch::Build(const DrawList& list, const CameraView& camera) {
         const glm::vec4 c = ToVec4(quad.color);
         const float round = quad.round ? 1.0f : 0.0f;
         auto at = [&](float u, float v) {
-            return glm::vec3(quad.matrix * glm::vec4(u * quad.size.x * 0.5f, v * quad.size.y * 0.5f, 0.0f, 1.0f));
+            return glm::vec3(quad.matrix *
+                             glm::vec4(u * quad.size.x * 0.5f, v * quad.size.y * 0.5f, 0.0f, 1.0f));
         };
         Quad q;
         q.corners[0] = {at(-1.0f, -1.0f), c, {-1.0f, -1.0f}, round};
@@ -79,7 +82,8 @@ void EffectBatch::Build(const DrawList& list, const CameraView& camera) {
     std::iota(order_.begin(), order_.end(), 0);
     // Stable, so quads at one depth keep the list's order (a line over its glow).
     std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-        return quads_[static_cast<std::size_t>(a)].depth > quads_[static_cast<std::size_t>(b)].depth;
+        return quads_[static_cast<std::size_t>(a)].depth >
+               quads_[static_cast<std::size_t>(b)].depth;
     });
     blended_.clear();
     additive_.clear();
@@ -90,7 +94,8 @@ void EffectBatch::Build(const DrawList& list, const CameraView& camera) {
 }
 
 void EffectBatch::Emit(const Quad& q, std::vector<EffectVertex>& out) const {
-    out.insert(out.end(), {q.corners[0], q.corners[1], q.corners[2], q.corners[0], q.corners[2], q.corners[3]});
+    out.insert(out.end(), {q.corners[0], q.corners[1], q.corners[2], q.corners[0], q.corners[2],
+                           q.corners[3]});
 }
 
 }  // namespace duel

@@ -21,12 +21,12 @@ namespace duel {
 struct EffectVertex {
     glm::vec3 position{0.0f};
     glm::vec4 color{1.0f};
-    glm::vec2 uv{0.0f};   // -1..1 across the quad on each axis
-    float round = 0.0f;   // 1: fade out to a disc of radius 1 in uv
+    glm::vec2 uv{0.0f};  // -1..1 across the quad on each axis
+    float round = 0.0f;  // 1: fade out to a disc of radius 1 in uv
 };
 
 class EffectBatch {
-public:
+  public:
     void Build(const DrawList& list, const CameraView& camera);
 
     // Six vertices (two triangles) per quad.
@@ -34,7 +34,7 @@ public:
     const std::vector<EffectVertex>& additive() const { return additive_; }
     int quadCount() const { return static_cast<int>((blended_.size() + additive_.size()) / 6); }
 
-private:
+  private:
     struct Quad {
         EffectVertex corners[4];  // in order around the quad
         float depth = 0.0f;

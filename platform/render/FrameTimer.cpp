@@ -8,7 +8,8 @@ FrameTimer::Scope::Scope(FrameTimer& timer, FrameSection section)
     : timer_(timer), section_(section), start_(Clock::now()) {}
 
 FrameTimer::Scope::~Scope() {
-    timer_.AddSection(section_, std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
+    timer_.AddSection(section_,
+                      std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
 }
 
 FrameTimer::FrameTimer(int window) : frames_(static_cast<std::size_t>(std::max(window, 1))) {}
@@ -60,7 +61,8 @@ FrameStats FrameTimer::stats() const {
 std::vector<double> FrameTimer::history() const {
     std::vector<double> out;
     out.reserve(count_);
-    for (std::size_t i = count_; i > 0; --i) out.push_back(frames_[(next_ + frames_.size() - i) % frames_.size()].ms);
+    for (std::size_t i = count_; i > 0; --i)
+        out.push_back(frames_[(next_ + frames_.size() - i) % frames_.size()].ms);
     return out;
 }
 

@@ -28,17 +28,17 @@ struct FrameStats {
 };
 
 class FrameTimer {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     class Scope {
-    public:
+      public:
         Scope(FrameTimer& timer, FrameSection section);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         FrameTimer& timer_;
         FrameSection section_;
         Clock::time_point start_;
@@ -60,7 +60,7 @@ public:
     // The window's frame lengths, oldest first (for drawing a graph).
     std::vector<double> history() const;
 
-private:
+  private:
     using Sections = std::array<double, static_cast<std::size_t>(FrameSection::Count)>;
     struct Frame {
         double ms = 0.0;

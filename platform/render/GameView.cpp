@@ -10,7 +10,8 @@
 
 namespace duel {
 
-std::unique_ptr<GameView> GameView::Create(Window& window, const GameViewSettings& settings, std::string* error) {
+std::unique_ptr<GameView> GameView::Create(Window& window, const GameViewSettings& settings,
+                                           std::string* error) {
     std::unique_ptr<GameView> view(new GameView());
     view->scene_ = SceneRenderer::Create(settings.scene, error);
     if (!view->scene_) return nullptr;

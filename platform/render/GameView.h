@@ -34,14 +34,16 @@ struct GameViewSettings {
 };
 
 class GameView {
-public:
+  public:
     static std::unique_ptr<GameView> Create(Window& window, const GameViewSettings& settings = {},
                                             std::string* error = nullptr);
 
     SceneEnvironment environment;
     bool showFrameStats = false;
 
-    void SetSpriteLookup(UiRenderer::SpriteLookup lookup) { ui_->SetSpriteLookup(std::move(lookup)); }
+    void SetSpriteLookup(UiRenderer::SpriteLookup lookup) {
+        ui_->SetSpriteLookup(std::move(lookup));
+    }
     const std::string& fontName() const { return ui_->fontName(); }
 
     // Draws the frame into the bound framebuffer, `size` pixels. With a timer, the
@@ -52,7 +54,7 @@ public:
     const RenderStats& stats() const { return scene_->stats(); }
     const DrawList& drawList() const { return list_; }
 
-private:
+  private:
     GameView() = default;
 
     std::unique_ptr<SceneRenderer> scene_;

@@ -84,8 +84,12 @@ bool GlProgram::Build(std::string_view name, const char* vertexSource, const cha
     return true;
 }
 
-int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+int GlProgram::Uniform(const char* name) const {
+    return glGetUniformLocation(id_, name);
+}
 
-void GlProgram::Use() const { glUseProgram(id_); }
+void GlProgram::Use() const {
+    glUseProgram(id_);
+}
 
 }  // namespace duel

@@ -8,7 +8,7 @@
 namespace duel {
 
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(GlProgram&& other) noexcept;
@@ -17,14 +17,15 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     // Compiles and links; false with the driver's log, prefixed by `name`, in `error`.
-    bool Build(std::string_view name, const char* vertexSource, const char* fragmentSource, std::string* error);
+    bool Build(std::string_view name, const char* vertexSource, const char* fragmentSource,
+               std::string* error);
 
     unsigned id() const { return id_; }
     // -1 when the program has no such active uniform.
     int Uniform(const char* name) const;
     void Use() const;
 
-private:
+  private:
     unsigned id_ = 0;
 };
 

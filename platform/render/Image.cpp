@@ -11,7 +11,8 @@
 namespace duel {
 
 Image::Image(int width, int height, Rgba8 fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       bytes_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u) {
     for (std::size_t i = 0; i < bytes_.size(); i += 4) {
         bytes_[i] = fill.r;
@@ -23,13 +24,17 @@ Image::Image(int width, int height, Rgba8 fill)
 
 Rgba8 Image::At(int x, int y) const {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_ && "Image::At out of range");
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                           static_cast<std::size_t>(x)) *
+                          4u;
     return {bytes_[i], bytes_[i + 1], bytes_[i + 2], bytes_[i + 3]};
 }
 
 void Image::Set(int x, int y, Rgba8 color) {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_ && "Image::Set out of range");
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                           static_cast<std::size_t>(x)) *
+                          4u;
     bytes_[i] = color.r;
     bytes_[i + 1] = color.g;
     bytes_[i + 2] = color.b;
@@ -53,9 +58,11 @@ bool Image::SavePng(const std::filesystem::path& path, std::string* error) const
         if (error) *error = "cannot write " + path.string() + ": the image is empty";
         return false;
     }
-    const int ok = stbi_write_png(path.string().c_str(), width_, height_, 4, bytes_.data(), width_ * 4);
+    const int ok =
+        stbi_write_png(path.string().c_str(), width_, height_, 4, bytes_.data(), width_ * 4);
     if (!ok) {
-        if (error) *error = "cannot write " + path.string() + ": the file could not be created or written";
+        if (error)
+            *error = "cannot write " + path.string() + ": the file could not be created or written";
         return false;
     }
     return true;
@@ -77,7 +84,8 @@ std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::stri
 }
 
 int ChannelDistance(Rgba8 a, Rgba8 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    return std::max(
+        {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
 
 }  // namespace duel

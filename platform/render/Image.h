@@ -21,7 +21,7 @@ struct Rgba8 {
 };
 
 class Image {
-public:
+  public:
     Image() = default;
     // A width x height image (sizes below 0 read as 0) filled with `fill`.
     Image(int width, int height, Rgba8 fill = {});
@@ -45,9 +45,10 @@ public:
     bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
     // Reads a PNG (any bit depth and channel count, converted to RGBA8); empty, with
     // the reason in `error`, when the file is missing or not a readable image.
-    static std::optional<Image> LoadPng(const std::filesystem::path& path, std::string* error = nullptr);
+    static std::optional<Image> LoadPng(const std::filesystem::path& path,
+                                        std::string* error = nullptr);
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> bytes_;

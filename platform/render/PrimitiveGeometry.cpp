@@ -37,9 +37,9 @@ PrimitiveMesh Box() {
     Builder b;
     // Each face: its normal and two in-plane axes u, v with u x v = normal.
     const glm::vec3 faces[6][3] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
     };
     for (const auto& f : faces) {
         const glm::vec3 c = f[0] * 0.5f;
@@ -57,10 +57,12 @@ PrimitiveMesh Box() {
 // Rings of a sphere of `radius` from latitude `fromLat` to `toLat` (radians, +pi/2
 // the north pole), `rings` bands; a pole at either end becomes a single vertex.
 // Returns nothing: appends to `b`, with every vertex tagged `cap`.
-void SphereBand(Builder& b, float radius, float fromLat, float toLat, int rings, int segments, float cap) {
+void SphereBand(Builder& b, float radius, float fromLat, float toLat, int rings, int segments,
+                float cap) {
     std::vector<std::uint16_t> previous;
     for (int r = 0; r <= rings; ++r) {
-        const float lat = fromLat + (toLat - fromLat) * static_cast<float>(r) / static_cast<float>(rings);
+        const float lat =
+            fromLat + (toLat - fromLat) * static_cast<float>(r) / static_cast<float>(rings);
         const float y = std::sin(lat);
         const float ring = std::cos(lat);
         std::vector<std::uint16_t> current;
@@ -76,8 +78,13 @@ void SphereBand(Builder& b, float radius, float fromLat, float toLat, int rings,
             // Latitude decreases from `previous` (upper) to `current` (lower).
             for (int s = 0; s < segments; ++s) {
                 const int t = (s + 1) % segments;
-                auto up = [&](int i) { return previous.size() == 1 ? previous[0] : previous[static_cast<std::size_t>(i)]; };
-                auto down = [&](int i) { return current.size() == 1 ? current[0] : current[static_cast<std::size_t>(i)]; };
+                auto up = [&](int i) {
+                    return previous.size() == 1 ? previous[0]
+                                                : previous[static_cast<std::size_t>(i)];
+                };
+                auto down = [&](int i) {
+                    return current.size() == 1 ? current[0] : current[static_cast<std::size_t>(i)];
+                };
                 if (previous.size() == 1) {
                     b.Triangle(up(0), down(t), down(s));
                 } else if (current.size() == 1) {
@@ -93,7 +100,8 @@ void SphereBand(Builder& b, float radius, float fromLat, float toLat, int rings,
 
 PrimitiveMesh Sphere(const Tessellation& t) {
     Builder b;
-    SphereBand(b, 0.5f, kPi / 2.0f, -kPi / 2.0f, std::max(t.sphereRings, 2), std::max(t.segments, 3), 0.0f);
+    SphereBand(b, 0.5f, kPi / 2.0f, -kPi / 2.0f, std::max(t.sphereRings, 2),
+               std::max(t.segments, 3), 0.0f);
     return std::move(b.mesh);
 }
 
@@ -116,7 +124,8 @@ PrimitiveMesh Cylinder(const Tessellation& t) {
     for (float side : {1.0f, -1.0f}) {
         std::vector<std::uint16_t> cap;
         for (int s = 0; s < segments; ++s) {
-            cap.push_back(b.Vertex(Around(s, segments) * 0.5f + glm::vec3(0.0f, 0.5f * side, 0.0f), {0.0f, side, 0.0f}));
+            cap.push_back(b.Vertex(Around(s, segments) * 0.5f + glm::vec3(0.0f, 0.5f * side, 0.0f),
+                                   {0.0f, side, 0.0f}));
         }
         for (int s = 1; s + 1 < segments; ++s) {
             const auto i = static_cast<std::size_t>(s);
@@ -135,14 +144,17 @@ PrimitiveMesh Capsule(const Tessellation& t) {
     const int segments = std::max(t.segments, 3);
     const int rings = std::max(t.capsuleRings, 1);
     SphereBand(b, 1.0f, kPi / 2.0f, 0.0f, rings, segments, 1.0f);
-    const auto upperEquator = static_cast<std::uint16_t>(b.mesh.vertices.size() - static_cast<std::size_t>(segments));
+    const auto upperEquator =
+        static_cast<std::uint16_t>(b.mesh.vertices.size() - static_cast<std::size_t>(segments));
     const auto lowerStart = static_cast<std::uint16_t>(b.mesh.vertices.size());
     SphereBand(b, 1.0f, 0.0f, -kPi / 2.0f, rings, segments, -1.0f);
     // The straight band: the upper cap's equator down to the lower cap's.
     for (int s = 0; s < segments; ++s) {
         const int n = (s + 1) % segments;
-        b.Quad(static_cast<std::uint16_t>(upperEquator + s), static_cast<std::uint16_t>(upperEquator + n),
-               static_cast<std::uint16_t>(lowerStart + n), static_cast<std::uint16_t>(lowerStart + s));
+        b.Quad(static_cast<std::uint16_t>(upperEquator + s),
+               static_cast<std::uint16_t>(upperEquator + n),
+               static_cast<std::uint16_t>(lowerStart + n),
+               static_cast<std::uint16_t>(lowerStart + s));
     }
     return std::move(b.mesh);
 }
@@ -151,10 +163,14 @@ PrimitiveMesh Capsule(const Tessellation& t) {
 
 PrimitiveMesh MakePrimitiveMesh(PrimitiveShape shape, const Tessellation& tessellation) {
     switch (shape) {
-    case PrimitiveShape::Box: return Box();
-    case PrimitiveShape::Sphere: return Sphere(tessellation);
-    case PrimitiveShape::Cylinder: return Cylinder(tessellation);
-    case PrimitiveShape::Capsule: return Capsule(tessellation);
+        case PrimitiveShape::Box:
+            return Box();
+        case PrimitiveShape::Sphere:
+            return Sphere(tessellation);
+        case PrimitiveShape::Cylinder:
+            return Cylinder(tessellation);
+        case PrimitiveShape::Capsule:
+            return Capsule(tessellation);
     }
     return Box();
 }

@@ -11,7 +11,9 @@ std::unique_ptr<RenderTarget> RenderTarget::Create(glm::ivec2 size, std::string*
     GLint largest = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
     if (size.x < 1 || size.y < 1 || size.x > largest || size.y > largest) {
-        if (error) *error = fmt::format("cannot make a {} x {} render target (1 to {} pixels a side)", size.x, size.y, largest);
+        if (error)
+            *error = fmt::format("cannot make a {} x {} render target (1 to {} pixels a side)",
+                                 size.x, size.y, largest);
         return nullptr;
     }
     std::unique_ptr<RenderTarget> target(new RenderTarget());
@@ -23,16 +25,20 @@ std::unique_ptr<RenderTarget> RenderTarget::Create(glm::ivec2 size, std::string*
     glGenRenderbuffers(1, &target->colour_);
     glBindRenderbuffer(GL_RENDERBUFFER, target->colour_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target->colour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              target->colour_);
     glGenRenderbuffers(1, &target->depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, target->depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target->depth_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              target->depth_);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        if (error) *error = fmt::format("the {} x {} render target is incomplete (status 0x{:x})", size.x, size.y, status);
+        if (error)
+            *error = fmt::format("the {} x {} render target is incomplete (status 0x{:x})", size.x,
+                                 size.y, status);
         return nullptr;
     }
     return target;
@@ -44,9 +50,13 @@ RenderTarget::~RenderTarget() {
     glDeleteRenderbuffers(1, &depth_);
 }
 
-void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
 
-void RenderTarget::Unbind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+void RenderTarget::Unbind() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 Image RenderTarget::ReadPixels() const {
     GLint previous = 0;

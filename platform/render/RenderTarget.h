@@ -13,7 +13,7 @@
 namespace duel {
 
 class RenderTarget {
-public:
+  public:
     // Null, with the reason in `error`, for a size the driver refuses.
     static std::unique_ptr<RenderTarget> Create(glm::ivec2 size, std::string* error = nullptr);
     ~RenderTarget();
@@ -28,7 +28,7 @@ public:
     // What was drawn into it, rows from the top.
     Image ReadPixels() const;
 
-private:
+  private:
     RenderTarget() = default;
     unsigned framebuffer_ = 0;
     unsigned colour_ = 0;

@@ -13,14 +13,17 @@
 namespace duel {
 namespace {
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 bool Additive(const Renderer& renderer) {
     const Material* m = renderer.sharedMaterial();
     return m && m->shader == ShaderKind::Additive;
 }
 
-void AddPrimitives(const Renderer& renderer, const std::vector<WorldPrimitive>& primitives, DrawList& out) {
+void AddPrimitives(const Renderer& renderer, const std::vector<WorldPrimitive>& primitives,
+                   DrawList& out) {
     for (const WorldPrimitive& p : primitives) {
         const Material* m = renderer.sharedMaterialAt(p.materialIndex);
         out.AddMesh(p.shape, p.matrix, p.size, m ? DrawMaterial::From(*m) : DrawMaterial{});
@@ -37,7 +40,8 @@ void AddLine(const LineRenderer& line, DrawList& out) {
         const glm::vec3 to = line.WorldPosition(i);
         const float t0 = static_cast<float>(i - 1) / last;
         const float t1 = static_cast<float>(i) / last;
-        out.AddLine({from, to, line.WidthAt(t0), line.WidthAt(t1), line.DrawColorAt(t0), line.DrawColorAt(t1), additive});
+        out.AddLine({from, to, line.WidthAt(t0), line.WidthAt(t1), line.DrawColorAt(t0),
+                     line.DrawColorAt(t1), additive});
         from = to;
     }
 }
@@ -54,34 +58,44 @@ void AddParticles(const ParticleSystem& system, DrawList& out) {
 
 void AddSprite(const SpriteRenderer& sprite, DrawList& out) {
     if (!sprite.sprite) return;
-    const bool round = sprite.sprite->shape == Sprite::Shape::Circle || sprite.sprite->shape == Sprite::Shape::Ring;
-    out.AddQuad({sprite.transform().localToWorldMatrix(), sprite.size, sprite.DrawColor(), Additive(sprite), round});
+    const bool round = sprite.sprite->shape == Sprite::Shape::Circle ||
+                       sprite.sprite->shape == Sprite::Shape::Ring;
+    out.AddQuad({sprite.transform().localToWorldMatrix(), sprite.size, sprite.DrawColor(),
+                 Additive(sprite), round});
 }
 
 }  // namespace
 
 void SceneCollector::Collect(World& world, DrawList& out) {
-    if (const RendererRegistry* registry = world.TryGet<RendererRegistry>()) Collect(*registry, out);
+    if (const RendererRegistry* registry = world.TryGet<RendererRegistry>())
+        Collect(*registry, out);
 }
 
 void SceneCollector::Collect(const RendererRegistry& registry, DrawList& out) {
     for (const Renderer* renderer : registry.renderers()) {
         switch (renderer->kind()) {
-        case RendererKind::Mesh: {
-            primitives_.clear();
-            static_cast<const MeshRenderer*>(renderer)->AppendWorldPrimitives(primitives_);
-            AddPrimitives(*renderer, primitives_, out);
-            break;
-        }
-        case RendererKind::SkinnedMesh: {
-            primitives_.clear();
-            static_cast<const SkinnedMeshRenderer*>(renderer)->AppendWorldPrimitives(primitives_);
-            AddPrimitives(*renderer, primitives_, out);
-            break;
-        }
-        case RendererKind::Line: AddLine(*static_cast<const LineRenderer*>(renderer), out); break;
-        case RendererKind::Particles: AddParticles(*static_cast<const ParticleSystem*>(renderer), out); break;
-        case RendererKind::Sprite: AddSprite(*static_cast<const SpriteRenderer*>(renderer), out); break;
+            case RendererKind::Mesh: {
+                primitives_.clear();
+                static_cast<const MeshRenderer*>(renderer)->AppendWorldPrimitives(primitives_);
+                AddPrimitives(*renderer, primitives_, out);
+                break;
+            }
+            case RendererKind::SkinnedMesh: {
+                primitives_.clear();
+                static_cast<const SkinnedMeshRenderer*>(renderer)->AppendWorldPrimitives(
+                    primitives_);
+                AddPrimitives(*renderer, primitives_, out);
+                break;
+            }
+            case RendererKind::Line:
+                AddLine(*static_cast<const LineRenderer*>(renderer), out);
+                break;
+            case RendererKind::Particles:
+                AddParticles(*static_cast<const ParticleSystem*>(renderer), out);
+                break;
+            case RendererKind::Sprite:
+                AddSprite(*static_cast<const SpriteRenderer*>(renderer), out);
+                break;
         }
     }
 }

@@ -26,13 +26,13 @@ class RendererRegistry;
 class World;
 
 class SceneCollector {
-public:
+  public:
     // Appends to `out` (which it does not clear). Nothing when the World has no
     // renderer registry yet.
     void Collect(World& world, DrawList& out);
     void Collect(const RendererRegistry& registry, DrawList& out);
 
-private:
+  private:
     std::vector<WorldPrimitive> primitives_;
 };
 

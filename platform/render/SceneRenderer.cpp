@@ -31,15 +31,21 @@ struct Instance {
     glm::vec4 params{0.0f};
 };
 
-glm::vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 ToVec4(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 float ModeOf(ShaderKind kind) {
     switch (kind) {
-    case ShaderKind::Toon: return shaders::kModeToon;
-    case ShaderKind::Unlit: return shaders::kModeUnlit;
-    case ShaderKind::TransparentUnlit:
-    case ShaderKind::Additive: return shaders::kModeTransparent;
-    case ShaderKind::Dummy: return shaders::kModeDummy;
+        case ShaderKind::Toon:
+            return shaders::kModeToon;
+        case ShaderKind::Unlit:
+            return shaders::kModeUnlit;
+        case ShaderKind::TransparentUnlit:
+        case ShaderKind::Additive:
+            return shaders::kModeTransparent;
+        case ShaderKind::Dummy:
+            return shaders::kModeDummy;
     }
     return shaders::kModeToon;
 }
@@ -54,7 +60,8 @@ bool MakeInstance(const MeshDraw& item, Instance& out, bool& mirrored) {
         straight = std::max(item.size.y * 0.5f - radius, 0.0f);
         scale = glm::vec3(radius);
     }
-    const glm::mat3 linear = glm::mat3(item.matrix) * glm::mat3(scale.x, 0, 0, 0, scale.y, 0, 0, 0, scale.z);
+    const glm::mat3 linear =
+        glm::mat3(item.matrix) * glm::mat3(scale.x, 0, 0, 0, scale.y, 0, 0, 0, scale.z);
     const float det = glm::determinant(linear);
     if (!(std::abs(det) > 1e-12f)) return false;
     const glm::mat3 normal = glm::transpose(glm::inverse(linear));
@@ -120,7 +127,8 @@ struct SceneRenderer::Gpu {
         glBindVertexArray(s.vao);
         glGenBuffers(1, &s.vertices);
         glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PrimitiveVertex)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PrimitiveVertex)),
                      mesh.vertices.data(), GL_STATIC_DRAW);
         const auto stride = static_cast<GLsizei>(sizeof(PrimitiveVertex));
         glEnableVertexAttribArray(shaders::kPosition);
@@ -134,7 +142,8 @@ struct SceneRenderer::Gpu {
                               reinterpret_cast<const void*>(offsetof(PrimitiveVertex, cap)));
         glGenBuffers(1, &s.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
         s.indexCount = static_cast<GLsizei>(mesh.indices.size());
 
@@ -182,18 +191,21 @@ struct SceneRenderer::Gpu {
         if (count == 0) return 0;
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         // Orphaning the store each time lets the driver keep drawing from the old one.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), data, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), data,
+                     GL_STREAM_DRAW);
         const ShapeMesh& s = shapes[static_cast<std::size_t>(shape)];
         glFrontFace(mirrored ? GL_CCW : GL_CW);
         glBindVertexArray(s.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+        glDrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(count));
         return s.indexCount / 3 * static_cast<int>(count);
     }
 
     void DrawEffects(const std::vector<EffectVertex>& vertices) {
         if (vertices.empty()) return;
         glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(EffectVertex)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(vertices.size() * sizeof(EffectVertex)),
                      vertices.data(), GL_STREAM_DRAW);
         glBindVertexArray(effectVao);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
@@ -204,14 +216,17 @@ SceneRenderer::SceneRenderer() = default;
 
 SceneRenderer::~SceneRenderer() = default;
 
-std::unique_ptr<SceneRenderer> SceneRenderer::Create(const SceneRendererSettings& settings, std::string* error) {
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(const SceneRendererSettings& settings,
+                                                     std::string* error) {
     std::unique_ptr<SceneRenderer> renderer(new SceneRenderer());
     renderer->gpu_ = std::make_unique<Gpu>();
     Gpu& gpu = *renderer->gpu_;
     if (!gpu.meshProgram.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error) ||
-        !gpu.effectProgram.Build("effect", shaders::kEffectVertex, shaders::kEffectFragment, error) ||
+        !gpu.effectProgram.Build("effect", shaders::kEffectVertex, shaders::kEffectFragment,
+                                 error) ||
         !gpu.skyProgram.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-        !gpu.groundProgram.Build("ground", shaders::kGroundVertex, shaders::kGroundFragment, error)) {
+        !gpu.groundProgram.Build("ground", shaders::kGroundVertex, shaders::kGroundFragment,
+                                 error)) {
         return nullptr;
     }
     glGenBuffers(1, &gpu.instanceBuffer);
@@ -227,8 +242,8 @@ int SceneRenderer::TrianglesPerItem(PrimitiveShape shape) const {
     return gpu_->shapes[static_cast<std::size_t>(shape)].indexCount / 3;
 }
 
-void SceneRenderer::Render(const DrawList& list, const CameraView& camera, const SceneEnvironment& env,
-                           glm::ivec2 size) {
+void SceneRenderer::Render(const DrawList& list, const CameraView& camera,
+                           const SceneEnvironment& env, glm::ivec2 size) {
     Gpu& gpu = *gpu_;
     stats_ = {};
     const glm::mat4 viewProjection = camera.viewProjection();
@@ -256,20 +271,25 @@ void SceneRenderer::Render(const DrawList& list, const CameraView& camera, const
         if (!MakeInstance(item, instance, mirrored)) continue;
         const int shape = static_cast<int>(item.shape);
         if (item.material.blended()) {
-            const float depth = glm::dot(glm::vec3(item.matrix[3]) - camera.position, camera.forward());
-            gpu.blended.push_back({instance, shape, mirrored, item.material.shader == ShaderKind::Additive, depth});
+            const float depth =
+                glm::dot(glm::vec3(item.matrix[3]) - camera.position, camera.forward());
+            gpu.blended.push_back(
+                {instance, shape, mirrored, item.material.shader == ShaderKind::Additive, depth});
         } else {
-            gpu.opaque[static_cast<std::size_t>(shape * 2 + (mirrored ? 1 : 0))].push_back(instance);
+            gpu.opaque[static_cast<std::size_t>(shape * 2 + (mirrored ? 1 : 0))].push_back(
+                instance);
         }
     }
 
     gpu.meshProgram.Use();
-    glUniformMatrix4fv(gpu.meshProgram.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(gpu.meshProgram.Uniform("uViewProjection"), 1, GL_FALSE,
+                       &viewProjection[0][0]);
     glUniform3fv(gpu.meshProgram.Uniform("uToLight"), 1, &toLight[0]);
     for (int bucket = 0; bucket < kShapeCount * 2; ++bucket) {
         const auto& instances = gpu.opaque[static_cast<std::size_t>(bucket)];
         if (instances.empty()) continue;
-        stats_.triangles += gpu.DrawInstances(bucket / 2, instances.data(), instances.size(), bucket % 2 == 1);
+        stats_.triangles +=
+            gpu.DrawInstances(bucket / 2, instances.data(), instances.size(), bucket % 2 == 1);
         stats_.meshes += static_cast<int>(instances.size());
         ++stats_.drawCalls;
     }
@@ -285,7 +305,8 @@ void SceneRenderer::Render(const DrawList& list, const CameraView& camera, const
         glUniform1f(g.Uniform("uExtent"), env.groundExtent);
         glUniform3fv(g.Uniform("uEye"), 1, &camera.position[0]);
         glUniform3f(g.Uniform("uColor"), env.groundColor.r, env.groundColor.g, env.groundColor.b);
-        glUniform3f(g.Uniform("uAltColor"), env.groundAltColor.r, env.groundAltColor.g, env.groundAltColor.b);
+        glUniform3f(g.Uniform("uAltColor"), env.groundAltColor.r, env.groundAltColor.g,
+                    env.groundAltColor.b);
         const Color fog = env.drawSky ? env.skyHorizon : env.clearColor;
         glUniform3f(g.Uniform("uFogColor"), fog.r, fog.g, fog.b);
         glUniform1f(g.Uniform("uTile"), env.tileSize);
@@ -298,10 +319,12 @@ void SceneRenderer::Render(const DrawList& list, const CameraView& camera, const
         // Last of the opaque passes, on the far plane: only pixels nothing covers are shaded.
         gpu.skyProgram.Use();
         const glm::mat4 inverse = glm::inverse(viewProjection);
-        glUniformMatrix4fv(gpu.skyProgram.Uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+        glUniformMatrix4fv(gpu.skyProgram.Uniform("uInverseViewProjection"), 1, GL_FALSE,
+                           &inverse[0][0]);
         glUniform3fv(gpu.skyProgram.Uniform("uEye"), 1, &camera.position[0]);
         glUniform3f(gpu.skyProgram.Uniform("uTop"), env.skyTop.r, env.skyTop.g, env.skyTop.b);
-        glUniform3f(gpu.skyProgram.Uniform("uHorizon"), env.skyHorizon.r, env.skyHorizon.g, env.skyHorizon.b);
+        glUniform3f(gpu.skyProgram.Uniform("uHorizon"), env.skyHorizon.r, env.skyHorizon.g,
+                    env.skyHorizon.b);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
         glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -315,8 +338,9 @@ void SceneRenderer::Render(const DrawList& list, const CameraView& camera, const
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     if (!gpu.blended.empty()) {
-        std::stable_sort(gpu.blended.begin(), gpu.blended.end(),
-                         [](const Gpu::Blended& a, const Gpu::Blended& b) { return a.depth > b.depth; });
+        std::stable_sort(
+            gpu.blended.begin(), gpu.blended.end(),
+            [](const Gpu::Blended& a, const Gpu::Blended& b) { return a.depth > b.depth; });
         gpu.meshProgram.Use();
         glEnable(GL_CULL_FACE);
         for (const Gpu::Blended& b : gpu.blended) {
@@ -336,14 +360,16 @@ void SceneRenderer::Render(const DrawList& list, const CameraView& camera, const
     gpu.effects.Build(list, camera);
     if (gpu.effects.quadCount() > 0) {
         gpu.effectProgram.Use();
-        glUniformMatrix4fv(gpu.effectProgram.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        glUniformMatrix4fv(gpu.effectProgram.Uniform("uViewProjection"), 1, GL_FALSE,
+                           &viewProjection[0][0]);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         gpu.DrawEffects(gpu.effects.blended());
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         gpu.DrawEffects(gpu.effects.additive());
         stats_.effectQuads = gpu.effects.quadCount();
         stats_.triangles += stats_.effectQuads * 2;
-        stats_.drawCalls += (gpu.effects.blended().empty() ? 0 : 1) + (gpu.effects.additive().empty() ? 0 : 1);
+        stats_.drawCalls +=
+            (gpu.effects.blended().empty() ? 0 : 1) + (gpu.effects.additive().empty() ? 0 : 1);
     }
 
     glDepthMask(GL_TRUE);

@@ -27,7 +27,7 @@ struct SceneRendererSettings {
 };
 
 class SceneRenderer {
-public:
+  public:
     // Null, with the reason in `error`, when a program does not build (a driver
     // without GL 3.3 core).
     static std::unique_ptr<SceneRenderer> Create(const SceneRendererSettings& settings = {},
@@ -46,7 +46,7 @@ public:
     // The triangles of one item of the shape.
     int TrianglesPerItem(PrimitiveShape shape) const;
 
-private:
+  private:
     struct Gpu;
     SceneRenderer();
 

@@ -13,7 +13,7 @@ namespace duel::shaders {
 constexpr unsigned kPosition = 0;
 constexpr unsigned kNormal = 1;
 constexpr unsigned kCap = 2;
-constexpr unsigned kModel = 3;   // four columns: 3..6
+constexpr unsigned kModel = 3;         // four columns: 3..6
 constexpr unsigned kNormalMatrix = 7;  // three columns: 7..9
 constexpr unsigned kScaleCap = 10;
 constexpr unsigned kColor = 11;

@@ -17,13 +17,15 @@ ImVec2 Polar(ImVec2 centre, float radius, float angle) {
 }
 
 void Star(ImDrawList* draw, ImVec2 centre, float radius, ImU32 col) {
-    // Five points, the first straight up; filled as triangles from the centre (a star is not convex).
+    // Five points, the first straight up; filled as triangles from the centre (a star is not
+    // convex).
     ImVec2 corners[10];
     for (int i = 0; i < 10; ++i) {
         const float angle = -kPi * 0.5f + kPi * static_cast<float>(i) / 5.0f;
         corners[i] = Polar(centre, i % 2 == 0 ? radius : radius * 0.45f, angle);
     }
-    for (int i = 0; i < 10; ++i) draw->AddTriangleFilled(centre, corners[i], corners[(i + 1) % 10], col);
+    for (int i = 0; i < 10; ++i)
+        draw->AddTriangleFilled(centre, corners[i], corners[(i + 1) % 10], col);
 }
 
 void Heart(ImDrawList* draw, ImVec2 centre, float radius, ImU32 col) {
@@ -34,14 +36,14 @@ void Heart(ImDrawList* draw, ImVec2 centre, float radius, ImU32 col) {
     draw->AddCircleFilled(right, lobe, col, 20);
     // The point below, its sides tangent-ish to the lobes.
     draw->AddTriangleFilled({centre.x - radius * 0.97f, centre.y - radius * 0.15f},
-                            {centre.x + radius * 0.97f, centre.y - radius * 0.15f}, {centre.x, centre.y + radius * 0.9f},
-                            col);
+                            {centre.x + radius * 0.97f, centre.y - radius * 0.15f},
+                            {centre.x, centre.y + radius * 0.9f}, col);
 }
 
 }  // namespace
 
-void PaintSprite(ImDrawList* draw, ImFont* font, const Sprite& sprite, ImVec2 min, ImVec2 max, const Color& color,
-                 float alpha) {
+void PaintSprite(ImDrawList* draw, ImFont* font, const Sprite& sprite, ImVec2 min, ImVec2 max,
+                 const Color& color, float alpha) {
     const float width = max.x - min.x;
     const float height = max.y - min.y;
     const float side = std::min(width, height);
@@ -50,19 +52,30 @@ void PaintSprite(ImDrawList* draw, ImFont* font, const Sprite& sprite, ImVec2 mi
     const float r = side * 0.5f;
     const ImU32 col = ToImColor(color, alpha);
     switch (sprite.shape) {
-    case Sprite::Shape::Square: draw->AddRectFilled(min, max, col, side * 0.18f); break;
-    case Sprite::Shape::Circle: draw->AddCircleFilled(centre, r, col, 32); break;
-    case Sprite::Shape::Ring: draw->AddCircle(centre, r * 0.85f, col, 32, r * 0.3f); break;
-    case Sprite::Shape::Triangle:
-        draw->AddTriangleFilled({centre.x, centre.y - r}, {centre.x + r * 0.95f, centre.y + r * 0.75f},
-                                {centre.x - r * 0.95f, centre.y + r * 0.75f}, col);
-        break;
-    case Sprite::Shape::Diamond:
-        draw->AddQuadFilled({centre.x, centre.y - r}, {centre.x + r * 0.8f, centre.y}, {centre.x, centre.y + r},
-                            {centre.x - r * 0.8f, centre.y}, col);
-        break;
-    case Sprite::Shape::Star: Star(draw, centre, r, col); break;
-    case Sprite::Shape::Heart: Heart(draw, centre, r, col); break;
+        case Sprite::Shape::Square:
+            draw->AddRectFilled(min, max, col, side * 0.18f);
+            break;
+        case Sprite::Shape::Circle:
+            draw->AddCircleFilled(centre, r, col, 32);
+            break;
+        case Sprite::Shape::Ring:
+            draw->AddCircle(centre, r * 0.85f, col, 32, r * 0.3f);
+            break;
+        case Sprite::Shape::Triangle:
+            draw->AddTriangleFilled({centre.x, centre.y - r},
+                                    {centre.x + r * 0.95f, centre.y + r * 0.75f},
+                                    {centre.x - r * 0.95f, centre.y + r * 0.75f}, col);
+            break;
+        case Sprite::Shape::Diamond:
+            draw->AddQuadFilled({centre.x, centre.y - r}, {centre.x + r * 0.8f, centre.y},
+                                {centre.x, centre.y + r}, {centre.x - r * 0.8f, centre.y}, col);
+            break;
+        case Sprite::Shape::Star:
+            Star(draw, centre, r, col);
+            break;
+        case Sprite::Shape::Heart:
+            Heart(draw, centre, r, col);
+            break;
     }
     if (!sprite.glyph.empty()) {
         // Dark on light shapes, white on dark ones.

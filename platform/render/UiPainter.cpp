@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-Color Tinted(const Color& c, const Color& tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+Color Tinted(const Color& c, const Color& tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
 
 struct Box {
     ImVec2 min;
@@ -27,7 +29,8 @@ struct Box {
 
 // The element's screen rect in ImGui's coordinates (top-left origin, y down).
 Box BoxOf(const UiElement& e, float screenHeight) {
-    return {{e.screenRect.min.x, screenHeight - e.screenRect.max.y}, {e.screenRect.max.x, screenHeight - e.screenRect.min.y}};
+    return {{e.screenRect.min.x, screenHeight - e.screenRect.max.y},
+            {e.screenRect.max.x, screenHeight - e.screenRect.min.y}};
 }
 
 // Screen pixels per canvas unit at this element (its own and its parents' scales included).
@@ -39,21 +42,25 @@ float PixelsPerUnit(const UiElement& e) {
     return e.canvas ? e.canvas->ScaleFactor() : 1.0f;
 }
 
-bool Dimmed(const UiElement& e) { return e.button && (!e.interactable || !e.button->interactable); }
+bool Dimmed(const UiElement& e) {
+    return e.button && (!e.interactable || !e.button->interactable);
+}
 
 // Fills the box with the image's look: its sprite's shape, a rounded button, or a plain rect.
-void PaintSurface(const UiPaintContext& c, const Box& box, const Color& color, float alpha, const Sprite* sprite,
-                  bool rounded) {
+void PaintSurface(const UiPaintContext& c, const Box& box, const Color& color, float alpha,
+                  const Sprite* sprite, bool rounded) {
     if (sprite) {
         PaintSprite(c.draw, c.font, *sprite, box.min, box.max, Tinted(sprite->color, color), alpha);
         return;
     }
-    const float rounding = rounded ? c.style->buttonRounding * std::min(box.width(), box.height()) : 0.0f;
+    const float rounding =
+        rounded ? c.style->buttonRounding * std::min(box.width(), box.height()) : 0.0f;
     c.draw->AddRectFilled(box.min, box.max, ToImColor(color, alpha), rounding);
 }
 
 // A pie from the angle of `origin` sweeping `fill` of a turn, clipped to the box.
-void PaintRadial(const UiPaintContext& c, const Box& box, const UiImage& image, const Color& color, float alpha) {
+void PaintRadial(const UiPaintContext& c, const Box& box, const UiImage& image, const Color& color,
+                 float alpha) {
     const float fill = image.ShownFill();
     if (fill <= 0.0f) return;
     const ImVec2 centre{(box.min.x + box.max.x) * 0.5f, (box.min.y + box.max.y) * 0.5f};
@@ -76,7 +83,8 @@ void PaintRadial(const UiPaintContext& c, const Box& box, const UiImage& image, 
     c.draw->PopClipRect();
 }
 
-void PaintImage(const UiElement& e, const UiPaintContext& c, const Box& box, float alpha, const Color& tint) {
+void PaintImage(const UiElement& e, const UiPaintContext& c, const Box& box, float alpha,
+                const Color& tint) {
     const UiImage& image = *e.image;
     const Sprite* sprite = nullptr;
     if (!image.sprite.empty() && c.sprites && *c.sprites) sprite = (*c.sprites)(image.sprite);
@@ -110,20 +118,26 @@ void PaintImage(const UiElement& e, const UiPaintContext& c, const Box& box, flo
     c.draw->PopClipRect();
 }
 
-void PaintProgress(const UiProgressBar& bar, const UiPaintContext& c, const Box& box, float alpha, const Color& tint) {
-    const float rounding = c.style->roundProgressBars ? std::min(box.width(), box.height()) * 0.5f : 0.0f;
-    c.draw->AddRectFilled(box.min, box.max, ToImColor(Tinted(bar.backgroundColor, tint), alpha), rounding);
+void PaintProgress(const UiProgressBar& bar, const UiPaintContext& c, const Box& box, float alpha,
+                   const Color& tint) {
+    const float rounding =
+        c.style->roundProgressBars ? std::min(box.width(), box.height()) * 0.5f : 0.0f;
+    c.draw->AddRectFilled(box.min, box.max, ToImColor(Tinted(bar.backgroundColor, tint), alpha),
+                          rounding);
     const float shown = std::clamp(bar.normalized(), 0.0f, 1.0f);
     if (shown <= 0.0f) return;
     c.draw->PushClipRect(box.min, {box.min.x + box.width() * shown, box.max.y}, true);
-    c.draw->AddRectFilled(box.min, box.max, ToImColor(Tinted(bar.fillColor, tint), alpha), rounding);
+    c.draw->AddRectFilled(box.min, box.max, ToImColor(Tinted(bar.fillColor, tint), alpha),
+                          rounding);
     c.draw->PopClipRect();
 }
 
 }  // namespace
 
 ImU32 ToImColor(const Color& color, float alpha) {
-    auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto channel = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return IM_COL32(channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha));
 }
 
@@ -138,7 +152,8 @@ void PaintElement(const UiElement& e, const UiPaintContext& c) {
     } else if (e.progressBar && !e.progressBar->fillImage) {
         PaintProgress(*e.progressBar, c, box, alpha, tint);
     } else if (e.button) {
-        c.draw->AddRectFilled(box.min, box.max, ToImColor(Tinted(c.style->buttonColor, tint), alpha),
+        c.draw->AddRectFilled(box.min, box.max,
+                              ToImColor(Tinted(c.style->buttonColor, tint), alpha),
                               c.style->buttonRounding * std::min(box.width(), box.height()));
     }
 
@@ -149,16 +164,19 @@ void PaintElement(const UiElement& e, const UiPaintContext& c) {
         const float size = e.text->fontSize * scale;
         const Color color = Tinted(e.text->color, tint);
         const ImU32 shadow =
-            c.style->textShadowOffset > 0.0f ? ToImColor({0.0f, 0.0f, 0.0f, c.style->textShadowAlpha * color.a}, alpha) : 0;
+            c.style->textShadowOffset > 0.0f
+                ? ToImColor({0.0f, 0.0f, 0.0f, c.style->textShadowAlpha * color.a}, alpha)
+                : 0;
         PaintText(c.draw, c.font, size, shown, box.min, box.max, AlignmentX(e.text->alignment),
                   AlignmentFromTop(e.text->alignment), e.text->wordWrap ? box.width() : 0.0f,
-                  e.text->lineSpacing * scale, ToImColor(color, alpha), shadow, c.style->textShadowOffset * size);
+                  e.text->lineSpacing * scale, ToImColor(color, alpha), shadow,
+                  c.style->textShadowOffset * size);
     }
 }
 
-void PaintText(ImDrawList* draw, ImFont* font, float size, std::string_view text, ImVec2 min, ImVec2 max,
-               float alignX, float alignY, float wrapWidth, float extraLineSpacing, ImU32 color, ImU32 shadow,
-               float shadowOffset) {
+void PaintText(ImDrawList* draw, ImFont* font, float size, std::string_view text, ImVec2 min,
+               ImVec2 max, float alignX, float alignY, float wrapWidth, float extraLineSpacing,
+               ImU32 color, ImU32 shadow, float shadowOffset) {
     if (!font || size <= 0.0f || text.empty()) return;
     struct Line {
         const char* begin;
@@ -176,7 +194,8 @@ void PaintText(ImDrawList* draw, ImFont* font, float size, std::string_view text
         } else {
             const char* q = p;
             do {
-                const char* brk = font->CalcWordWrapPositionA(fontScale, q, paragraphEnd, wrapWidth);
+                const char* brk =
+                    font->CalcWordWrapPositionA(fontScale, q, paragraphEnd, wrapWidth);
                 if (brk <= q) brk = std::min(q + 1, paragraphEnd);  // a word wider than the rect
                 const char* lineEnd = brk;
                 while (lineEnd > q && lineEnd[-1] == ' ') --lineEnd;
@@ -196,7 +215,8 @@ void PaintText(ImDrawList* draw, ImFont* font, float size, std::string_view text
             const float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.begin, line.end).x;
             const ImVec2 at{std::floor(min.x + (max.x - min.x - width) * alignX), std::floor(y)};
             if (shadow) {
-                draw->AddText(font, size, {at.x + shadowOffset, at.y + shadowOffset}, shadow, line.begin, line.end);
+                draw->AddText(font, size, {at.x + shadowOffset, at.y + shadowOffset}, shadow,
+                              line.begin, line.end);
             }
             draw->AddText(font, size, at, color, line.begin, line.end);
         }

@@ -24,13 +24,13 @@ void PaintElement(const UiElement& element, const UiPaintContext& context);
 
 // A sprite's shape filling (and centred in) the rect, with its glyph over it.
 // `color` is the sprite's colour with every tint applied.
-void PaintSprite(ImDrawList* draw, ImFont* font, const Sprite& sprite, ImVec2 min, ImVec2 max, const Color& color,
-                 float alpha);
+void PaintSprite(ImDrawList* draw, ImFont* font, const Sprite& sprite, ImVec2 min, ImVec2 max,
+                 const Color& color, float alpha);
 
 // Text lines laid out in a rect: word-wrapped at `wrapWidth` (0: no wrapping),
 // each line placed by the alignment fractions (0 left/top, 1 right/bottom).
-void PaintText(ImDrawList* draw, ImFont* font, float size, std::string_view text, ImVec2 min, ImVec2 max,
-               float alignX, float alignY, float wrapWidth, float extraLineSpacing, ImU32 color, ImU32 shadow,
-               float shadowOffset);
+void PaintText(ImDrawList* draw, ImFont* font, float size, std::string_view text, ImVec2 min,
+               ImVec2 max, float alignX, float alignY, float wrapWidth, float extraLineSpacing,
+               ImU32 color, ImU32 shadow, float shadowOffset);
 
 }  // namespace duel

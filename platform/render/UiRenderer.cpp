@@ -44,10 +44,12 @@ std::vector<char> ReadFont(const std::string& path, std::string& error) {
         return {};
     }
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    static const std::array<std::array<char, 4>, 4> kMagic = {{{0, 1, 0, 0}, {'t', 'r', 'u', 'e'}, {'O', 'T', 'T', 'O'}, {'t', 't', 'c', 'f'}}};
-    const bool known = bytes.size() > 12 && std::any_of(kMagic.begin(), kMagic.end(), [&](const auto& m) {
-                           return std::memcmp(bytes.data(), m.data(), 4) == 0;
-                       });
+    static const std::array<std::array<char, 4>, 4> kMagic = {
+        {{0, 1, 0, 0}, {'t', 'r', 'u', 'e'}, {'O', 'T', 'T', 'O'}, {'t', 't', 'c', 'f'}}};
+    const bool known =
+        bytes.size() > 12 && std::any_of(kMagic.begin(), kMagic.end(), [&](const auto& m) {
+            return std::memcmp(bytes.data(), m.data(), 4) == 0;
+        });
     if (!known) {
         error = fmt::format("cannot use the font {}: not a TrueType or OpenType file", path);
         return {};
@@ -79,7 +81,8 @@ UiRenderer::UiRenderer() = default;
 
 UiRenderer::~UiRenderer() = default;
 
-std::unique_ptr<UiRenderer> UiRenderer::Create(Window& window, const UiStyle& style, std::string* error) {
+std::unique_ptr<UiRenderer> UiRenderer::Create(Window& window, const UiStyle& style,
+                                               std::string* error) {
     std::unique_ptr<UiRenderer> ui(new UiRenderer());
     ui->state_ = std::make_unique<State>();
     State& s = *ui->state_;
@@ -108,8 +111,8 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(Window& window, const UiStyle& st
         }
         void* owned = ImGui::MemAlloc(bytes.size());  // the atlas frees it
         std::memcpy(owned, bytes.data(), bytes.size());
-        s.textFont = io.Fonts->AddFontFromMemoryTTF(owned, static_cast<int>(bytes.size()), style.fontRasterSize,
-                                                    &config, kGlyphRanges);
+        s.textFont = io.Fonts->AddFontFromMemoryTTF(owned, static_cast<int>(bytes.size()),
+                                                    style.fontRasterSize, &config, kGlyphRanges);
         if (s.textFont) {
             ui->fontName_ = path;
             break;
@@ -126,7 +129,8 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(Window& window, const UiStyle& st
     look.AntiAliasedFill = true;
     look.AntiAliasedLines = true;
 
-    s.sdlBackend = ImGui_ImplSDL2_InitForOpenGL(WindowAccess::Handle(window), WindowAccess::GlContext(window));
+    s.sdlBackend =
+        ImGui_ImplSDL2_InitForOpenGL(WindowAccess::Handle(window), WindowAccess::GlContext(window));
     if (!s.sdlBackend) {
         if (error) *error = "Dear ImGui's SDL2 backend did not start";
         return nullptr;
@@ -174,14 +178,15 @@ void UiRenderer::DrawFrameStats(const FrameTimer& timer, const RenderStats& scen
     const FrameStats f = timer.stats();
     const float size = std::max(13.0f, static_cast<float>(s.size.y) / 60.0f);
     const std::string lines[] = {
-        fmt::format("{:.1f} fps  {:.2f} ms (min {:.2f}, max {:.2f})", f.fps, f.averageMs, f.minMs, f.maxMs),
+        fmt::format("{:.1f} fps  {:.2f} ms (min {:.2f}, max {:.2f})", f.fps, f.averageMs, f.minMs,
+                    f.maxMs),
         fmt::format("game {:.2f}  scene {:.2f}  ui {:.2f}  present {:.2f} ms",
                     f.sectionMs[static_cast<std::size_t>(FrameSection::Game)],
                     f.sectionMs[static_cast<std::size_t>(FrameSection::Scene)],
                     f.sectionMs[static_cast<std::size_t>(FrameSection::Ui)],
                     f.sectionMs[static_cast<std::size_t>(FrameSection::Present)]),
-        fmt::format("{} triangles  {} draws  {} meshes  {} quads", scene.triangles, scene.drawCalls, scene.meshes,
-                    scene.effectQuads),
+        fmt::format("{} triangles  {} draws  {} meshes  {} quads", scene.triangles, scene.drawCalls,
+                    scene.meshes, scene.effectQuads),
     };
     float width = 0.0f;
     for (const std::string& line : lines) {
@@ -191,10 +196,12 @@ void UiRenderer::DrawFrameStats(const FrameTimer& timer, const RenderStats& scen
     const float graphHeight = size * 2.5f;
     const ImVec2 origin{pad, pad};
     const float textHeight = size * 3.0f;
-    const ImVec2 end{origin.x + width + 2.0f * pad, origin.y + textHeight + graphHeight + 3.0f * pad};
+    const ImVec2 end{origin.x + width + 2.0f * pad,
+                     origin.y + textHeight + graphHeight + 3.0f * pad};
     draw->AddRectFilled(origin, end, IM_COL32(0, 0, 0, 170), pad);
     for (int i = 0; i < 3; ++i) {
-        draw->AddText(s.textFont, size, {origin.x + pad, origin.y + pad + size * static_cast<float>(i)},
+        draw->AddText(s.textFont, size,
+                      {origin.x + pad, origin.y + pad + size * static_cast<float>(i)},
                       IM_COL32(255, 255, 255, 255), lines[i].c_str());
     }
     // The recent frames as a graph, over a line at the 60 fps budget (16.7 ms),
@@ -209,11 +216,13 @@ void UiRenderer::DrawFrameStats(const FrameTimer& timer, const RenderStats& scen
         std::vector<ImVec2> points;
         points.reserve(history.size());
         for (std::size_t i = 0; i < history.size(); ++i) {
-            const float x = g0.x + (g1.x - g0.x) * static_cast<float>(i) / static_cast<float>(history.size() - 1);
+            const float x = g0.x + (g1.x - g0.x) * static_cast<float>(i) /
+                                       static_cast<float>(history.size() - 1);
             const float t = std::min(static_cast<float>(history[i]) / (2.0f * budget), 1.0f);
             points.push_back({x, g1.y - graphHeight * t});
         }
-        draw->AddPolyline(points.data(), static_cast<int>(points.size()), IM_COL32(120, 255, 140, 255), 0, 1.5f);
+        draw->AddPolyline(points.data(), static_cast<int>(points.size()),
+                          IM_COL32(120, 255, 140, 255), 0, 1.5f);
     }
 }
 

@@ -41,12 +41,13 @@ class Window;
 struct Sprite;
 
 class UiRenderer {
-public:
+  public:
     // Finds a sprite by the name an image gives (null: not known, drawn plain).
     using SpriteLookup = std::function<const Sprite*(std::string_view name)>;
 
     // Null, with the reason in `error`, when the ImGui backends cannot start.
-    static std::unique_ptr<UiRenderer> Create(Window& window, const UiStyle& style = {}, std::string* error = nullptr);
+    static std::unique_ptr<UiRenderer> Create(Window& window, const UiStyle& style = {},
+                                              std::string* error = nullptr);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -65,7 +66,7 @@ public:
     // Draws the frame's UI into the bound framebuffer.
     void EndFrame();
 
-private:
+  private:
     struct State;
     UiRenderer();
 

@@ -20,7 +20,7 @@ namespace duel {
 class UiService;
 
 class UiTapRouter {
-public:
+  public:
     // Feeds one poll's pointer events, in order; returns how many taps it made.
     int Route(UiService& ui, std::span<const PointerEvent> events);
 
@@ -30,7 +30,7 @@ public:
     // What the last tap did (pressed, or why not).
     const PressResult& lastTap() const { return lastTap_; }
 
-private:
+  private:
     Ref<UiButton> pressed_;
     bool pressOnUi_ = false;
     PressResult lastTap_;

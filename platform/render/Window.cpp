@@ -60,8 +60,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
-    native->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      settings.width, settings.height, flags);
+    native->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
     if (!native->window) {
         Fail(error, std::string("cannot open the window: ") + SDL_GetError());
         return nullptr;
@@ -102,66 +103,87 @@ const WindowEvents& Window::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:
-            events_.closeRequested = true;
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.windowID != SDL_GetWindowID(native_->window)) break;
-            switch (e.window.event) {
-            case SDL_WINDOWEVENT_CLOSE: events_.closeRequested = true; break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                events_.focusLost = true;
-                // A release outside the window never arrives: lift the finger here so
-                // the game never sees a touch stuck down.
-                if (pointerHeld_) {
-                    events_.pointer.push_back({PointerEvent::Kind::Up, events_.mousePosition});
+            case SDL_QUIT:
+                events_.closeRequested = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.windowID != SDL_GetWindowID(native_->window)) break;
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        events_.closeRequested = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        events_.focusLost = true;
+                        // A release outside the window never arrives: lift the finger here so
+                        // the game never sees a touch stuck down.
+                        if (pointerHeld_) {
+                            events_.pointer.push_back(
+                                {PointerEvent::Kind::Up, events_.mousePosition});
+                            pointerHeld_ = false;
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        events_.focusGained = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        events_.resized = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    events_.mousePosition = toPixels(e.button.x, e.button.y);
+                    events_.pointer.push_back({PointerEvent::Kind::Down, events_.mousePosition});
+                    pointerHeld_ = true;
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    events_.mousePosition = toPixels(e.button.x, e.button.y);
+                    if (pointerHeld_)
+                        events_.pointer.push_back({PointerEvent::Kind::Up, events_.mousePosition});
                     pointerHeld_ = false;
                 }
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: events_.focusGained = true; break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: events_.resized = true; break;
-            default: break;
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                events_.mousePosition = toPixels(e.button.x, e.button.y);
-                events_.pointer.push_back({PointerEvent::Kind::Down, events_.mousePosition});
-                pointerHeld_ = true;
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                events_.mousePosition = toPixels(e.button.x, e.button.y);
-                if (pointerHeld_) events_.pointer.push_back({PointerEvent::Kind::Up, events_.mousePosition});
-                pointerHeld_ = false;
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            events_.mousePosition = toPixels(e.motion.x, e.motion.y);
-            if (pointerHeld_) events_.pointer.push_back({PointerEvent::Kind::Move, events_.mousePosition});
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            switch (e.key.keysym.sym) {
-            case SDLK_ESCAPE: events_.escapePressed = true; break;
-            case SDLK_F12: events_.screenshotPressed = true; break;
-            case SDLK_F3: events_.frameStatsToggled = true; break;
-            default: break;
-            }
-            break;
-        default:
-            break;
+            case SDL_MOUSEMOTION:
+                events_.mousePosition = toPixels(e.motion.x, e.motion.y);
+                if (pointerHeld_)
+                    events_.pointer.push_back({PointerEvent::Kind::Move, events_.mousePosition});
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                        events_.escapePressed = true;
+                        break;
+                    case SDLK_F12:
+                        events_.screenshotPressed = true;
+                        break;
+                    case SDLK_F3:
+                        events_.frameStatsToggled = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
         }
     }
 
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    events_.horizontal = static_cast<float>(keys[SDL_SCANCODE_RIGHT]) - static_cast<float>(keys[SDL_SCANCODE_LEFT]);
-    events_.vertical = static_cast<float>(keys[SDL_SCANCODE_UP]) - static_cast<float>(keys[SDL_SCANCODE_DOWN]);
+    events_.horizontal =
+        static_cast<float>(keys[SDL_SCANCODE_RIGHT]) - static_cast<float>(keys[SDL_SCANCODE_LEFT]);
+    events_.vertical =
+        static_cast<float>(keys[SDL_SCANCODE_UP]) - static_cast<float>(keys[SDL_SCANCODE_DOWN]);
     return events_;
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(native_->window); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(native_->window);
+}
 
 glm::ivec2 Window::drawableSize() const {
     int w = 0;
@@ -192,8 +214,12 @@ bool Window::SavePng(const std::filesystem::path& path, std::string* error) cons
     return ReadPixels().SavePng(path, error);
 }
 
-SDL_Window* WindowAccess::Handle(const Window& window) { return window.native_->window; }
+SDL_Window* WindowAccess::Handle(const Window& window) {
+    return window.native_->window;
+}
 
-void* WindowAccess::GlContext(const Window& window) { return window.native_->context; }
+void* WindowAccess::GlContext(const Window& window) {
+    return window.native_->context;
+}
 
 }  // namespace duel

@@ -24,10 +24,11 @@
 namespace duel {
 
 class Window {
-public:
+  public:
     // Null, with the reason in `error`, when SDL or the GL context cannot be made
     // (no usable video driver, no GL 3.3 core).
-    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string* error = nullptr);
+    static std::unique_ptr<Window> Open(const WindowSettings& settings,
+                                        std::string* error = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -56,7 +57,7 @@ public:
     // ReadPixels written as a PNG; false with the reason in `error` on failure.
     bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
-private:
+  private:
     struct Native;
     explicit Window(std::unique_ptr<Native> native);
     friend struct WindowAccess;

@@ -26,12 +26,12 @@ struct WindowEvents {
     float vertical = 0.0f;
 
     bool escapePressed = false;
-    bool screenshotPressed = false;      // F12
-    bool frameStatsToggled = false;      // F3: the frame-time overlay
+    bool screenshotPressed = false;  // F12
+    bool frameStatsToggled = false;  // F3: the frame-time overlay
     bool focusLost = false;
     bool focusGained = false;
-    bool resized = false;                // the drawable size changed
-    bool closeRequested = false;         // the window's close button, or the OS asked to quit
+    bool resized = false;         // the drawable size changed
+    bool closeRequested = false;  // the window's close button, or the OS asked to quit
 };
 
 }  // namespace duel

@@ -11,11 +11,11 @@
 namespace duel {
 
 class WindowInputSource : public InputSource {
-public:
+  public:
     void Push(const WindowEvents& events);
     void Poll(InputFrame& frame) override;
 
-private:
+  private:
     InputFrame pending_;
 };
 

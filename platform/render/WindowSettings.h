@@ -16,7 +16,7 @@ struct WindowSettings {
     };
 
     std::string title = "Duel";
-    int width = 540;   // in screen coordinates (pixels without HiDPI scaling)
+    int width = 540;  // in screen coordinates (pixels without HiDPI scaling)
     int height = 960;
     bool resizable = true;
     bool vsync = true;

@@ -7,13 +7,13 @@
 namespace duel {
 
 class BoxCollider : public Collider {
-public:
+  public:
     const glm::vec3& size() const { return size_; }
     void SetSize(const glm::vec3& size);
 
     ColliderGeometry LocalGeometry(const glm::vec3& lossyScale) const override;
 
-private:
+  private:
     friend void RegisterPhysicsTypes(TypeRegistry& registry);
     glm::vec3 size_{1.0f};
 };

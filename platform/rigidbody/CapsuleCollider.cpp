@@ -29,7 +29,8 @@ ColliderGeometry CapsuleCollider::LocalGeometry(const glm::vec3& lossyScale) con
     const float radius = radius_ * across;
     // The height counts both caps, so it is never below the diameter.
     const float height = std::max(height_ * along, 2.0f * radius);
-    return ColliderGeometry::Capsule(radius, height, static_cast<ColliderGeometry::Axis>(axis), lossyScale * center());
+    return ColliderGeometry::Capsule(radius, height, static_cast<ColliderGeometry::Axis>(axis),
+                                     lossyScale * center());
 }
 
 }  // namespace duel

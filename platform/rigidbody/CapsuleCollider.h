@@ -9,7 +9,7 @@
 namespace duel {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float radius);
     float height() const { return height_; }
@@ -20,7 +20,7 @@ public:
 
     ColliderGeometry LocalGeometry(const glm::vec3& lossyScale) const override;
 
-private:
+  private:
     friend void RegisterPhysicsTypes(TypeRegistry& registry);
     float radius_ = 0.5f;
     float height_ = 2.0f;

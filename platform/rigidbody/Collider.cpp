@@ -15,7 +15,9 @@ Collider::~Collider() {
     }
 }
 
-void Collider::OnEnable() { world().Get<PhysicsService>().AddCollider(*this); }
+void Collider::OnEnable() {
+    world().Get<PhysicsService>().AddCollider(*this);
+}
 
 void Collider::OnDisable() {
     if (service_) service_->RemoveCollider(*this);

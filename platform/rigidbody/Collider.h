@@ -29,7 +29,7 @@ class Rigidbody;
 class TypeRegistry;
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -60,12 +60,12 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     Collider() = default;
     // A shape field changed: re-send the geometry to the simulation.
     void ShapeChanged();
 
-private:
+  private:
     friend class PhysicsService;
     friend void RegisterPhysicsTypes(TypeRegistry& registry);
 

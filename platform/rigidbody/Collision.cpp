@@ -6,8 +6,12 @@
 
 namespace duel {
 
-GameObject& Collision::gameObject() const { return rigidbody ? rigidbody->gameObject() : collider->gameObject(); }
+GameObject& Collision::gameObject() const {
+    return rigidbody ? rigidbody->gameObject() : collider->gameObject();
+}
 
-Transform& Collision::transform() const { return gameObject().transform(); }
+Transform& Collision::transform() const {
+    return gameObject().transform();
+}
 
 }  // namespace duel

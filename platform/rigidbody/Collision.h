@@ -20,8 +20,8 @@ class Rigidbody;
 class Transform;
 
 struct Collision {
-    Collider* collider = nullptr;    // the other collider (never null in a delivered record)
-    Rigidbody* rigidbody = nullptr;  // its attached rigidbody, null for a static collider
+    Collider* collider = nullptr;      // the other collider (never null in a delivered record)
+    Rigidbody* rigidbody = nullptr;    // its attached rigidbody, null for a static collider
     Collider* thisCollider = nullptr;  // the receiving side's collider
     // The other body's velocity minus the receiver's at the start of the step (static
     // sides count as still).
@@ -31,7 +31,9 @@ struct Collision {
     std::span<const ContactPoint> contacts;
 
     int contactCount() const { return static_cast<int>(contacts.size()); }
-    const ContactPoint& GetContact(int index) const { return contacts[static_cast<std::size_t>(index)]; }
+    const ContactPoint& GetContact(int index) const {
+        return contacts[static_cast<std::size_t>(index)];
+    }
     // The other side's object: its rigidbody's when it has one, else its collider's.
     GameObject& gameObject() const;
     Transform& transform() const;

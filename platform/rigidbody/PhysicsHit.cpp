@@ -6,6 +6,8 @@
 
 namespace duel {
 
-Transform& PhysicsHit::transform() const { return rigidbody ? rigidbody->transform() : collider->transform(); }
+Transform& PhysicsHit::transform() const {
+    return rigidbody ? rigidbody->transform() : collider->transform();
+}
 
 }  // namespace duel

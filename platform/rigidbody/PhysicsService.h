@@ -53,7 +53,7 @@ class Collider;
 class Rigidbody;
 
 class PhysicsService : public WorldService {
-public:
+  public:
     explicit PhysicsService(World& world);
     ~PhysicsService() override;
 
@@ -74,10 +74,12 @@ public:
     // unknown name in a pair) are returned, each naming `source` and the entry; the
     // valid rest is applied. A name that differs from the one the World's Layers had
     // for that number (from the project file) is replaced, with a warning.
-    std::vector<std::string> ApplyLayerTable(const PhysicsLayerTable& table, std::string_view source);
+    std::vector<std::string> ApplyLayerTable(const PhysicsLayerTable& table,
+                                             std::string_view source);
     // Applies the data asset `id` (a PhysicsLayerTable) of a loaded database; a missing
     // asset is a fault too. The faults are logged as errors and returned.
-    std::vector<std::string> LoadLayers(const AssetDatabase& assets, std::string_view id = "physics/layers");
+    std::vector<std::string> LoadLayers(const AssetDatabase& assets,
+                                        std::string_view id = "physics/layers");
 
     // ---- World settings (PhysicsServiceSettings.cpp) ----------------------------------
     // Applies gravity, solver iterations, friction, sleep and the fall floor to the live
@@ -86,13 +88,15 @@ public:
     // as the file, the field as the JSON path ("/sleep/time") and the reason, and keeps
     // the value the world had; the valid rest is applied. An unchanged value changes
     // nothing (sleeping bodies stay asleep).
-    [[nodiscard]] LoadReport ApplySettings(const PhysicsSettings& settings, std::string_view source);
+    [[nodiscard]] LoadReport ApplySettings(const PhysicsSettings& settings,
+                                           std::string_view source);
     // Applies the data asset `id` (a PhysicsSettings) of a loaded database, from the
     // file "data/<id>.json". Without that asset the world keeps its settings, with no
     // fault: tools and tests load partial asset sets. An asset of another type is a
     // fault. The faults are returned, not logged: the caller reports them with the
     // other load faults (the game refuses to start on them).
-    [[nodiscard]] LoadReport LoadSettings(const AssetDatabase& assets, std::string_view id = "physics/world");
+    [[nodiscard]] LoadReport LoadSettings(const AssetDatabase& assets,
+                                          std::string_view id = "physics/world");
 
     // ---- Queries ----------------------------------------------------------------------
     static constexpr float kInfinity = PhysicsWorld::kInfinity;
@@ -105,14 +109,12 @@ public:
                                       bool hitTriggers = true) const;
     // The first collider the moving sphere meets (ignores those it starts inside).
     std::optional<PhysicsHit> SphereCast(const glm::vec3& origin, float radius,
-                                         const glm::vec3& direction,
-                                         float maxDistance = kInfinity,
+                                         const glm::vec3& direction, float maxDistance = kInfinity,
                                          std::uint32_t layerMask = kDefaultLayers,
                                          bool hitTriggers = true) const;
     // Every collider the sphere meets, nearest first (those it starts inside at 0).
     std::vector<PhysicsHit> SphereCastAll(const glm::vec3& origin, float radius,
-                                          const glm::vec3& direction,
-                                          float maxDistance = kInfinity,
+                                          const glm::vec3& direction, float maxDistance = kInfinity,
                                           std::uint32_t layerMask = kDefaultLayers,
                                           bool hitTriggers = true) const;
     // Every collider touching the sphere.
@@ -148,7 +150,7 @@ public:
     std::size_t bodyCount() const;
     std::size_t colliderCount() const;
 
-private:
+  private:
     friend class Rigidbody;
     friend class Collider;
 

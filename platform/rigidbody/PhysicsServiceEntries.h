@@ -18,7 +18,8 @@ namespace duel {
 // The component whose id key (Object::id().key()) is `key`, when it is still alive and a T.
 template <class T>
 T* ComponentFromKey(std::uint64_t key) {
-    const ObjectId id{static_cast<std::uint32_t>(key & 0xffffffffu), static_cast<std::uint32_t>(key >> 32)};
+    const ObjectId id{static_cast<std::uint32_t>(key & 0xffffffffu),
+                      static_cast<std::uint32_t>(key >> 32)};
     return dynamic_cast<T*>(object_table::Resolve(id));
 }
 

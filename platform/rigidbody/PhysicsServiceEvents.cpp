@@ -52,7 +52,8 @@ void PhysicsService::PublishEvents() {
     const std::vector<ContactEvent>& events = physics_.Events();
     for (const ContactEvent& e : events) {
         if (e.kind != ContactEvent::Kind::CollisionEnter) {
-            TrackTrigger(e.self.colliderUserValue, e.other.colliderUserValue, e.kind == ContactEvent::Kind::TriggerEnter);
+            TrackTrigger(e.self.colliderUserValue, e.other.colliderUserValue,
+                         e.kind == ContactEvent::Kind::TriggerEnter);
         }
         Collider* self = ComponentFromKey<Collider>(e.self.colliderUserValue);
         Collider* other = ComponentFromKey<Collider>(e.other.colliderUserValue);
@@ -60,22 +61,22 @@ void PhysicsService::PublishEvents() {
         if (!self || !other) continue;
         Rigidbody* selfBody = ComponentFromKey<Rigidbody>(e.self.bodyUserValue);
         switch (e.kind) {
-        case ContactEvent::Kind::TriggerEnter:
-            DeliverToSide(self, selfBody, [&](Component& c) { c.OnTriggerEnter(*other); });
-            break;
-        case ContactEvent::Kind::TriggerExit:
-            DeliverToSide(self, selfBody, [&](Component& c) { c.OnTriggerExit(*other); });
-            break;
-        case ContactEvent::Kind::CollisionEnter: {
-            Collision collision;
-            collision.collider = other;
-            collision.rigidbody = ComponentFromKey<Rigidbody>(e.other.bodyUserValue);
-            collision.thisCollider = self;
-            collision.relativeVelocity = e.relativeVelocity;
-            collision.contacts = physics_.Contacts(e);
-            DeliverToSide(self, selfBody, [&](Component& c) { c.OnCollisionEnter(collision); });
-            break;
-        }
+            case ContactEvent::Kind::TriggerEnter:
+                DeliverToSide(self, selfBody, [&](Component& c) { c.OnTriggerEnter(*other); });
+                break;
+            case ContactEvent::Kind::TriggerExit:
+                DeliverToSide(self, selfBody, [&](Component& c) { c.OnTriggerExit(*other); });
+                break;
+            case ContactEvent::Kind::CollisionEnter: {
+                Collision collision;
+                collision.collider = other;
+                collision.rigidbody = ComponentFromKey<Rigidbody>(e.other.bodyUserValue);
+                collision.thisCollider = self;
+                collision.relativeVelocity = e.relativeVelocity;
+                collision.contacts = physics_.Contacts(e);
+                DeliverToSide(self, selfBody, [&](Component& c) { c.OnCollisionEnter(collision); });
+                break;
+            }
         }
     }
 }
@@ -93,7 +94,8 @@ void PhysicsService::DeliverTriggerExitNow(Collider& gone) {
         Collider* other = ComponentFromKey<Collider>(a == key ? b : a);
         if (!other) continue;
         // The pair's exit event of the next step will find this side gone and skip it.
-        DeliverToSide(other, other->attachedRigidbody(), [&](Component& c) { c.OnTriggerExit(gone); });
+        DeliverToSide(other, other->attachedRigidbody(),
+                      [&](Component& c) { c.OnTriggerExit(gone); });
         DeliverToSide(
             &gone, gone.attachedRigidbody(),
             [&](Component& c) {

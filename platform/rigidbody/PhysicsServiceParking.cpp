@@ -38,7 +38,8 @@ bool PhysicsService::UnparkBody(Rigidbody& rb) {
     physics_.SetKinematic(handle, rb.isKinematic_);
     physics_.SetUseGravity(handle, rb.useGravity_);
     if (physics_.GetDrag(handle) != rb.drag_) physics_.SetDrag(handle, rb.drag_);
-    if (physics_.GetAngularDrag(handle) != rb.angularDrag_) physics_.SetAngularDrag(handle, rb.angularDrag_);
+    if (physics_.GetAngularDrag(handle) != rb.angularDrag_)
+        physics_.SetAngularDrag(handle, rb.angularDrag_);
     physics_.SetMaxAngularVelocity(handle, rb.maxAngularVelocity_);
     physics_.SetConstraints(handle, rb.constraints_);
     physics_.SetDetectCollisions(handle, rb.detectCollisions_);
@@ -87,7 +88,8 @@ bool PhysicsService::TakeParkedCollider(Collider& collider) {
         physics_.DestroyCollider(handle);  // its body stays out: made afresh where it belongs
         return false;
     }
-    if (physics_.IsTrigger(handle) != collider.isTrigger_) physics_.SetTrigger(handle, collider.isTrigger_);
+    if (physics_.IsTrigger(handle) != collider.isTrigger_)
+        physics_.SetTrigger(handle, collider.isTrigger_);
     JoinCollider(collider, handle);
     return true;
 }

@@ -19,35 +19,41 @@ std::optional<PhysicsHit> PhysicsService::ToHit(const RaycastHit& hit) const {
     return out;
 }
 
-std::optional<PhysicsHit> PhysicsService::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                  float maxDistance, std::uint32_t layerMask,
-                                                  bool hitTriggers) const {
-    auto hit = physics_.Raycast(origin, direction, maxDistance, QueryFilter{layerMask, hitTriggers});
+std::optional<PhysicsHit> PhysicsService::Raycast(const glm::vec3& origin,
+                                                  const glm::vec3& direction, float maxDistance,
+                                                  std::uint32_t layerMask, bool hitTriggers) const {
+    auto hit =
+        physics_.Raycast(origin, direction, maxDistance, QueryFilter{layerMask, hitTriggers});
     return hit ? ToHit(*hit) : std::nullopt;
 }
 
 std::optional<PhysicsHit> PhysicsService::SphereCast(const glm::vec3& origin, float radius,
                                                      const glm::vec3& direction, float maxDistance,
-                                                     std::uint32_t layerMask, bool hitTriggers) const {
-    auto hit = physics_.SphereCast(origin, radius, direction, maxDistance, QueryFilter{layerMask, hitTriggers});
+                                                     std::uint32_t layerMask,
+                                                     bool hitTriggers) const {
+    auto hit = physics_.SphereCast(origin, radius, direction, maxDistance,
+                                   QueryFilter{layerMask, hitTriggers});
     return hit ? ToHit(*hit) : std::nullopt;
 }
 
 std::vector<PhysicsHit> PhysicsService::SphereCastAll(const glm::vec3& origin, float radius,
                                                       const glm::vec3& direction, float maxDistance,
-                                                      std::uint32_t layerMask, bool hitTriggers) const {
+                                                      std::uint32_t layerMask,
+                                                      bool hitTriggers) const {
     std::vector<PhysicsHit> out;
-    for (const RaycastHit& h :
-         physics_.SphereCastAll(origin, radius, direction, maxDistance, QueryFilter{layerMask, hitTriggers})) {
+    for (const RaycastHit& h : physics_.SphereCastAll(origin, radius, direction, maxDistance,
+                                                      QueryFilter{layerMask, hitTriggers})) {
         if (auto hit = ToHit(h)) out.push_back(*hit);
     }
     return out;
 }
 
 std::vector<Collider*> PhysicsService::OverlapSphere(const glm::vec3& center, float radius,
-                                                     std::uint32_t layerMask, bool hitTriggers) const {
+                                                     std::uint32_t layerMask,
+                                                     bool hitTriggers) const {
     std::vector<Collider*> out;
-    for (ColliderHandle h : physics_.OverlapSphere(center, radius, QueryFilter{layerMask, hitTriggers})) {
+    for (ColliderHandle h :
+         physics_.OverlapSphere(center, radius, QueryFilter{layerMask, hitTriggers})) {
         if (Collider* c = ComponentFromKey<Collider>(physics_.GetUserValue(h))) out.push_back(c);
     }
     return out;

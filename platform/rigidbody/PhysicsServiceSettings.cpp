@@ -17,14 +17,14 @@ namespace {
 
 // Collects the faults of one source, each under its field's JSON path.
 class Faults {
-public:
+  public:
     explicit Faults(std::string_view source) : source_(source) {}
     void Add(std::string_view path, std::string reason) {
         report_.Add(LoadError{source_, std::string(path), std::move(reason)});
     }
     LoadReport Take() { return std::move(report_); }
 
-private:
+  private:
     std::string source_;
     LoadReport report_;
 };
@@ -43,8 +43,9 @@ bool NonNegative(float value, std::string_view path, std::string_view what, Faul
 }
 
 bool SameSleep(const SleepSettings& a, const SleepSettings& b) {
-    return a.enabled == b.enabled && a.linearSpeed == b.linearSpeed && a.angularSpeed == b.angularSpeed &&
-           a.time == b.time && a.driveTargetTolerance == b.driveTargetTolerance;
+    return a.enabled == b.enabled && a.linearSpeed == b.linearSpeed &&
+           a.angularSpeed == b.angularSpeed && a.time == b.time &&
+           a.driveTargetTolerance == b.driveTargetTolerance;
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ LoadReport PhysicsService::ApplySettings(const PhysicsSettings& settings, std::s
 
     const glm::vec3 g = settings.gravity;
     if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z)) {
-        faults.Add("/gravity", fmt::format("gravity must be three finite numbers, got [{}, {}, {}]", g.x, g.y, g.z));
+        faults.Add("/gravity", fmt::format("gravity must be three finite numbers, got [{}, {}, {}]",
+                                           g.x, g.y, g.z));
     } else if (g != physics_.Gravity()) {
         // Only a change: setting gravity wakes every body.
         physics_.SetGravity(g);
@@ -62,36 +64,42 @@ LoadReport PhysicsService::ApplySettings(const PhysicsSettings& settings, std::s
 
     if (settings.solverIterations < 1 || settings.solverIterations > 255) {
         faults.Add("/solverIterations",
-                   fmt::format("the solver's iterations go from 1 to 255, got {}", settings.solverIterations));
+                   fmt::format("the solver's iterations go from 1 to 255, got {}",
+                               settings.solverIterations));
     } else {
         physics_.SetSolverIterations(settings.solverIterations);
     }
 
-    if (NonNegative(settings.friction, "/friction", "friction", faults)) physics_.SetFriction(settings.friction);
+    if (NonNegative(settings.friction, "/friction", "friction", faults))
+        physics_.SetFriction(settings.friction);
 
     SleepSettings sleep = physics_.GetSleepSettings();
     sleep.enabled = settings.sleep.enabled;
     if (NonNegative(settings.sleep.linearSpeed, "/sleep/linearSpeed", "the linear speed", faults)) {
         sleep.linearSpeed = settings.sleep.linearSpeed;
     }
-    if (NonNegative(settings.sleep.angularSpeed, "/sleep/angularSpeed", "the angular speed", faults)) {
+    if (NonNegative(settings.sleep.angularSpeed, "/sleep/angularSpeed", "the angular speed",
+                    faults)) {
         sleep.angularSpeed = settings.sleep.angularSpeed;
     }
     if (!std::isfinite(settings.sleep.time) || !(settings.sleep.time > 0.0f)) {
         faults.Add("/sleep/time",
-                   fmt::format("the time before sleep must be a finite number above 0, got {}", settings.sleep.time));
+                   fmt::format("the time before sleep must be a finite number above 0, got {}",
+                               settings.sleep.time));
     } else {
         sleep.time = settings.sleep.time;
     }
-    if (NonNegative(settings.sleep.driveTargetTolerance, "/sleep/driveTargetTolerance", "the drive target tolerance",
-                    faults)) {
+    if (NonNegative(settings.sleep.driveTargetTolerance, "/sleep/driveTargetTolerance",
+                    "the drive target tolerance", faults)) {
         sleep.driveTargetTolerance = settings.sleep.driveTargetTolerance;
     }
     if (!SameSleep(sleep, physics_.GetSleepSettings())) physics_.SetSleepSettings(sleep);
 
     // Minus infinity (no floor) is the default; a floor cannot be NaN or above everything.
-    if (std::isnan(settings.fallFloor) || settings.fallFloor == std::numeric_limits<float>::infinity()) {
-        faults.Add("/fallFloor", fmt::format("the fall floor must be a height, got {}", settings.fallFloor));
+    if (std::isnan(settings.fallFloor) ||
+        settings.fallFloor == std::numeric_limits<float>::infinity()) {
+        faults.Add("/fallFloor",
+                   fmt::format("the fall floor must be a height, got {}", settings.fallFloor));
     } else {
         physics_.SetFallFloor(settings.fallFloor);
     }
@@ -104,8 +112,9 @@ LoadReport PhysicsService::LoadSettings(const AssetDatabase& assets, std::string
     if (const PhysicsSettings* settings = assets.Get<PhysicsSettings>(id)) {
         report = ApplySettings(*settings, file);
     } else if (const AssetHandle* other = assets.FindAsset(id)) {
-        report.Add(LoadError{file, "", fmt::format("the asset \"{}\" is a {}, not a PhysicsSettings", id,
-                                                   other->type ? other->type->name : "record of no type")});
+        report.Add(LoadError{file, "",
+                             fmt::format("the asset \"{}\" is a {}, not a PhysicsSettings", id,
+                                         other->type ? other->type->name : "record of no type")});
     }
     return report;
 }

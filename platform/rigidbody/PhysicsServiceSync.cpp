@@ -1,6 +1,6 @@
 // Components joining and leaving the simulation, and the transform sync around each step.
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/rigidbody/Collider.h"
 #include "platform/rigidbody/PhysicsService.h"
@@ -19,12 +19,15 @@ int DepthOf(const Transform& t) {
     return depth;
 }
 
-int ClampLayer(int layer) { return PhysicsLayers::IsValid(layer) ? layer : 0; }
+int ClampLayer(int layer) {
+    return PhysicsLayers::IsValid(layer) ? layer : 0;
+}
 
 // The pose of `t`'s frame in the frame of its ancestor `body` (scale of the ancestor
 // applied, as the world sees it), composed from the local values so that it stays
 // bit-identical while nothing between them changes. False when `body` is no ancestor.
-bool PoseRelativeTo(const Transform& t, const Transform& body, glm::vec3& position, glm::quat& rotation) {
+bool PoseRelativeTo(const Transform& t, const Transform& body, glm::vec3& position,
+                    glm::quat& rotation) {
     glm::vec3 p(0.0f);
     glm::quat q(1.0f, 0.0f, 0.0f, 0.0f);
     const Transform* cur = &t;
@@ -82,7 +85,8 @@ void PhysicsService::JoinBody(Rigidbody& rb, BodyHandle handle) {
     // Colliders that went live before this body (earlier in the component list, or on
     // children) are static or parts of a body further up: they join this one.
     for (ColliderEntry& c : colliders_) {
-        if (c.body != &rb && c.component->transform().IsChildOf(t) && ResolveRigidbody(*c.component) == &rb) {
+        if (c.body != &rb && c.component->transform().IsChildOf(t) &&
+            ResolveRigidbody(*c.component) == &rb) {
             Attach(c, &rb);
         }
     }
@@ -105,7 +109,8 @@ void PhysicsService::RemoveBody(Rigidbody& rb, bool park) {
         physics_.DestroyBody(handle);  // its colliders stay, static where they were
     }
     bodies_.erase(bodies_.begin() + static_cast<std::ptrdiff_t>(slot));
-    for (std::size_t i = slot; i < bodies_.size(); ++i) bodies_[i].component->slot_ = static_cast<int>(i);
+    for (std::size_t i = slot; i < bodies_.size(); ++i)
+        bodies_[i].component->slot_ = static_cast<int>(i);
     for (ColliderEntry& c : colliders_) {
         if (c.body != &rb) continue;
         c.body = nullptr;
@@ -123,7 +128,8 @@ void PhysicsService::SortBodies() {
     std::sort(bodies_.begin(), bodies_.end(), [](const BodyEntry& a, const BodyEntry& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.serial < b.serial;
     });
-    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i].component->slot_ = static_cast<int>(i);
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        bodies_[i].component->slot_ = static_cast<int>(i);
     bodiesUnsorted_ = false;
 }
 
@@ -172,7 +178,8 @@ void PhysicsService::RemoveCollider(Collider& collider) {
     const Rigidbody* body = colliders_[slot].body;
     const BodyHandle onBody = physics_.GetBody(collider.handle_);
     const bool leavesWithBody =
-        onBody && (physics_.IsParked(onBody) || (body && body->handle_ == onBody && !body->isActiveAndEnabled()));
+        onBody && (physics_.IsParked(onBody) ||
+                   (body && body->handle_ == onBody && !body->isActiveAndEnabled()));
     if (leavesWithBody) {
         collider.parked_ = collider.handle_;
         parkedColliders_.push_back(&collider);
@@ -189,11 +196,13 @@ void PhysicsService::RemoveCollider(Collider& collider) {
 }
 
 void PhysicsService::ShapeChanged(Collider& collider) {
-    if (collider.slot_ >= 0 && collider.service_ == this) PlaceCollider(colliders_[static_cast<std::size_t>(collider.slot_)]);
+    if (collider.slot_ >= 0 && collider.service_ == this)
+        PlaceCollider(colliders_[static_cast<std::size_t>(collider.slot_)]);
 }
 
 void PhysicsService::Attach(ColliderEntry& entry, Rigidbody* body) {
-    if (entry.body != body || physics_.GetBody(entry.handle) != (body ? body->handle_ : BodyHandle{})) {
+    if (entry.body != body ||
+        physics_.GetBody(entry.handle) != (body ? body->handle_ : BodyHandle{})) {
         physics_.AttachCollider(entry.handle, body ? body->handle_ : BodyHandle{});
     }
     entry.body = body;
@@ -205,7 +214,8 @@ void PhysicsService::PlaceCollider(ColliderEntry& entry) {
     Transform& t = c.transform();
     entry.parent = t.parent();
     entry.layer = ClampLayer(c.gameObject().layer());
-    if (physics_.GetLayer(entry.handle) != entry.layer) physics_.SetLayer(entry.handle, entry.layer);
+    if (physics_.GetLayer(entry.handle) != entry.layer)
+        physics_.SetLayer(entry.handle, entry.layer);
     entry.scale = t.lossyScale();
     ColliderGeometry g = c.LocalGeometry(entry.scale);
     if (!entry.body) {
@@ -287,7 +297,8 @@ void PhysicsService::PushTransforms() {
         }
         glm::vec3 p;
         glm::quat q;
-        if (!PoseRelativeTo(t, e.body->transform(), p, q) || p != e.position || q != e.rotation || scale != e.scale) {
+        if (!PoseRelativeTo(t, e.body->transform(), p, q) || p != e.position || q != e.rotation ||
+            scale != e.scale) {
             PlaceCollider(e);
         }
     }

@@ -37,18 +37,24 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("isTrigger", &Collider::isTrigger_)
         .Field("center", &Collider::center_)
         .Method("SetTrigger", &Collider::SetTrigger);
-    registry.Component<SphereCollider>("SphereCollider").Base<Collider>().Field("radius", &SphereCollider::radius_);
+    registry.Component<SphereCollider>("SphereCollider")
+        .Base<Collider>()
+        .Field("radius", &SphereCollider::radius_);
     registry.Component<CapsuleCollider>("CapsuleCollider")
         .Base<Collider>()
         .Field("radius", &CapsuleCollider::radius_)
         .Field("height", &CapsuleCollider::height_)
         .Field("direction", &CapsuleCollider::direction_);
-    registry.Component<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size_);
+    registry.Component<BoxCollider>("BoxCollider")
+        .Base<Collider>()
+        .Field("size", &BoxCollider::size_);
 
     registry.Record<PhysicsLayerName>("PhysicsLayerName")
         .Field("layer", &PhysicsLayerName::layer)
         .Field("name", &PhysicsLayerName::name);
-    registry.Record<PhysicsLayerPair>("PhysicsLayerPair").Field("a", &PhysicsLayerPair::a).Field("b", &PhysicsLayerPair::b);
+    registry.Record<PhysicsLayerPair>("PhysicsLayerPair")
+        .Field("a", &PhysicsLayerPair::a)
+        .Field("b", &PhysicsLayerPair::b);
     registry.Record<PhysicsLayerTable>("PhysicsLayerTable")
         .Field("layers", &PhysicsLayerTable::layers)
         .Field("ignore", &PhysicsLayerTable::ignore);

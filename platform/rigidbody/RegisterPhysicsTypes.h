@@ -12,8 +12,8 @@
 // (with "PhysicsLayerName", "PhysicsLayerPair") the data asset of PhysicsLayerTable.h,
 // "PhysicsSettings" (with "SleepSettings") that of PhysicsSettings.h.
 // Wired events can call Rigidbody.SetKinematic/SetUseGravity/SetDetectCollisions/SetMass
-// and Collider.SetTrigger. "constraints" takes one flag name ("FreezeRotation", "FreezeAll", ...), an array of
-// them, or the flags' integer value.
+// and Collider.SetTrigger. "constraints" takes one flag name ("FreezeRotation", "FreezeAll", ...),
+// an array of them, or the flags' integer value.
 
 namespace duel {
 

@@ -14,7 +14,9 @@ Rigidbody::~Rigidbody() {
     }
 }
 
-void Rigidbody::OnEnable() { world().Get<PhysicsService>().AddBody(*this); }
+void Rigidbody::OnEnable() {
+    world().Get<PhysicsService>().AddBody(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (service_) service_->RemoveBody(*this, true);
@@ -59,7 +61,9 @@ void Rigidbody::SetContactResponse(bool response) {
     if (handle_) service_->physics_.SetContactResponse(handle_, response);
 }
 
-glm::vec3 Rigidbody::velocity() const { return handle_ ? service_->physics_.GetVelocity(handle_) : velocity_; }
+glm::vec3 Rigidbody::velocity() const {
+    return handle_ ? service_->physics_.GetVelocity(handle_) : velocity_;
+}
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
     if (handle_) {
         service_->physics_.SetVelocity(handle_, velocity);
@@ -120,14 +124,18 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     if (handle_) service_->physics_.AddTorque(handle_, torque, mode);
 }
-void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode) {
+void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& position,
+                                   ForceMode mode) {
     if (handle_) service_->physics_.AddForceAtPosition(handle_, force, position, mode);
 }
-void Rigidbody::AddExplosionForce(float force, const glm::vec3& center, float radius, float upwardsModifier,
-                                  ForceMode mode) {
-    if (handle_) service_->physics_.AddExplosionForce(handle_, force, center, radius, upwardsModifier, mode);
+void Rigidbody::AddExplosionForce(float force, const glm::vec3& center, float radius,
+                                  float upwardsModifier, ForceMode mode) {
+    if (handle_)
+        service_->physics_.AddExplosionForce(handle_, force, center, radius, upwardsModifier, mode);
 }
-bool Rigidbody::IsSleeping() const { return handle_ && service_->physics_.IsSleeping(handle_); }
+bool Rigidbody::IsSleeping() const {
+    return handle_ && service_->physics_.IsSleeping(handle_);
+}
 void Rigidbody::WakeUp() {
     if (handle_) service_->physics_.WakeUp(handle_);
 }
@@ -138,7 +146,8 @@ void Rigidbody::Sleep() {
 }
 
 glm::vec3 Rigidbody::ClosestPointOnBounds(const glm::vec3& position) const {
-    return handle_ ? service_->physics_.ClosestPointOnBounds(handle_, position) : transform().position();
+    return handle_ ? service_->physics_.ClosestPointOnBounds(handle_, position)
+                   : transform().position();
 }
 
 }  // namespace duel

@@ -37,7 +37,7 @@ class PhysicsService;
 class TypeRegistry;
 
 class Rigidbody : public Component {
-public:
+  public:
     ~Rigidbody() override;
 
     float mass() const { return mass_; }
@@ -108,7 +108,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsService;
     friend void RegisterPhysicsTypes(TypeRegistry& registry);
 

@@ -36,13 +36,15 @@ std::optional<RigidbodyConstraints> ReadName(const nlohmann::json& value, Decode
 
 }  // namespace
 
-std::optional<RigidbodyConstraints> FieldCodec<RigidbodyConstraints>::Read(const nlohmann::json& value,
-                                                                           DecodeContext& ctx) {
+std::optional<RigidbodyConstraints> FieldCodec<RigidbodyConstraints>::Read(
+    const nlohmann::json& value, DecodeContext& ctx) {
     constexpr auto kAll = static_cast<std::uint32_t>(RigidbodyConstraints::FreezeAll);
     if (value.is_number_integer()) {
         const auto bits = value.get<long long>();
-        if (bits < 0 || (static_cast<unsigned long long>(bits) & ~static_cast<unsigned long long>(kAll)) != 0) {
-            ctx.Error("constraint flags are a combination of the bits 2 to 64 (0 to 126), got " + JsonText(value));
+        if (bits < 0 ||
+            (static_cast<unsigned long long>(bits) & ~static_cast<unsigned long long>(kAll)) != 0) {
+            ctx.Error("constraint flags are a combination of the bits 2 to 64 (0 to 126), got " +
+                      JsonText(value));
             return std::nullopt;
         }
         return static_cast<RigidbodyConstraints>(static_cast<std::uint32_t>(bits));

@@ -10,8 +10,10 @@
 namespace duel {
 
 template <>
-struct FieldCodec<RigidbodyConstraints> : ValueCodec<RigidbodyConstraints, FieldCodec<RigidbodyConstraints>> {
-    static std::optional<RigidbodyConstraints> Read(const nlohmann::json& value, DecodeContext& ctx);
+struct FieldCodec<RigidbodyConstraints>
+    : ValueCodec<RigidbodyConstraints, FieldCodec<RigidbodyConstraints>> {
+    static std::optional<RigidbodyConstraints> Read(const nlohmann::json& value,
+                                                    DecodeContext& ctx);
 };
 
 }  // namespace duel

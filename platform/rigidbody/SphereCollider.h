@@ -7,13 +7,13 @@
 namespace duel {
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float radius);
 
     ColliderGeometry LocalGeometry(const glm::vec3& lossyScale) const override;
 
-private:
+  private:
     friend void RegisterPhysicsTypes(TypeRegistry& registry);
     float radius_ = 0.5f;
 };

@@ -8,9 +8,15 @@ namespace {
 TesselKitSimulation* g_sdk = nullptr;
 }  // namespace
 
-void TesselKit::Install(TesselKitSimulation* sdk) { g_sdk = sdk; }
-TesselKitSimulation* TesselKit::Installed() { return g_sdk; }
-void TesselKit::Reset() { g_sdk = nullptr; }
+void TesselKit::Install(TesselKitSimulation* sdk) {
+    g_sdk = sdk;
+}
+TesselKitSimulation* TesselKit::Installed() {
+    return g_sdk;
+}
+void TesselKit::Reset() {
+    g_sdk = nullptr;
+}
 
 void TesselKit::ShowBanner(std::function<void()> onBannerDisplayed) {
     if (g_sdk) g_sdk->ShowBanner(std::move(onBannerDisplayed));
@@ -25,14 +31,19 @@ void TesselKit::ShowInterstitial(std::function<void()> onComplete, bool ignoreCo
     }
 }
 
-void TesselKit::SetInterstitialAdsDisplayConditions(float delayBeforeFirst, float delayBetween, int maxGamesBetween,
-                                                    float delayAfterRewarded) {
-    if (g_sdk) g_sdk->SetConditions(InterstitialConditions{delayBeforeFirst, delayBetween, maxGamesBetween, delayAfterRewarded});
+void TesselKit::SetInterstitialAdsDisplayConditions(float delayBeforeFirst, float delayBetween,
+                                                    int maxGamesBetween, float delayAfterRewarded) {
+    if (g_sdk)
+        g_sdk->SetConditions(InterstitialConditions{delayBeforeFirst, delayBetween, maxGamesBetween,
+                                                    delayAfterRewarded});
 }
 
-bool TesselKit::IsRewardedVideoAvailable() { return g_sdk && g_sdk->IsRewardedVideoAvailable(); }
+bool TesselKit::IsRewardedVideoAvailable() {
+    return g_sdk && g_sdk->IsRewardedVideoAvailable();
+}
 
-void TesselKit::ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& rewardedType) {
+void TesselKit::ShowRewardedVideo(std::function<void(bool)> onComplete,
+                                  const std::string& rewardedType) {
     if (g_sdk) {
         g_sdk->ShowRewardedVideo(std::move(onComplete), rewardedType);
     } else if (onComplete) {
@@ -40,7 +51,8 @@ void TesselKit::ShowRewardedVideo(std::function<void(bool)> onComplete, const st
     }
 }
 
-void TesselKit::OnGameStarted(const std::string& levelNumber, const EventProperties* eventProperties) {
+void TesselKit::OnGameStarted(const std::string& levelNumber,
+                              const EventProperties* eventProperties) {
     if (g_sdk) g_sdk->OnGameStarted(levelNumber, eventProperties);
 }
 
@@ -49,13 +61,18 @@ void TesselKit::OnGameFinished(bool levelComplete, float score, const std::strin
     if (g_sdk) g_sdk->OnGameFinished(levelComplete, score, levelNumber, eventProperties);
 }
 
-void TesselKit::TrackCustomEvent(const std::string& eventName, const EventProperties& eventProperties,
-                                 const std::string& type, const std::vector<int>& analyticsProviders) {
+void TesselKit::TrackCustomEvent(const std::string& eventName,
+                                 const EventProperties& eventProperties, const std::string& type,
+                                 const std::vector<int>& analyticsProviders) {
     if (g_sdk) g_sdk->TrackCustomEvent(eventName, eventProperties, type, analyticsProviders);
 }
 
-std::string TesselKit::GetPlayerCohort() { return g_sdk ? g_sdk->cohort() : std::string(); }
-std::vector<std::string> TesselKit::GetAbTests() { return g_sdk ? g_sdk->abTests() : std::vector<std::string>{}; }
+std::string TesselKit::GetPlayerCohort() {
+    return g_sdk ? g_sdk->cohort() : std::string();
+}
+std::vector<std::string> TesselKit::GetAbTests() {
+    return g_sdk ? g_sdk->abTests() : std::vector<std::string>{};
+}
 void TesselKit::ShowCohortDebugMenu() {
     if (g_sdk) g_sdk->ShowCohortDebugMenu();
 }
@@ -80,8 +97,14 @@ void TesselKit::ShowGDPRBanner() {
     if (g_sdk) g_sdk->ShowGDPRBanner();
 }
 
-int TesselKit::GetGameCount() { return g_sdk ? g_sdk->gameCount() : 0; }
-bool TesselKit::IsFirstAppLaunch() { return g_sdk ? g_sdk->firstAppLaunch() : true; }
-bool TesselKit::IsChinaApp() { return g_sdk && g_sdk->settings().IsChinaApp; }
+int TesselKit::GetGameCount() {
+    return g_sdk ? g_sdk->gameCount() : 0;
+}
+bool TesselKit::IsFirstAppLaunch() {
+    return g_sdk ? g_sdk->firstAppLaunch() : true;
+}
+bool TesselKit::IsChinaApp() {
+    return g_sdk && g_sdk->settings().IsChinaApp;
+}
 
 }  // namespace duel

@@ -18,22 +18,27 @@ namespace duel {
 class TesselKitSimulation;
 
 class TesselKit {
-public:
+  public:
     static void ShowBanner(std::function<void()> onBannerDisplayed = {});
-    static void ShowInterstitial(std::function<void()> onComplete = {}, bool ignoreConditions = false,
+    static void ShowInterstitial(std::function<void()> onComplete = {},
+                                 bool ignoreConditions = false,
                                  const std::string& interstitialType = {});
-    static void SetInterstitialAdsDisplayConditions(float delayInSecondsBeforeFirstInterstitialAd,
-                                                    float delayInSecondsBetweenInterstitialAds,
-                                                    int maxGamesBetweenInterstitialAds,
-                                                    float delayInSecondsBetweenRewardedVideoAndInterstitial);
+    static void SetInterstitialAdsDisplayConditions(
+        float delayInSecondsBeforeFirstInterstitialAd, float delayInSecondsBetweenInterstitialAds,
+        int maxGamesBetweenInterstitialAds,
+        float delayInSecondsBetweenRewardedVideoAndInterstitial);
     static bool IsRewardedVideoAvailable();
-    static void ShowRewardedVideo(std::function<void(bool watched)> onComplete, const std::string& rewardedType = {});
-    static void OnGameStarted(const std::string& levelNumber, const EventProperties* eventProperties = nullptr);
+    static void ShowRewardedVideo(std::function<void(bool watched)> onComplete,
+                                  const std::string& rewardedType = {});
+    static void OnGameStarted(const std::string& levelNumber,
+                              const EventProperties* eventProperties = nullptr);
     static void OnGameFinished(bool levelComplete, float score, const std::string& levelNumber,
                                const EventProperties* eventProperties = nullptr);
     // `analyticsProviders` empty: the default destinations.
-    static void TrackCustomEvent(const std::string& eventName, const EventProperties& eventProperties,
-                                 const std::string& type = {}, const std::vector<int>& analyticsProviders = {});
+    static void TrackCustomEvent(const std::string& eventName,
+                                 const EventProperties& eventProperties,
+                                 const std::string& type = {},
+                                 const std::vector<int>& analyticsProviders = {});
     static std::string GetPlayerCohort();
     static std::vector<std::string> GetAbTests();
     static void ShowCohortDebugMenu();

@@ -20,7 +20,8 @@ nlohmann::json ToJson(const EventProperties& properties) {
 }
 }  // namespace
 
-TesselKitSimulation::TesselKitSimulation(World& world) : world_(world), store_(std::make_unique<PrefsStore>()) {
+TesselKitSimulation::TesselKitSimulation(World& world)
+    : world_(world), store_(std::make_unique<PrefsStore>()) {
     tick_ = world.OnPhase(FramePhase::EndOfFrame).Connect([this] { Tick(); });
     TesselKit::Install(this);
 }
@@ -50,7 +51,9 @@ void TesselKitSimulation::Configure(const TesselSettings& settings, std::string 
     TesselKit::Install(this);
 }
 
-double TesselKitSimulation::Now() const { return world_.time().unscaledTimeAsDouble(); }
+double TesselKitSimulation::Now() const {
+    return world_.time().unscaledTimeAsDouble();
+}
 
 void TesselKitSimulation::ShowBanner(std::function<void()> onDisplayed) {
     bannerShown_ = true;
@@ -81,8 +84,10 @@ void TesselKitSimulation::ShowInterstitial(std::function<void()> onComplete, boo
 bool TesselKitSimulation::IsRewardedVideoAvailable() {
     if (playing_) return false;
     switch (settings_.rewardedAvailability) {
-        case RewardedAvailability::Always: return true;
-        case RewardedAvailability::Never: return false;
+        case RewardedAvailability::Always:
+            return true;
+        case RewardedAvailability::Never:
+            return false;
         case RewardedAvailability::FillRate: {
             // One "load" per whole second of real time: the answer holds for that second,
             // so a screen polling ten times a second sees a steady value.
@@ -98,7 +103,8 @@ bool TesselKitSimulation::IsRewardedVideoAvailable() {
     return false;
 }
 
-void TesselKitSimulation::ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& placement) {
+void TesselKitSimulation::ShowRewardedVideo(std::function<void(bool)> onComplete,
+                                            const std::string& placement) {
     if (!IsRewardedVideoAvailable()) {
         if (onComplete) onComplete(false);
         return;
@@ -142,7 +148,8 @@ void TesselKitSimulation::Tick() {
     }
 }
 
-void TesselKitSimulation::OnGameStarted(const std::string& level, const EventProperties* properties) {
+void TesselKitSimulation::OnGameStarted(const std::string& level,
+                                        const EventProperties* properties) {
     ++gameCount_;
     ++gamesSinceInterstitial_;
     store_->SetInt(kGameCountKey, gameCount_);
@@ -161,27 +168,32 @@ void TesselKitSimulation::OnGameFinished(bool complete, float score, const std::
     TrackCustomEvent("game_finished", p, "progression", {});
 }
 
-void TesselKitSimulation::TrackCustomEvent(const std::string& name, const EventProperties& properties,
-                                           const std::string& type, const std::vector<int>& destinations) {
+void TesselKitSimulation::TrackCustomEvent(const std::string& name,
+                                           const EventProperties& properties,
+                                           const std::string& type,
+                                           const std::vector<int>& destinations) {
     analytics_.push_back(AnalyticsRecord{name, properties, type, destinations});
     WriteAnalytics(analytics_.back());
 }
 
 void TesselKitSimulation::WriteAnalytics(const AnalyticsRecord& record) {
     if (analyticsPath_.empty()) return;
-    nlohmann::json line = {{"name", record.name},
-                           {"properties", ToJson(record.properties)},
-                           {"type", record.type.empty() ? nlohmann::json(nullptr) : nlohmann::json(record.type)},
-                           {"destinations", record.destinations.empty() ? nlohmann::json("default")
-                                                                        : nlohmann::json(record.destinations)},
-                           {"gameTime", world_.time().timeAsDouble()},
-                           {"realTime", Now()}};
+    nlohmann::json line = {
+        {"name", record.name},
+        {"properties", ToJson(record.properties)},
+        {"type", record.type.empty() ? nlohmann::json(nullptr) : nlohmann::json(record.type)},
+        {"destinations", record.destinations.empty() ? nlohmann::json("default")
+                                                     : nlohmann::json(record.destinations)},
+        {"gameTime", world_.time().timeAsDouble()},
+        {"realTime", Now()}};
     std::ofstream out(analyticsPath_, std::ios::app);
     out << line.dump() << '\n';
     if (!out) log::Error("Could not append to the analytics log {}", analyticsPath_.string());
 }
 
-void TesselKitSimulation::ShowCohortDebugMenu() { cohortMenuOpen_ = true; }
+void TesselKitSimulation::ShowCohortDebugMenu() {
+    cohortMenuOpen_ = true;
+}
 
 void TesselKitSimulation::RequestGdprApplicability(std::function<void(bool)> callback) {
     if (!callback) return;

@@ -58,25 +58,28 @@ struct AnalyticsRecord {
 };
 
 class TesselKitSimulation : public WorldService {
-public:
+  public:
     explicit TesselKitSimulation(World& world);
     ~TesselKitSimulation() override;
 
     // Reads the stored game count and launch flag from `saveDir` (empty: in memory,
     // nothing written) and installs this SDK behind TesselKit's static calls.
-    void Configure(const TesselSettings& settings, std::string cohort, const std::filesystem::path& saveDir);
+    void Configure(const TesselSettings& settings, std::string cohort,
+                   const std::filesystem::path& saveDir);
     void SetRewardedPolicy(RewardedPolicy policy) { policy_ = policy; }
 
     // The SDK's operations (see TesselKit).
     void ShowBanner(std::function<void()> onDisplayed);
-    void ShowInterstitial(std::function<void()> onComplete, bool ignoreConditions, const std::string& type);
+    void ShowInterstitial(std::function<void()> onComplete, bool ignoreConditions,
+                          const std::string& type);
     void SetConditions(const InterstitialConditions& conditions) { conditions_ = conditions; }
     bool IsRewardedVideoAvailable();
     void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& placement);
     void OnGameStarted(const std::string& level, const EventProperties* properties);
-    void OnGameFinished(bool complete, float score, const std::string& level, const EventProperties* properties);
-    void TrackCustomEvent(const std::string& name, const EventProperties& properties, const std::string& type,
-                          const std::vector<int>& destinations);
+    void OnGameFinished(bool complete, float score, const std::string& level,
+                        const EventProperties* properties);
+    void TrackCustomEvent(const std::string& name, const EventProperties& properties,
+                          const std::string& type, const std::vector<int>& destinations);
     const std::string& cohort() const { return cohort_; }
     const std::vector<std::string>& abTests() const { return settings_.abTests; }
     void ShowCohortDebugMenu();
@@ -91,7 +94,9 @@ public:
     // reports itself initialised from the first frame after Configure.
     void SetCustomDimension01(std::string value) { customDimension01_ = std::move(value); }
     const std::string& customDimension01() const { return customDimension01_; }
-    void SetCustomDimension01Values(std::vector<std::string> values) { dimension01Values_ = std::move(values); }
+    void SetCustomDimension01Values(std::vector<std::string> values) {
+        dimension01Values_ = std::move(values);
+    }
     const std::vector<std::string>& customDimension01Values() const { return dimension01Values_; }
     bool analyticsInitialized() const { return analyticsInitialized_; }
 
@@ -106,7 +111,7 @@ public:
     const std::vector<AnalyticsRecord>& analytics() const { return analytics_; }
     int interstitialsShown() const { return interstitialsShown_; }
 
-private:
+  private:
     void Tick();
     void Later(std::function<void()> call) { later_.push_back(std::move(call)); }
     void FinishAd(bool ranToEnd);

@@ -19,9 +19,9 @@ struct TesselSettings {
     std::vector<std::string> abTests;
     std::vector<std::string> cohorts;
     RewardedAvailability rewardedAvailability = RewardedAvailability::Always;
-    float rewardedFillRate = 1.f;          // chance that a video is ready, per check
-    float interstitialSeconds = 3.f;       // real time an interstitial plays
-    float rewardedVideoSeconds = 5.f;      // real time a rewarded video plays
+    float rewardedFillRate = 1.f;      // chance that a video is ready, per check
+    float interstitialSeconds = 3.f;   // real time an interstitial plays
+    float rewardedVideoSeconds = 5.f;  // real time a rewarded video plays
     bool gdprApplicable = false;
 };
 

@@ -17,7 +17,7 @@ namespace duel {
 
 template <class T>
 class SharedList final : public SharedListBase {
-public:
+  public:
     explicit SharedList(std::string name, std::vector<T> items = {})
         : SharedListBase(std::move(name)), items_(std::move(items)) {}
 
@@ -52,7 +52,7 @@ public:
     // Valid until the next change.
     const std::vector<T>& Items() const { return items_; }
 
-private:
+  private:
     std::vector<T> items_;
 };
 

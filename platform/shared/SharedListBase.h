@@ -10,7 +10,7 @@
 namespace duel {
 
 class SharedListBase {
-public:
+  public:
     virtual ~SharedListBase() = default;
     SharedListBase(const SharedListBase&) = delete;
     SharedListBase& operator=(const SharedListBase&) = delete;
@@ -19,13 +19,15 @@ public:
     virtual std::size_t Count() const = 0;
 
     // Called after every change of the list's contents (see SharedList.h).
-    [[nodiscard]] Connection OnChanged(std::function<void()> listener) { return changed_.Connect(std::move(listener)); }
+    [[nodiscard]] Connection OnChanged(std::function<void()> listener) {
+        return changed_.Connect(std::move(listener));
+    }
 
-protected:
+  protected:
     explicit SharedListBase(std::string name) : name_(std::move(name)) {}
     void NotifyChanged() { changed_.Emit(); }
 
-private:
+  private:
     std::string name_;
     Signal<> changed_;
 };

@@ -17,7 +17,7 @@ namespace duel {
 
 template <class T>
 class SharedRef {
-public:
+  public:
     // A constant T{}.
     SharedRef() = default;
     explicit SharedRef(T constant) : held_(std::in_place_index<0>, std::move(constant)) {}
@@ -28,11 +28,15 @@ public:
     SharedVar<T>* Var() const { return HoldsVar() ? std::get<SharedVar<T>*>(held_) : nullptr; }
 
     // The constant, or the var's current value. Valid until the next write.
-    const T& Value() const { return HoldsVar() ? std::get<SharedVar<T>*>(held_)->Value() : std::get<T>(held_); }
+    const T& Value() const {
+        return HoldsVar() ? std::get<SharedVar<T>*>(held_)->Value() : std::get<T>(held_);
+    }
 
     void SetValue(T value) {
-        if (SharedVar<T>* var = Var()) var->SetValue(std::move(value));
-        else std::get<T>(held_) = std::move(value);
+        if (SharedVar<T>* var = Var())
+            var->SetValue(std::move(value));
+        else
+            std::get<T>(held_) = std::move(value);
     }
 
     [[nodiscard]] Connection OnChanged(typename SharedVar<T>::Listener listener) const {
@@ -44,7 +48,7 @@ public:
         return {};
     }
 
-private:
+  private:
     std::variant<T, SharedVar<T>*> held_;
 };
 

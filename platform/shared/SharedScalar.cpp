@@ -8,25 +8,35 @@ namespace duel {
 
 SharedKind SharedScalarKind(const SharedScalar& value) {
     switch (value.index()) {
-        case 0: return SharedKind::Int;
-        case 1: return SharedKind::Float;
-        case 2: return SharedKind::Bool;
-        default: return SharedKind::String;
+        case 0:
+            return SharedKind::Int;
+        case 1:
+            return SharedKind::Float;
+        case 2:
+            return SharedKind::Bool;
+        default:
+            return SharedKind::String;
     }
 }
 
 bool SharedScalarFits(SharedKind kind, const SharedScalar& value) {
     switch (kind) {
-        case SharedKind::Int: return SharedScalarAs<std::int32_t>(value).has_value();
-        case SharedKind::Float: return SharedScalarAs<float>(value).has_value();
-        case SharedKind::Bool: return SharedScalarAs<bool>(value).has_value();
-        case SharedKind::String: return SharedScalarAs<std::string>(value).has_value();
-        case SharedKind::Record: break;
+        case SharedKind::Int:
+            return SharedScalarAs<std::int32_t>(value).has_value();
+        case SharedKind::Float:
+            return SharedScalarAs<float>(value).has_value();
+        case SharedKind::Bool:
+            return SharedScalarAs<bool>(value).has_value();
+        case SharedKind::String:
+            return SharedScalarAs<std::string>(value).has_value();
+        case SharedKind::Record:
+            break;
     }
     return false;
 }
 
-std::optional<SharedScalar> SharedScalarFromJson(SharedKind kind, const nlohmann::json& value, std::string& error) {
+std::optional<SharedScalar> SharedScalarFromJson(SharedKind kind, const nlohmann::json& value,
+                                                 std::string& error) {
     auto mismatch = [&](std::string_view expected) {
         error = std::string("expected ") + std::string(expected) + ", got " + value.dump();
         return std::nullopt;
@@ -35,7 +45,8 @@ std::optional<SharedScalar> SharedScalarFromJson(SharedKind kind, const nlohmann
         case SharedKind::Int: {
             constexpr auto lo = std::numeric_limits<std::int32_t>::min();
             constexpr auto hi = std::numeric_limits<std::int32_t>::max();
-            if (value.is_number_unsigned() && value.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)) {
+            if (value.is_number_unsigned() &&
+                value.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)) {
                 return SharedScalar(static_cast<std::int32_t>(value.get<std::uint64_t>()));
             }
             if (value.is_number_integer() && !value.is_number_unsigned()) {
@@ -45,8 +56,8 @@ std::optional<SharedScalar> SharedScalarFromJson(SharedKind kind, const nlohmann
             return mismatch("a 32-bit integer");
         }
         case SharedKind::Float:
-            if (value.is_number() &&
-                std::abs(value.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max())) {
+            if (value.is_number() && std::abs(value.get<double>()) <=
+                                         static_cast<double>(std::numeric_limits<float>::max())) {
                 return SharedScalar(static_cast<float>(value.get<double>()));
             }
             return mismatch("a float");

@@ -38,6 +38,7 @@ bool SharedScalarFits(SharedKind kind, const SharedScalar& value);
 // A JSON value read as `kind` (a scalar kind): "int" needs a whole number in the
 // 32-bit range, "float" any number in the float range, "bool" true or false,
 // "string" a JSON string. On mismatch gives nothing and says why in `error`.
-std::optional<SharedScalar> SharedScalarFromJson(SharedKind kind, const nlohmann::json& value, std::string& error);
+std::optional<SharedScalar> SharedScalarFromJson(SharedKind kind, const nlohmann::json& value,
+                                                 std::string& error);
 
 }  // namespace duel

@@ -40,11 +40,13 @@ namespace duel {
 
 template <class T>
 class SharedVar final : public SharedVarBase {
-public:
+  public:
     using Listener = std::function<void(const T&)>;
 
     SharedVar(std::string name, T initial)
-        : SharedVarBase(std::move(name), SharedKindOf<T>()), value_(initial), initial_(std::move(initial)) {}
+        : SharedVarBase(std::move(name), SharedKindOf<T>()),
+          value_(initial),
+          initial_(std::move(initial)) {}
 
     const T& Value() const { return value_; }
     const T& InitialValue() const { return initial_; }
@@ -75,13 +77,13 @@ public:
     // Saves `value` now (entry written, store flushed) without holding it or telling
     // anyone: the value a count is about to reach, on disk before the count starts, so
     // that stopping half-way loses nothing. Nothing when not persistent.
-    void SaveAhead(const T& value)
-        requires SharedScalarType<T>
-    {
+    void SaveAhead(const T& value) requires SharedScalarType<T> {
         if (store_ != nullptr) Write(value);
     }
 
-    [[nodiscard]] Connection OnChanged(Listener listener) { return changed_.Connect(std::move(listener)); }
+    [[nodiscard]] Connection OnChanged(Listener listener) {
+        return changed_.Connect(std::move(listener));
+    }
     [[nodiscard]] Connection OnChangedAny(std::function<void()> listener) override {
         return changed_.Connect([listener = std::move(listener)](const T&) { listener(); });
     }
@@ -90,9 +92,8 @@ public:
     // Binds to `store` under `key` and reads the value (no listener is called).
     // Returns false, changing nothing, when the key is empty or the var is already
     // persistent. The store must outlive the var.
-    bool MakePersistent(PrefsStore& store, std::string key, T defaultValue)
-        requires SharedScalarType<T>
-    {
+    bool MakePersistent(PrefsStore& store, std::string key,
+                        T defaultValue) requires SharedScalarType<T> {
         std::string error;
         if (!Bind(store, std::move(key), error)) return false;
         default_ = std::move(defaultValue);
@@ -115,14 +116,16 @@ public:
         }
     }
 
-private:
-    void Write(const T& value)
-        requires SharedScalarType<T>
-    {
-        if constexpr (std::same_as<T, std::int32_t>) store_->SetInt(key_, value);
-        else if constexpr (std::same_as<T, float>) store_->SetFloat(key_, value);
-        else if constexpr (std::same_as<T, bool>) store_->SetInt(key_, value ? 1 : 0);
-        else store_->SetString(key_, value);
+  private:
+    void Write(const T& value) requires SharedScalarType<T> {
+        if constexpr (std::same_as<T, std::int32_t>)
+            store_->SetInt(key_, value);
+        else if constexpr (std::same_as<T, float>)
+            store_->SetFloat(key_, value);
+        else if constexpr (std::same_as<T, bool>)
+            store_->SetInt(key_, value ? 1 : 0);
+        else
+            store_->SetString(key_, value);
         store_->Flush();
     }
 
@@ -133,13 +136,15 @@ private:
         }
     }
 
-    T Read() const
-        requires SharedScalarType<T>
-    {
-        if constexpr (std::same_as<T, std::int32_t>) return store_->GetInt(key_, *default_);
-        else if constexpr (std::same_as<T, float>) return store_->GetFloat(key_, *default_);
-        else if constexpr (std::same_as<T, bool>) return store_->GetInt(key_, *default_ ? 1 : 0) == 1;
-        else return store_->GetString(key_, *default_);
+    T Read() const requires SharedScalarType<T> {
+        if constexpr (std::same_as<T, std::int32_t>)
+            return store_->GetInt(key_, *default_);
+        else if constexpr (std::same_as<T, float>)
+            return store_->GetFloat(key_, *default_);
+        else if constexpr (std::same_as<T, bool>)
+            return store_->GetInt(key_, *default_ ? 1 : 0) == 1;
+        else
+            return store_->GetString(key_, *default_);
     }
 
     T value_;

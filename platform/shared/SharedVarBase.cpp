@@ -20,11 +20,12 @@ bool SharedVarBase::Bind(PrefsStore& store, std::string key, std::string& error)
     return true;
 }
 
-bool SharedVarBase::BindPersistent(PrefsStore& store, std::string key, const SharedScalar& defaultValue,
-                                   std::string* error) {
+bool SharedVarBase::BindPersistent(PrefsStore& store, std::string key,
+                                   const SharedScalar& defaultValue, std::string* error) {
     std::string why;
     if (kind_ != SharedKind::Record && !SharedScalarFits(kind_, defaultValue)) {
-        why = "shared var '" + name_ + "' of kind " + std::string(KindName()) + " cannot take a default of kind " +
+        why = "shared var '" + name_ + "' of kind " + std::string(KindName()) +
+              " cannot take a default of kind " +
               std::string(SharedKindName(SharedScalarKind(defaultValue)));
     } else if (Bind(store, std::move(key), why)) {
         SetDefaultAndLoad(defaultValue);

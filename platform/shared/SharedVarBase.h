@@ -17,7 +17,7 @@ namespace duel {
 class PrefsStore;
 
 class SharedVarBase {
-public:
+  public:
     virtual ~SharedVarBase() = default;
     SharedVarBase(const SharedVarBase&) = delete;
     SharedVarBase& operator=(const SharedVarBase&) = delete;
@@ -48,7 +48,7 @@ public:
     // Writes the current value to the store and flushes it; nothing when not persistent.
     virtual void Save() = 0;
 
-protected:
+  protected:
     SharedVarBase(std::string name, SharedKind kind) : name_(std::move(name)), kind_(kind) {}
 
     // Takes the default (already checked to fit the kind) and reads the stored value.
@@ -59,7 +59,7 @@ protected:
     PrefsStore* store_ = nullptr;
     std::string key_;
 
-private:
+  private:
     std::string name_;
     SharedKind kind_;
 };

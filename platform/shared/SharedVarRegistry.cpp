@@ -13,40 +13,52 @@ std::unique_ptr<SharedVarBase> MakeVar(std::string name, const SharedScalar& ini
 }  // namespace
 
 void SharedVarRegistry::CheckFreeVarName(const std::string& name) const {
-    if (vars_.find(name) != vars_.end()) throw std::invalid_argument("shared var '" + name + "' already exists");
+    if (vars_.find(name) != vars_.end())
+        throw std::invalid_argument("shared var '" + name + "' already exists");
 }
 
-SharedVarBase* SharedVarRegistry::Create(std::string_view kindName, std::string name, const SharedScalar& initial,
-                                         std::string* error) {
+SharedVarBase* SharedVarRegistry::Create(std::string_view kindName, std::string name,
+                                         const SharedScalar& initial, std::string* error) {
     auto fail = [&](std::string why) -> SharedVarBase* {
         if (error) *error = std::move(why);
         return nullptr;
     };
     const std::optional<SharedKind> kind = ParseSharedScalarKind(kindName);
     if (!kind) {
-        return fail("unknown shared var kind \"" + std::string(kindName) + "\" (expected int, float, bool or string)");
+        return fail("unknown shared var kind \"" + std::string(kindName) +
+                    "\" (expected int, float, bool or string)");
     }
     if (name.empty()) return fail("a shared var needs a name");
     if (vars_.find(name) != vars_.end()) return fail("shared var '" + name + "' already exists");
     if (!SharedScalarFits(*kind, initial)) {
-        return fail("shared var '" + name + "' of kind " + std::string(kindName) + " cannot hold a value of kind " +
+        return fail("shared var '" + name + "' of kind " + std::string(kindName) +
+                    " cannot hold a value of kind " +
                     std::string(SharedKindName(SharedScalarKind(initial))));
     }
     std::unique_ptr<SharedVarBase> var;
     switch (*kind) {
-        case SharedKind::Int: var = MakeVar<std::int32_t>(name, initial); break;
-        case SharedKind::Float: var = MakeVar<float>(name, initial); break;
-        case SharedKind::Bool: var = MakeVar<bool>(name, initial); break;
-        case SharedKind::String: var = MakeVar<std::string>(name, initial); break;
-        case SharedKind::Record: return fail("records are added from code");
+        case SharedKind::Int:
+            var = MakeVar<std::int32_t>(name, initial);
+            break;
+        case SharedKind::Float:
+            var = MakeVar<float>(name, initial);
+            break;
+        case SharedKind::Bool:
+            var = MakeVar<bool>(name, initial);
+            break;
+        case SharedKind::String:
+            var = MakeVar<std::string>(name, initial);
+            break;
+        case SharedKind::Record:
+            return fail("records are added from code");
     }
     SharedVarBase* raw = var.get();
     vars_.emplace(std::move(name), std::move(var));
     return raw;
 }
 
-SharedVarBase* SharedVarRegistry::CreateFromJson(const nlohmann::json& description, PrefsStore& store,
-                                                 std::string* error) {
+SharedVarBase* SharedVarRegistry::CreateFromJson(const nlohmann::json& description,
+                                                 PrefsStore& store, std::string* error) {
     auto fail = [&](std::string why) -> SharedVarBase* {
         if (error) *error = std::move(why);
         return nullptr;
@@ -57,21 +69,28 @@ SharedVarBase* SharedVarRegistry::CreateFromJson(const nlohmann::json& descripti
     }
     const auto& name = description["name"];
     const auto& kindName = description["kind"];
-    if (!name.is_string() || name.get_ref<const std::string&>().empty()) return fail("/name: expected a non-empty string");
+    if (!name.is_string() || name.get_ref<const std::string&>().empty())
+        return fail("/name: expected a non-empty string");
     if (!kindName.is_string()) return fail("/kind: expected a string");
-    const std::optional<SharedKind> kind = ParseSharedScalarKind(kindName.get_ref<const std::string&>());
-    if (!kind) return fail("/kind: unknown shared var kind " + kindName.dump() + " (expected int, float, bool or string)");
+    const std::optional<SharedKind> kind =
+        ParseSharedScalarKind(kindName.get_ref<const std::string&>());
+    if (!kind)
+        return fail("/kind: unknown shared var kind " + kindName.dump() +
+                    " (expected int, float, bool or string)");
 
     std::string why;
-    const std::optional<SharedScalar> initial = SharedScalarFromJson(*kind, description["value"], why);
+    const std::optional<SharedScalar> initial =
+        SharedScalarFromJson(*kind, description["value"], why);
     if (!initial) return fail("/value: " + why);
 
     std::optional<SharedScalar> defaultValue;
     std::string key;
     if (description.contains("persistent")) {
         const auto& p = description["persistent"];
-        if (!p.is_object()) return fail("/persistent: expected an object with \"key\" and \"default\"");
-        if (!p.contains("key") || !p["key"].is_string() || p["key"].get_ref<const std::string&>().empty()) {
+        if (!p.is_object())
+            return fail("/persistent: expected an object with \"key\" and \"default\"");
+        if (!p.contains("key") || !p["key"].is_string() ||
+            p["key"].get_ref<const std::string&>().empty()) {
             return fail("/persistent/key: expected a non-empty string");
         }
         if (!p.contains("default")) return fail("/persistent/default: missing");
@@ -80,9 +99,11 @@ SharedVarBase* SharedVarRegistry::CreateFromJson(const nlohmann::json& descripti
         key = p["key"].get<std::string>();
     }
 
-    SharedVarBase* var = Create(kindName.get_ref<const std::string&>(), name.get<std::string>(), *initial, &why);
+    SharedVarBase* var =
+        Create(kindName.get_ref<const std::string&>(), name.get<std::string>(), *initial, &why);
     if (!var) return fail("/name: " + why);  // the only fault left is a taken name
-    if (defaultValue) var->BindPersistent(store, std::move(key), *defaultValue);  // checked above: cannot fail
+    if (defaultValue)
+        var->BindPersistent(store, std::move(key), *defaultValue);  // checked above: cannot fail
     return var;
 }
 
@@ -92,7 +113,8 @@ SharedVarBase* SharedVarRegistry::FindAny(std::string_view name) const {
 }
 
 std::optional<std::string_view> SharedVarRegistry::VarReferenceName(std::string_view reference) {
-    if (!reference.starts_with(kVarReferencePrefix) || reference.size() == kVarReferencePrefix.size()) {
+    if (!reference.starts_with(kVarReferencePrefix) ||
+        reference.size() == kVarReferencePrefix.size()) {
         return std::nullopt;
     }
     return reference.substr(kVarReferencePrefix.size());

@@ -26,7 +26,7 @@
 namespace duel {
 
 class SharedVarRegistry {
-public:
+  public:
     static constexpr std::string_view kVarReferencePrefix = "var:";
 
     // Creates a scalar var of the kind named `kindName` ("int", "float", "bool",
@@ -39,7 +39,8 @@ public:
     // Creates a var from its asset description (above); when it has "persistent",
     // binds it to `store` and reads its stored value. Gives null, creating nothing,
     // on any fault; `error` names the JSON path within `description` and the cause.
-    SharedVarBase* CreateFromJson(const nlohmann::json& description, PrefsStore& store, std::string* error = nullptr);
+    SharedVarBase* CreateFromJson(const nlohmann::json& description, PrefsStore& store,
+                                  std::string* error = nullptr);
 
     // Adds a var of any type from code. A taken name is a programming error:
     // throws std::invalid_argument.
@@ -73,7 +74,8 @@ public:
     // Adds an empty list from code; a taken list name throws std::invalid_argument.
     template <class T>
     SharedList<T>& AddList(std::string name) {
-        if (lists_.find(name) != lists_.end()) throw std::invalid_argument("shared list '" + name + "' already exists");
+        if (lists_.find(name) != lists_.end())
+            throw std::invalid_argument("shared list '" + name + "' already exists");
         auto list = std::make_unique<SharedList<T>>(name);
         SharedList<T>& ref = *list;
         lists_.emplace(std::move(name), std::move(list));
@@ -86,7 +88,7 @@ public:
         return it == lists_.end() ? nullptr : dynamic_cast<SharedList<T>*>(it->second.get());
     }
 
-private:
+  private:
     void CheckFreeVarName(const std::string& name) const;
 
     std::map<std::string, std::unique_ptr<SharedVarBase>, std::less<>> vars_;

@@ -16,9 +16,13 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+constexpr std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
-bool AllZero(const RandomState& s) { return (s.words[0] | s.words[1] | s.words[2] | s.words[3]) == 0; }
+bool AllZero(const RandomState& s) {
+    return (s.words[0] | s.words[1] | s.words[2] | s.words[3]) == 0;
+}
 
 }  // namespace
 
@@ -66,14 +70,19 @@ float Random::RangeFromUnit(float min, float max, float t) {
     return std::clamp(v, std::min(min, max), std::max(min, max));
 }
 
-float Random::Value() { return UnitFromBits(NextBits()); }
+float Random::Value() {
+    return UnitFromBits(NextBits());
+}
 
-float Random::Range(float min, float max) { return RangeFromUnit(min, max, Value()); }
+float Random::Range(float min, float max) {
+    return RangeFromUnit(min, max, Value());
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     // Lemire's multiply-and-reject: unbiased for every span up to 2^32 - 1.
-    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min));
+    const auto span =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min));
     std::uint64_t m = static_cast<std::uint64_t>(NextBits()) * span;
     auto low = static_cast<std::uint32_t>(m);
     if (low < span) {

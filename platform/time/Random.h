@@ -21,7 +21,7 @@
 namespace duel {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { Reseed(seed); }
 
     // Restarts the sequence that `seed` names (the same seed, the same numbers).
@@ -55,7 +55,7 @@ public:
     // RangeFromUnit: t = 0 gives exactly min, t = 1 exactly max; the result stays between them.
     static float RangeFromUnit(float min, float max, float t);
 
-private:
+  private:
     RandomState state_;
 };
 

@@ -42,7 +42,15 @@ class RoutineScheduler;
 
 namespace detail {
 
-enum class WaitKind : std::uint8_t { GameTime, RealTime, NextFrame, EndOfFrame, FixedStep, Until, While };
+enum class WaitKind : std::uint8_t {
+    GameTime,
+    RealTime,
+    NextFrame,
+    EndOfFrame,
+    FixedStep,
+    Until,
+    While
+};
 
 // What a suspended routine waits for. `predicate` points into the awaiting
 // coroutine's frame and stays valid for as long as the wait does.
@@ -86,7 +94,9 @@ struct RoutinePromise {
 
     // The coroutine frame itself (the compiler passes the frame's size to both).
     static void* operator new(std::size_t bytes) { return RoutineFramePool::Allocate(bytes); }
-    static void operator delete(void* frame, std::size_t bytes) noexcept { RoutineFramePool::Release(frame, bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept {
+        RoutineFramePool::Release(frame, bytes);
+    }
 
     Routine get_return_object() noexcept;
     std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -95,10 +105,9 @@ struct RoutinePromise {
     void unhandled_exception() noexcept { exception = std::current_exception(); }
 
     template <class A>
-        requires std::derived_from<std::remove_cvref_t<A>, RoutineAwaitable>
-    A&& await_transform(A&& wait) const noexcept {
-        return std::forward<A>(wait);
-    }
+    requires std::derived_from<std::remove_cvref_t<A>, RoutineAwaitable> A &&
+        await_transform(A&& wait)
+    const noexcept { return std::forward<A>(wait); }
     ChildAwaiter await_transform(Routine& child) const noexcept;
     ChildAwaiter await_transform(Routine&& child) const noexcept;
 };
@@ -106,7 +115,7 @@ struct RoutinePromise {
 }  // namespace detail
 
 class [[nodiscard]] Routine {
-public:
+  public:
     using promise_type = detail::RoutinePromise;
 
     Routine() noexcept = default;
@@ -127,7 +136,7 @@ public:
     // True once the body has run to its end (only for a routine run as a child).
     bool Done() const noexcept { return frame_ && frame_.done(); }
 
-private:
+  private:
     friend struct detail::RoutinePromise;
     friend struct detail::ChildAwaiter;
     friend class RoutineScheduler;
@@ -143,7 +152,9 @@ private:
 
 namespace detail {
 
-inline Routine RoutinePromise::get_return_object() noexcept { return Routine(RoutineFrame::from_promise(*this)); }
+inline Routine RoutinePromise::get_return_object() noexcept {
+    return Routine(RoutineFrame::from_promise(*this));
+}
 
 struct ChildAwaiter {
     Routine& child;
@@ -166,8 +177,12 @@ struct ChildAwaiter {
     }
 };
 
-inline ChildAwaiter RoutinePromise::await_transform(Routine& child) const noexcept { return ChildAwaiter{child}; }
-inline ChildAwaiter RoutinePromise::await_transform(Routine&& child) const noexcept { return ChildAwaiter{child}; }
+inline ChildAwaiter RoutinePromise::await_transform(Routine& child) const noexcept {
+    return ChildAwaiter{child};
+}
+inline ChildAwaiter RoutinePromise::await_transform(Routine&& child) const noexcept {
+    return ChildAwaiter{child};
+}
 
 }  // namespace detail
 

@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::size_t kClasses = RoutineFramePool::kMaxPooledBytes / RoutineFramePool::kClassBytes;
 static_assert(RoutineFramePool::kMaxPooledBytes % RoutineFramePool::kClassBytes == 0);
-static_assert(RoutineFramePool::kClassBytes >= sizeof(void*), "a free frame holds the link to the next");
+static_assert(RoutineFramePool::kClassBytes >= sizeof(void*),
+              "a free frame holds the link to the next");
 
 // A free frame's first bytes link it to the next free frame of its class.
 struct FreeFrame {
@@ -26,8 +27,12 @@ struct FreeList {
 constinit std::array<FreeList, kClasses> gFree{};
 
 // Class 0 holds 1..64 bytes, class 1 65..128, and so on.
-std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / RoutineFramePool::kClassBytes; }
-std::size_t ClassBytes(std::size_t cls) { return (cls + 1) * RoutineFramePool::kClassBytes; }
+std::size_t ClassOf(std::size_t bytes) {
+    return bytes == 0 ? 0 : (bytes - 1) / RoutineFramePool::kClassBytes;
+}
+std::size_t ClassBytes(std::size_t cls) {
+    return (cls + 1) * RoutineFramePool::kClassBytes;
+}
 
 }  // namespace
 

@@ -21,7 +21,7 @@
 namespace duel {
 
 class RoutineFramePool {
-public:
+  public:
     static constexpr std::size_t kClassBytes = 64;
     static constexpr std::size_t kMaxPooledBytes = 4096;
     static constexpr std::size_t kMaxCachedPerClass = 256;

@@ -55,10 +55,13 @@ bool StopRequested(RoutineFrame frame) noexcept {
 
 }  // namespace detail
 
-RoutineScheduler::RoutineScheduler(std::size_t expectedRoutines) { Reserve(std::max<std::size_t>(expectedRoutines, 1)); }
+RoutineScheduler::RoutineScheduler(std::size_t expectedRoutines) {
+    Reserve(std::max<std::size_t>(expectedRoutines, 1));
+}
 
 RoutineScheduler::~RoutineScheduler() {
-    assert(depth_ == 0 && "a RoutineScheduler must not be destroyed from inside one of its routines");
+    assert(depth_ == 0 &&
+           "a RoutineScheduler must not be destroyed from inside one of its routines");
     // Destructors of the frames may stop or even start routines; go on until none is left.
     for (;;) {
         bool any = false;
@@ -124,7 +127,8 @@ RoutineHandle RoutineScheduler::Start(Routine routine, OwnerKey owner) {
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     if (handle.index >= slots_.size()) return false;
     const Slot& s = slots_[handle.index];
-    return s.generation == handle.generation && (s.state == SlotState::Running || s.state == SlotState::Waiting);
+    return s.generation == handle.generation &&
+           (s.state == SlotState::Running || s.state == SlotState::Waiting);
 }
 
 bool RoutineScheduler::Stop(RoutineHandle handle) {
@@ -185,17 +189,23 @@ void RoutineScheduler::FlushIfIdle() {
     --depth_;
 }
 
-bool RoutineScheduler::IsStopRequested(std::uint32_t i) const { return slots_[i].state == SlotState::Stopping; }
+bool RoutineScheduler::IsStopRequested(std::uint32_t i) const {
+    return slots_[i].state == SlotState::Stopping;
+}
 
 std::vector<RoutineScheduler::Wait>& RoutineScheduler::ListFor(detail::WaitKind kind) {
     switch (kind) {
-        case detail::WaitKind::FixedStep: return fixedStepWaits_;
-        case detail::WaitKind::EndOfFrame: return endOfFrameWaits_;
-        default: return afterUpdateWaits_;
+        case detail::WaitKind::FixedStep:
+            return fixedStepWaits_;
+        case detail::WaitKind::EndOfFrame:
+            return endOfFrameWaits_;
+        default:
+            return afterUpdateWaits_;
     }
 }
 
-void RoutineScheduler::Park(std::uint32_t i, detail::RoutineFrame leaf, const detail::WaitRequest& request) {
+void RoutineScheduler::Park(std::uint32_t i, detail::RoutineFrame leaf,
+                            const detail::WaitRequest& request) {
     Slot& s = slots_[i];
     if (s.state != SlotState::Running) return;  // stopping: destroyed once it returns to us
     s.state = SlotState::Waiting;
@@ -224,15 +234,24 @@ void RoutineScheduler::Park(std::uint32_t i, detail::RoutineFrame leaf, const de
 
 void RoutineScheduler::Arm(Wait& w) const {
     switch (w.kind) {
-        case detail::WaitKind::GameTime: w.when += gameTime_; break;
-        case detail::WaitKind::RealTime: w.when += realTime_; break;
-        case detail::WaitKind::NextFrame: w.frame = frame_; break;
-        default: break;
+        case detail::WaitKind::GameTime:
+            w.when += gameTime_;
+            break;
+        case detail::WaitKind::RealTime:
+            w.when += realTime_;
+            break;
+        case detail::WaitKind::NextFrame:
+            w.frame = frame_;
+            break;
+        default:
+            break;
     }
     w.armed = true;
 }
 
-bool RoutineScheduler::Current(const Wait& w) const { return serials_[w.slot] == w.serial; }
+bool RoutineScheduler::Current(const Wait& w) const {
+    return serials_[w.slot] == w.serial;
+}
 
 void RoutineScheduler::Resume(std::uint32_t i) {
     Slot& s = slots_[i];
@@ -277,7 +296,8 @@ void RoutineScheduler::LogFailure(std::uint32_t i, const std::exception_ptr& err
         } catch (...) {  // a failing description must not hide the failure itself
         }
     }
-    log::Error("Routine of owner {}{} stopped by an unhandled exception: {}", owner, described, what);
+    log::Error("Routine of owner {}{} stopped by an unhandled exception: {}", owner, described,
+               what);
 }
 
 void RoutineScheduler::RunPass(Pass pass) {
@@ -311,9 +331,15 @@ void RoutineScheduler::RunPass(Pass pass) {
             } else {
                 if (!w.armed) Arm(w);
                 switch (w.kind) {
-                    case detail::WaitKind::GameTime: ready = gameTime_ >= w.when; break;
-                    case detail::WaitKind::RealTime: ready = realTime_ >= w.when; break;
-                    default: ready = frame_ > w.frame; break;
+                    case detail::WaitKind::GameTime:
+                        ready = gameTime_ >= w.when;
+                        break;
+                    case detail::WaitKind::RealTime:
+                        ready = realTime_ >= w.when;
+                        break;
+                    default:
+                        ready = frame_ > w.frame;
+                        break;
                 }
             }
             if (!ready) {
@@ -324,7 +350,8 @@ void RoutineScheduler::RunPass(Pass pass) {
         }
         Resume(slot);
     }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(count));
     --depth_;
     FlushIfIdle();
 }
@@ -334,9 +361,11 @@ void RoutineScheduler::ResumeAfterFixedStep() {
     RunPass(Pass::FixedStep);
 }
 
-void RoutineScheduler::ResumeAfterUpdate(double gameTime, double realTime, std::int64_t frameCount) {
+void RoutineScheduler::ResumeAfterUpdate(double gameTime, double realTime,
+                                         std::int64_t frameCount) {
     assert(depth_ == 0 && "passes run from the frame loop, not from inside a routine");
-    assert(!frameOpen_ && "ResumeAtEndOfFrame must close each frame before the next after-Update pass");
+    assert(!frameOpen_ &&
+           "ResumeAtEndOfFrame must close each frame before the next after-Update pass");
     gameTime_ = gameTime;
     realTime_ = realTime;
     frame_ = frameCount;

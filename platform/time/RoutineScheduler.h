@@ -56,7 +56,7 @@
 namespace duel {
 
 class RoutineScheduler {
-public:
+  public:
     // Preallocates room for `expectedRoutines` live routines.
     explicit RoutineScheduler(std::size_t expectedRoutines = 64);
     // Destroys every remaining routine frame (not from inside a routine).
@@ -87,9 +87,11 @@ public:
 
     // Turns an owner key into words for the error log (e.g. the object's path and
     // the component's type), called only when a routine fails.
-    void SetOwnerDescriber(std::function<std::string(OwnerKey)> describe) { describeOwner_ = std::move(describe); }
+    void SetOwnerDescriber(std::function<std::string(OwnerKey)> describe) {
+        describeOwner_ = std::move(describe);
+    }
 
-private:
+  private:
     friend void detail::Park(detail::RoutineFrame, const detail::WaitRequest&) noexcept;
     friend bool detail::StopRequested(detail::RoutineFrame) noexcept;
 
@@ -124,7 +126,7 @@ private:
 
     std::function<std::string(OwnerKey)> describeOwner_;
     std::size_t live_ = 0;
-    int depth_ = 0;  // > 0 while any routine runs, a pass walks, or frames are destroyed
+    int depth_ = 0;           // > 0 while any routine runs, a pass walks, or frames are destroyed
     bool frameOpen_ = false;  // between a frame's after-Update pass and its end
     double gameTime_ = 0.0;
     double realTime_ = 0.0;

@@ -34,17 +34,20 @@ struct ParkingWait : RoutineAwaitable {
 
 template <class Predicate, bool kResumeWhen>
 class PredicateWait : public RoutineAwaitable {
-public:
+  public:
     explicit PredicateWait(Predicate predicate) : predicate_(std::move(predicate)) {}
 
     bool await_ready() { return static_cast<bool>(predicate_()) == kResumeWhen; }
     void await_suspend(RoutineFrame frame) noexcept {
-        Park(frame, WaitRequest{kResumeWhen ? WaitKind::Until : WaitKind::While, 0.0, &Test, &predicate_});
+        Park(frame,
+             WaitRequest{kResumeWhen ? WaitKind::Until : WaitKind::While, 0.0, &Test, &predicate_});
     }
     void await_resume() const noexcept {}
 
-private:
-    static bool Test(void* predicate) { return static_cast<bool>((*static_cast<Predicate*>(predicate))()); }
+  private:
+    static bool Test(void* predicate) {
+        return static_cast<bool>((*static_cast<Predicate*>(predicate))());
+    }
 
     Predicate predicate_;
 };
@@ -52,11 +55,13 @@ private:
 }  // namespace detail
 
 struct WaitSeconds : detail::ParkingWait {
-    explicit WaitSeconds(double seconds) noexcept : ParkingWait{{}, {detail::WaitKind::GameTime, seconds}} {}
+    explicit WaitSeconds(double seconds) noexcept
+        : ParkingWait{{}, {detail::WaitKind::GameTime, seconds}} {}
 };
 
 struct WaitRealtime : detail::ParkingWait {
-    explicit WaitRealtime(double seconds) noexcept : ParkingWait{{}, {detail::WaitKind::RealTime, seconds}} {}
+    explicit WaitRealtime(double seconds) noexcept
+        : ParkingWait{{}, {detail::WaitKind::RealTime, seconds}} {}
 };
 
 struct NextFrame : detail::ParkingWait {
@@ -73,14 +78,16 @@ struct WaitFixedStep : detail::ParkingWait {
 
 template <class Predicate>
 class WaitUntil : public detail::PredicateWait<Predicate, true> {
-public:
-    explicit WaitUntil(Predicate predicate) : detail::PredicateWait<Predicate, true>(std::move(predicate)) {}
+  public:
+    explicit WaitUntil(Predicate predicate)
+        : detail::PredicateWait<Predicate, true>(std::move(predicate)) {}
 };
 
 template <class Predicate>
 class WaitWhile : public detail::PredicateWait<Predicate, false> {
-public:
-    explicit WaitWhile(Predicate predicate) : detail::PredicateWait<Predicate, false>(std::move(predicate)) {}
+  public:
+    explicit WaitWhile(Predicate predicate)
+        : detail::PredicateWait<Predicate, false>(std::move(predicate)) {}
 };
 
 }  // namespace duel

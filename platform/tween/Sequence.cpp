@@ -8,16 +8,20 @@
 namespace duel {
 
 namespace {
-TweenRecord* SequenceRecord(TweenRecord* r) { return r && r->kind == TweenKind::Sequence ? r : nullptr; }
+TweenRecord* SequenceRecord(TweenRecord* r) {
+    return r && r->kind == TweenKind::Sequence ? r : nullptr;
+}
 }  // namespace
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
-    if (TweenRecord* s = SequenceRecord(Record())) Manager()->AddToSequence(index(), tween, s->duration);
+    if (TweenRecord* s = SequenceRecord(Record()))
+        Manager()->AddToSequence(index(), tween, s->duration);
     return *this;
 }
 
 Sequence& Sequence::Join(const TweenHandle& tween) {
-    if (TweenRecord* s = SequenceRecord(Record())) Manager()->AddToSequence(index(), tween, s->lastAddedAt);
+    if (TweenRecord* s = SequenceRecord(Record()))
+        Manager()->AddToSequence(index(), tween, s->lastAddedAt);
     return *this;
 }
 
@@ -37,7 +41,8 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (TweenRecord* s = SequenceRecord(Record())) Manager()->AddCallback(index(), s->duration, std::move(callback));
+    if (TweenRecord* s = SequenceRecord(Record()))
+        Manager()->AddCallback(index(), s->duration, std::move(callback));
     return *this;
 }
 

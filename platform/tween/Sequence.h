@@ -34,7 +34,7 @@
 namespace duel {
 
 class Sequence : public TweenSettings<Sequence> {
-public:
+  public:
     Sequence() = default;
 
     Sequence& Append(const TweenHandle& tween);
@@ -45,7 +45,7 @@ public:
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atTime, std::function<void()> callback);
 
-private:
+  private:
     friend class TweenManager;
     using TweenSettings<Sequence>::TweenSettings;
 };

@@ -12,7 +12,9 @@ namespace duel {
 
 namespace {
 
-TweenManager& ManagerOf(Transform& transform) { return transform.gameObject().world().Get<TweenManager>(); }
+TweenManager& ManagerOf(Transform& transform) {
+    return transform.gameObject().world().Get<TweenManager>();
+}
 
 // The getter and setter hold a Ref (it fits std::function's inline buffer: no
 // allocation) and do nothing once the transform is gone.
@@ -69,21 +71,27 @@ Tween TweenLocalRotate(Transform& transform, const glm::quat& to, float duration
 
 Tween TweenRotateBy(Transform& transform, const glm::vec3& eulerDegrees, float duration) {
     TweenChannel channel;
-    channel.value = RotateByChannel{Ref<Transform>(&transform), glm::quat(1.f, 0.f, 0.f, 0.f), eulerDegrees};
+    channel.value =
+        RotateByChannel{Ref<Transform>(&transform), glm::quat(1.f, 0.f, 0.f, 0.f), eulerDegrees};
     return ManagerOf(transform).CreateTween(std::move(channel), duration, &transform);
 }
 
-Tween TweenLookAt(Transform& transform, const glm::vec3& worldPoint, float duration, const glm::vec3& up) {
+Tween TweenLookAt(Transform& transform, const glm::vec3& worldPoint, float duration,
+                  const glm::vec3& up) {
     TweenChannel channel;
-    channel.value = LookAtChannel{Ref<Transform>(&transform), worldPoint, up, glm::quat(1.f, 0.f, 0.f, 0.f),
-                                  glm::quat(1.f, 0.f, 0.f, 0.f)};
+    channel.value = LookAtChannel{Ref<Transform>(&transform), worldPoint, up,
+                                  glm::quat(1.f, 0.f, 0.f, 0.f), glm::quat(1.f, 0.f, 0.f, 0.f)};
     return ManagerOf(transform).CreateTween(std::move(channel), duration, &transform);
 }
 
-Tween TweenPunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween TweenPunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato,
+                      float elasticity) {
     TweenChannel channel;
-    channel.value = PunchScaleChannel{Ref<Transform>(&transform), punch, vibrato, elasticity, transform.localScale()};
-    return ManagerOf(transform).CreateTween(std::move(channel), duration, &transform).SetEase(Ease::Linear);
+    channel.value = PunchScaleChannel{Ref<Transform>(&transform), punch, vibrato, elasticity,
+                                      transform.localScale()};
+    return ManagerOf(transform)
+        .CreateTween(std::move(channel), duration, &transform)
+        .SetEase(Ease::Linear);
 }
 
 }  // namespace duel

@@ -49,7 +49,7 @@ Tween TweenLookAt(Transform& transform, const glm::vec3& worldPoint, float durat
 // the end, so the last value written is exactly the start. `elasticity` (0 to 1)
 // scales the swings to the opposite side: 1 swings as far back as out, 0 only
 // ever overshoots outwards and returns to the start in between.
-Tween TweenPunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,
-                      float elasticity = 1.f);
+Tween TweenPunchScale(Transform& transform, const glm::vec3& punch, float duration,
+                      int vibrato = 10, float elasticity = 1.f);
 
 }  // namespace duel

@@ -11,7 +11,8 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetSpeedBased(bool speedBased) {
-    if (TweenRecord* r = RootRecord(); r && r->kind == TweenKind::Value && !r->captured) r->speedBased = speedBased;
+    if (TweenRecord* r = RootRecord(); r && r->kind == TweenKind::Value && !r->captured)
+        r->speedBased = speedBased;
     return *this;
 }
 

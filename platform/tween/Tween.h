@@ -12,7 +12,7 @@
 namespace duel {
 
 class Tween : public TweenSettings<Tween> {
-public:
+  public:
     Tween() = default;
 
     Tween& SetEase(Ease ease);
@@ -25,7 +25,7 @@ public:
     // at the start (that start value is written on the first frame).
     Tween& From();
 
-private:
+  private:
     friend class TweenManager;
     using TweenSettings<Tween>::TweenSettings;
 };

@@ -54,8 +54,8 @@ struct PunchScaleChannel {
 
 struct TweenChannel {
     std::variant<std::monostate, ValueChannel<float>, ValueChannel<int>, ValueChannel<glm::vec2>,
-                 ValueChannel<glm::vec3>, ValueChannel<glm::vec4>, ValueChannel<Color>, ValueChannel<glm::quat>,
-                 RotateByChannel, LookAtChannel, PunchScaleChannel>
+                 ValueChannel<glm::vec3>, ValueChannel<glm::vec4>, ValueChannel<Color>,
+                 ValueChannel<glm::quat>, RotateByChannel, LookAtChannel, PunchScaleChannel>
         value;
 };
 

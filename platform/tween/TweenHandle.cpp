@@ -27,7 +27,9 @@ TweenRecord* TweenHandle::RootRecord() const {
 
 // ---- queries ----------------------------------------------------------------
 
-bool TweenHandle::IsActive() const { return Record() != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Record() != nullptr;
+}
 
 bool TweenHandle::IsPlaying() const {
     const TweenRecord* r = Record();
@@ -54,7 +56,8 @@ float TweenHandle::Elapsed(bool includeLoops) const {
     if (!r) return 0.f;
     if (includeLoops) return static_cast<float>(r->time);
     if (r->complete) return static_cast<float>(r->duration);
-    return static_cast<float>(std::max(0.0, r->time - r->duration * static_cast<double>(r->loopsDone)));
+    return static_cast<float>(
+        std::max(0.0, r->time - r->duration * static_cast<double>(r->loopsDone)));
 }
 
 float TweenHandle::Duration(bool includeLoops) const {

@@ -31,7 +31,7 @@ enum class LoopType {
 };
 
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
 
     // Alive: not yet killed. A completed tween kept with SetAutoKill(false) stays active.
@@ -66,7 +66,7 @@ public:
     explicit operator bool() const { return IsActive(); }
     bool operator==(const TweenHandle&) const = default;
 
-protected:
+  protected:
     friend class TweenManager;
     TweenHandle(ObjectId manager, std::uint32_t index, std::uint32_t generation)
         : manager_(manager), index_(index), generation_(generation) {}
@@ -88,7 +88,7 @@ protected:
     // added to a sequence), or null.
     TweenRecord* RootRecord() const;
 
-private:
+  private:
     ObjectId manager_;
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;

@@ -51,7 +51,8 @@ void TweenManager::Reserve(std::size_t tweens) {
 }
 
 std::uint32_t TweenManager::AddRecord() {
-    if (recordCount_ % kChunkSize == 0) chunks_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+    if (recordCount_ % kChunkSize == 0)
+        chunks_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
     return recordCount_++;
 }
 
@@ -125,24 +126,26 @@ void TweenManager::TickRoot(std::uint32_t index, double gameDt, double realDt, s
 
 template <TweenValue T>
 Tween TweenManager::To(std::type_identity_t<std::function<T()>> getter,
-                       std::type_identity_t<std::function<void(T)>> setter, std::type_identity_t<T> end,
-                       float duration) {
+                       std::type_identity_t<std::function<void(T)>> setter,
+                       std::type_identity_t<T> end, float duration) {
     TweenChannel channel;
     channel.value = ValueChannel<T>{std::move(getter), std::move(setter), T{}, end};
     return CreateTween(std::move(channel), duration, nullptr);
 }
 
-template Tween TweenManager::To<float>(std::function<float()>, std::function<void(float)>, float, float);
+template Tween TweenManager::To<float>(std::function<float()>, std::function<void(float)>, float,
+                                       float);
 template Tween TweenManager::To<int>(std::function<int()>, std::function<void(int)>, int, float);
-template Tween TweenManager::To<glm::vec2>(std::function<glm::vec2()>, std::function<void(glm::vec2)>, glm::vec2,
-                                           float);
-template Tween TweenManager::To<glm::vec3>(std::function<glm::vec3()>, std::function<void(glm::vec3)>, glm::vec3,
-                                           float);
-template Tween TweenManager::To<glm::vec4>(std::function<glm::vec4()>, std::function<void(glm::vec4)>, glm::vec4,
-                                           float);
-template Tween TweenManager::To<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
-template Tween TweenManager::To<glm::quat>(std::function<glm::quat()>, std::function<void(glm::quat)>, glm::quat,
-                                           float);
+template Tween TweenManager::To<glm::vec2>(std::function<glm::vec2()>,
+                                           std::function<void(glm::vec2)>, glm::vec2, float);
+template Tween TweenManager::To<glm::vec3>(std::function<glm::vec3()>,
+                                           std::function<void(glm::vec3)>, glm::vec3, float);
+template Tween TweenManager::To<glm::vec4>(std::function<glm::vec4()>,
+                                           std::function<void(glm::vec4)>, glm::vec4, float);
+template Tween TweenManager::To<Color>(std::function<Color()>, std::function<void(Color)>, Color,
+                                       float);
+template Tween TweenManager::To<glm::quat>(std::function<glm::quat()>,
+                                           std::function<void(glm::quat)>, glm::quat, float);
 
 Tween TweenManager::CreateTween(TweenChannel&& channel, float duration, Object* target) {
     const std::uint32_t index = Allocate();
@@ -273,11 +276,15 @@ bool TweenManager::AddToSequence(std::uint32_t sequence, const TweenHandle& twee
     TweenRecord& s = Rec(sequence);
     TweenRecord* c = tween.Manager() == this ? Find(tween.index_, tween.generation_) : nullptr;
     if (s.nested() || s.captured) {
-        log::Warning("Tween: a sequence that has started or is inside another sequence cannot take more tweens");
+        log::Warning(
+            "Tween: a sequence that has started or is inside another sequence cannot take more "
+            "tweens");
         return false;
     }
     if (!c || c == &s || c->nested() || c->captured || c->delayElapsed > 0.0) {
-        log::Warning("Tween: only a new tween of this World, not yet started nor in a sequence, can join a sequence");
+        log::Warning(
+            "Tween: only a new tween of this World, not yet started nor in a sequence, can join a "
+            "sequence");
         return false;
     }
     if (c->speedBased) {
@@ -298,7 +305,9 @@ bool TweenManager::AddToSequence(std::uint32_t sequence, const TweenHandle& twee
 void TweenManager::AddCallback(std::uint32_t sequence, double at, std::function<void()> callback) {
     TweenRecord& s = Rec(sequence);
     if (s.nested() || s.captured) {
-        log::Warning("Tween: a sequence that has started or is inside another sequence cannot take more callbacks");
+        log::Warning(
+            "Tween: a sequence that has started or is inside another sequence cannot take more "
+            "callbacks");
         return;
     }
     at = std::max(0.0, at);
@@ -313,7 +322,9 @@ void TweenManager::AddCallback(std::uint32_t sequence, double at, std::function<
 void TweenManager::AddInterval(std::uint32_t sequence, double seconds, bool atStart) {
     TweenRecord& s = Rec(sequence);
     if (s.nested() || s.captured) {
-        log::Warning("Tween: a sequence that has started or is inside another sequence cannot change its timeline");
+        log::Warning(
+            "Tween: a sequence that has started or is inside another sequence cannot change its "
+            "timeline");
         return;
     }
     seconds = std::max(0.0, seconds);

@@ -49,12 +49,12 @@ struct TweenManagerAnchor;
 
 // The value types a tween can write.
 template <class T>
-concept TweenValue = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, glm::vec2> ||
-                     std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4> || std::is_same_v<T, Color> ||
-                     std::is_same_v<T, glm::quat>;
+concept TweenValue = std::is_same_v<T, float> || std::is_same_v<T, int> ||
+    std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4> ||
+    std::is_same_v<T, Color> || std::is_same_v<T, glm::quat>;
 
 class TweenManager : public WorldService {
-public:
+  public:
     explicit TweenManager(World& world);
     ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
@@ -65,8 +65,9 @@ public:
     // are written rounded to the nearest (halves to even); quaternions turn along
     // the shorter arc; colours blend channel by channel. Unbound until SetTarget.
     template <TweenValue T>
-    Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-             std::type_identity_t<T> end, float duration);
+    Tween To(std::type_identity_t<std::function<T()>> getter,
+             std::type_identity_t<std::function<void(T)>> setter, std::type_identity_t<T> end,
+             float duration);
 
     // Calls `callback` (as the tween's OnComplete) once `delay` seconds of game
     // time, or of real time, have passed. Killing it first skips the call (OnKill
@@ -90,7 +91,7 @@ public:
     // `channel`, bound to `target` when given.
     Tween CreateTween(TweenChannel&& channel, float duration, Object* target);
 
-private:
+  private:
     friend class TweenHandle;
     friend class Tween;
     friend class Sequence;
@@ -128,8 +129,8 @@ private:
     void Advance(std::uint32_t index, double time);
     void AdvanceValue(std::uint32_t index, double time);
     void AdvanceSequence(std::uint32_t index, double time);
-    bool RunSegment(std::uint32_t index, PlayToken token, const LoopFrame& loop, double from, double to,
-                    bool inclusive);
+    bool RunSegment(std::uint32_t index, PlayToken token, const LoopFrame& loop, double from,
+                    double to, bool inclusive);
     bool DriveChildren(std::uint32_t index, PlayToken token, double position, bool forward);
     void Seek(std::uint32_t index, double time);
     void RewindChildren(std::uint32_t index);
@@ -155,9 +156,9 @@ private:
     static constexpr std::uint32_t kChunkSize = 64;
     std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
     std::uint32_t recordCount_ = 0;
-    std::vector<std::uint32_t> free_;    // reusable slots
-    std::vector<std::uint32_t> roots_;   // tweens not in a sequence, in the order made
-    std::vector<std::uint32_t> dead_;    // killed since the last sweep
+    std::vector<std::uint32_t> free_;   // reusable slots
+    std::vector<std::uint32_t> roots_;  // tweens not in a sequence, in the order made
+    std::vector<std::uint32_t> dead_;   // killed since the last sweep
     int live_ = 0;
     Connection frame_;
 };

@@ -49,7 +49,8 @@ void TweenManager::Begin(TweenRecord& r) {
         const double speed = r.duration;
         r.duration = speed > 0.0 ? Distance(r.channel) / speed : 0.0;
     }
-    if (r.duration <= 0.0 && r.infinite()) r.loops = 1;  // endless loops of nothing would never end a frame
+    if (r.duration <= 0.0 && r.infinite())
+        r.loops = 1;  // endless loops of nothing would never end a frame
 }
 
 bool TweenManager::Intact(std::uint32_t index, PlayToken token) const {
@@ -141,7 +142,9 @@ void TweenManager::AdvanceSequence(std::uint32_t index, double time) {
             if (r.freshPass && k > 0 && restartLoop) RewindChildren(index);
             r.freshPass = false;
             const LoopFrame loop{loopStart, length, reversed};
-            if (!RunSegment(index, token, loop, reversed ? length - a : a, reversed ? length - b : b, inclusive)) return;
+            if (!RunSegment(index, token, loop, reversed ? length - a : a,
+                            reversed ? length - b : b, inclusive))
+                return;
             if (!reachesEnd) {
                 r.time = time;
                 break;
@@ -169,8 +172,8 @@ void TweenManager::AdvanceSequence(std::uint32_t index, double time) {
 // its time. `inclusive` makes a callback sitting exactly at `from` count as passed.
 // False when a callback killed, completed or restarted the sequence: the rest of
 // this walk is then void.
-bool TweenManager::RunSegment(std::uint32_t index, PlayToken token, const LoopFrame& loop, double from, double to,
-                              bool inclusive) {
+bool TweenManager::RunSegment(std::uint32_t index, PlayToken token, const LoopFrame& loop,
+                              double from, double to, bool inclusive) {
     TweenRecord& r = Rec(index);
     const bool forward = to >= from;
     const std::size_t count = r.timeline.size();
@@ -207,7 +210,8 @@ bool TweenManager::RunSegment(std::uint32_t index, PlayToken token, const LoopFr
 // order they were added, with their callbacks, skipping those not yet reached.
 // Backward: in reverse order and silently, so that of several tweens writing one
 // value the earliest one writes last.
-bool TweenManager::DriveChildren(std::uint32_t index, PlayToken token, double position, bool forward) {
+bool TweenManager::DriveChildren(std::uint32_t index, PlayToken token, double position,
+                                 bool forward) {
     TweenRecord& r = Rec(index);
     const std::size_t count = r.children.size();
     const bool atEnd = position >= r.duration;
@@ -246,9 +250,10 @@ void TweenManager::Seek(std::uint32_t index, double time) {
         for (std::size_t k = count; k-- > 0;) {
             const std::uint32_t c = r.children[k];
             const TweenRecord& child = Rec(c);
-            const double target = position >= r.duration
-                                      ? child.span()
-                                      : std::clamp(position - child.startInParent, 0.0, child.span());
+            const double target =
+                position >= r.duration
+                    ? child.span()
+                    : std::clamp(position - child.startInParent, 0.0, child.span());
             if (child.captured && target != child.time) Seek(c, target);
         }
     } else if (HasValue(r.channel)) {

@@ -23,7 +23,14 @@ inline constexpr std::uint32_t kNoTween = std::numeric_limits<std::uint32_t>::ma
 enum class TweenKind : std::uint8_t { Value, Call, Sequence };
 
 // Indexes of TweenRecord::on, in the order of TweenHandle::Callback.
-enum TweenCallback : std::uint8_t { kOnStart, kOnUpdate, kOnStepComplete, kOnComplete, kOnKill, kCallbackCount };
+enum TweenCallback : std::uint8_t {
+    kOnStart,
+    kOnUpdate,
+    kOnStepComplete,
+    kOnComplete,
+    kOnKill,
+    kCallbackCount
+};
 
 struct SequenceCallback {
     double at = 0.0;
@@ -40,7 +47,7 @@ struct TweenRecord {
     // Settings.
     double duration = 0.0;  // one loop, seconds (a speed until a speed-based tween starts)
     float delay = 0.f;
-    int loops = 1;         // -1: for ever (never inside a sequence)
+    int loops = 1;  // -1: for ever (never inside a sequence)
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
     bool speedBased = false;
@@ -52,12 +59,12 @@ struct TweenRecord {
 
     // State.
     bool playing = true;
-    bool captured = false;     // start values read (once; Restart keeps them)
-    bool startFired = false;   // OnStart fired in this pass
+    bool captured = false;    // start values read (once; Restart keeps them)
+    bool startFired = false;  // OnStart fired in this pass
     bool complete = false;
-    bool freshPass = true;     // sequences: nothing played yet in this pass or loop
+    bool freshPass = true;  // sequences: nothing played yet in this pass or loop
     double delayElapsed = 0.0;
-    double time = 0.0;         // seconds played since the delay, over all loops
+    double time = 0.0;  // seconds played since the delay, over all loops
     std::int64_t loopsDone = 0;
     std::int64_t holdFrame = -1;  // made or restarted in this frame: first advances in the next
 
@@ -70,15 +77,16 @@ struct TweenRecord {
     std::uint8_t replaced = 0;  // bit per callback set anew while it was running
 
     // Sequences.
-    std::vector<std::uint32_t> children;        // in the order they were added
-    std::vector<SequenceCallback> timeline;     // sorted by time, stable
+    std::vector<std::uint32_t> children;     // in the order they were added
+    std::vector<SequenceCallback> timeline;  // sorted by time, stable
     double lastAddedAt = 0.0;
 
     bool nested() const { return parent != kNoTween; }
     bool infinite() const { return loops < 0; }
     // All loops, in seconds (infinite for endless loops).
     double span() const {
-        return infinite() ? std::numeric_limits<double>::infinity() : duration * static_cast<double>(loops);
+        return infinite() ? std::numeric_limits<double>::infinity()
+                          : duration * static_cast<double>(loops);
     }
 };
 
@@ -90,7 +98,9 @@ struct TweenManagerAnchor : Object {
     TweenManager* manager;
 };
 
-inline TweenManager::PlayToken TweenManager::TokenOf(const TweenRecord& r) { return {r.generation, r.epoch}; }
+inline TweenManager::PlayToken TweenManager::TokenOf(const TweenRecord& r) {
+    return {r.generation, r.epoch};
+}
 
 inline TweenRecord& TweenManager::Rec(std::uint32_t index) const {
     return chunks_[index / kChunkSize][index % kChunkSize];

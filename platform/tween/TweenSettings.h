@@ -17,14 +17,16 @@ namespace duel {
 
 template <class Self>
 class TweenSettings : public TweenHandle {
-public:
+  public:
     TweenSettings() = default;
 
     // Seconds to wait before starting (negative reads as 0). The start values are
     // read when the delay ends.
     Self& SetDelay(float seconds) { return (SetDelayOf(seconds), self()); }
     // Number of loops (1 plays once; -1 loops for ever; 0 reads as 1).
-    Self& SetLoops(int loops, LoopType type = LoopType::Restart) { return (SetLoopsOf(loops, type), self()); }
+    Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        return (SetLoopsOf(loops, type), self());
+    }
     // Binds the tween to `target`: when the target is destroyed the tween dies
     // with it, silently (no OnComplete, no OnKill: their callbacks usually use the
     // target). Null unbinds.
@@ -43,18 +45,26 @@ public:
     //   OnComplete      when the last loop ends
     //   OnKill          when the tween is killed, also by auto-kill after completing
     //                   (not when it dies with its target or its World)
-    Self& OnStart(std::function<void()> f) { return (SetCallbackOf(Callback::Start, std::move(f)), self()); }
-    Self& OnUpdate(std::function<void()> f) { return (SetCallbackOf(Callback::Update, std::move(f)), self()); }
+    Self& OnStart(std::function<void()> f) {
+        return (SetCallbackOf(Callback::Start, std::move(f)), self());
+    }
+    Self& OnUpdate(std::function<void()> f) {
+        return (SetCallbackOf(Callback::Update, std::move(f)), self());
+    }
     Self& OnStepComplete(std::function<void()> f) {
         return (SetCallbackOf(Callback::StepComplete, std::move(f)), self());
     }
-    Self& OnComplete(std::function<void()> f) { return (SetCallbackOf(Callback::Complete, std::move(f)), self()); }
-    Self& OnKill(std::function<void()> f) { return (SetCallbackOf(Callback::Kill, std::move(f)), self()); }
+    Self& OnComplete(std::function<void()> f) {
+        return (SetCallbackOf(Callback::Complete, std::move(f)), self());
+    }
+    Self& OnKill(std::function<void()> f) {
+        return (SetCallbackOf(Callback::Kill, std::move(f)), self());
+    }
 
-protected:
+  protected:
     using TweenHandle::TweenHandle;
 
-private:
+  private:
     Self& self() { return static_cast<Self&>(*this); }
 };
 

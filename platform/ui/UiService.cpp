@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/PopupView.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"

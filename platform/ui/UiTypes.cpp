@@ -17,7 +17,6 @@
 namespace duel {
 namespace {
 
-
 void RegisterEnums(TypeRegistry& r) {
     r.Enum<UiAlignment>("UiAlignment", {{"UpperLeft", UiAlignment::UpperLeft},
                                         {"UpperCenter", UiAlignment::UpperCenter},
@@ -39,8 +38,8 @@ void RegisterEnums(TypeRegistry& r) {
                                                    {"UpperRight", Grid::Corner::UpperRight},
                                                    {"LowerLeft", Grid::Corner::LowerLeft},
                                                    {"LowerRight", Grid::Corner::LowerRight}});
-    r.Enum<Grid::Axis>("GridLayoutGroupAxis",
-                       {{"Horizontal", Grid::Axis::Horizontal}, {"Vertical", Grid::Axis::Vertical}});
+    r.Enum<Grid::Axis>("GridLayoutGroupAxis", {{"Horizontal", Grid::Axis::Horizontal},
+                                               {"Vertical", Grid::Axis::Vertical}});
     r.Enum<Grid::Constraint>("GridLayoutGroupConstraint",
                              {{"Flexible", Grid::Constraint::Flexible},
                               {"FixedColumnCount", Grid::Constraint::FixedColumnCount},
@@ -105,8 +104,10 @@ void RegisterElements(TypeRegistry& r) {
                      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
                      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     group.template Call<float>("SetAlpha", [](CanvasGroup& g, float a) { g.alpha = a; });
-    group.template Call<bool>("SetInteractable", [](CanvasGroup& g, bool on) { g.interactable = on; });
-    group.template Call<bool>("SetBlocksRaycasts", [](CanvasGroup& g, bool on) { g.blocksRaycasts = on; });
+    group.template Call<bool>("SetInteractable",
+                              [](CanvasGroup& g, bool on) { g.interactable = on; });
+    group.template Call<bool>("SetBlocksRaycasts",
+                              [](CanvasGroup& g, bool on) { g.blocksRaycasts = on; });
 
     auto text = r.Component<UiText>("UiText")
                     .Field("text", &UiText::text)
@@ -118,7 +119,8 @@ void RegisterElements(TypeRegistry& r) {
                     .Field("wordWrap", &UiText::wordWrap)
                     .Field("raycastTarget", &UiText::raycastTarget)
                     .Method("SetText", &UiText::SetText);
-    text.template Call<std::string>("SetTerm", [](UiText& t, std::string term) { t.term = std::move(term); });
+    text.template Call<std::string>("SetTerm",
+                                    [](UiText& t, std::string term) { t.term = std::move(term); });
 
     r.Component<UiImage>("UiImage")
         .Field("sprite", &UiImage::sprite)
@@ -142,15 +144,18 @@ void RegisterElements(TypeRegistry& r) {
                    .Field("animationDuration", &UiProgressBar::animationDuration)
                    .Field("realTime", &UiProgressBar::realTime)
                    .Method("SetValue", &UiProgressBar::SetValue)
-                   .Method("AnimateTo", static_cast<void (UiProgressBar::*)(float)>(&UiProgressBar::AnimateTo))
+                   .Method("AnimateTo",
+                           static_cast<void (UiProgressBar::*)(float)>(&UiProgressBar::AnimateTo))
                    .Method("SetMaxValue", &UiProgressBar::SetMaxValue);
-    bar.template Call<float>("SetMinValue", [](UiProgressBar& b, float min) { b.SetRange(min, b.maxValue); });
+    bar.template Call<float>("SetMinValue",
+                             [](UiProgressBar& b, float min) { b.SetRange(min, b.maxValue); });
 
     auto button = r.Component<UiButton>("UiButton")
                       .Field("interactable", &UiButton::interactable)
                       .Field("onClick", &UiButton::onClick)
                       .Method("Click", &UiButton::Click);
-    button.template Call<bool>("SetInteractable", [](UiButton& b, bool on) { b.interactable = on; });
+    button.template Call<bool>("SetInteractable",
+                               [](UiButton& b, bool on) { b.interactable = on; });
 }
 
 void RegisterViews(TypeRegistry& r) {

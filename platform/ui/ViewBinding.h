@@ -19,17 +19,17 @@
 // them is shown when it is due (the level-end screen that follows a plain win, but
 // not a win that has its own victory screen up). `onlyWhileShown` names popups the
 // target belongs with: a show is skipped unless all of them are shown (the help
-// that goes with the play prompt, not with a fight that has begun). Put the binding on an object that stays
-// active: a binding on its own target would stop listening once it hid it.
+// that goes with the play prompt, not with a fight that has begun). Put the binding on an object
+// that stays active: a binding on its own target would stop listening once it hid it.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Signal.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/base/Signal.h"
 #include "platform/tween/Tween.h"
 
 namespace duel {

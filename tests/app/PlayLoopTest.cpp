@@ -27,12 +27,20 @@ TEST(PlayWindowSize, ParsesWidthByHeightAndRefusesTheRest) {
         std::optional<glm::ivec2> size;
     };
     const Case cases[] = {
-        {"540x960", glm::ivec2(540, 960)}, {"1280X720", glm::ivec2(1280, 720)}, {"1x1", glm::ivec2(1, 1)},
-        {"540", std::nullopt},            {"x960", std::nullopt},            {"540x", std::nullopt},
-        {"0x960", std::nullopt},          {"-5x960", std::nullopt},          {"540x960px", std::nullopt},
-        {"540 x 960", std::nullopt},      {"", std::nullopt},
+        {"540x960", glm::ivec2(540, 960)},
+        {"1280X720", glm::ivec2(1280, 720)},
+        {"1x1", glm::ivec2(1, 1)},
+        {"540", std::nullopt},
+        {"x960", std::nullopt},
+        {"540x", std::nullopt},
+        {"0x960", std::nullopt},
+        {"-5x960", std::nullopt},
+        {"540x960px", std::nullopt},
+        {"540 x 960", std::nullopt},
+        {"", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(app::ParseWindowSize(c.text), c.size) << "'" << c.text << "'";
+    for (const Case& c : cases)
+        EXPECT_EQ(app::ParseWindowSize(c.text), c.size) << "'" << c.text << "'";
 }
 
 class PlayLoop : public test::PlayTestSession {};
@@ -66,7 +74,8 @@ TEST_F(PlayLoop, ScriptedClicksReachInputAndQuitFlushesTheSaves) {
     EXPECT_FALSE(loop_->RunFrame()) << "a quit loop runs no more frames";
 
     const PrefsStore onDisk(saves_.path());
-    EXPECT_EQ(onDisk.GetInt("frontEndProbe"), 42) << "the value written during the run is not in the save file";
+    EXPECT_EQ(onDisk.GetInt("frontEndProbe"), 42)
+        << "the value written during the run is not in the save file";
     // The first scene was loaded and drawn at the window's size.
     EXPECT_NE(world.scenes().GetSceneByName(world.scenes().buildList().front()), nullptr);
     // Every frame was timed (the first one only starts the timer's clock).
@@ -79,7 +88,8 @@ TEST_F(PlayLoop, LosingFocusPausesTheWorldAndDropsTouchesUntilFocusReturns) {
         if (frame == 1) events.pointer.push_back({Kind::Down, {50.0f, 50.0f}});
         if (frame == 3) {
             events.focusLost = true;
-            events.pointer.push_back({Kind::Up, {50.0f, 50.0f}});  // as the window lifts a held button
+            events.pointer.push_back(
+                {Kind::Up, {50.0f, 50.0f}});  // as the window lifts a held button
         }
         if (frame == 4) events.pointer.push_back({Kind::Down, {60.0f, 60.0f}});
         if (frame == 7) events.focusGained = true;
@@ -97,13 +107,17 @@ TEST_F(PlayLoop, LosingFocusPausesTheWorldAndDropsTouchesUntilFocusReturns) {
         if (input.GetPointerUp()) ups.push_back(i);
     }
     EXPECT_EQ(worldFrames, (std::vector<std::int64_t>{1, 2, 3, 3, 3, 3, 3, 4, 5}));
-    EXPECT_EQ(paused, (std::vector<bool>{false, false, false, true, true, true, true, false, false}));
-    EXPECT_FALSE(input.GetPointer()) << "a touch made while paused reached the game, or the lifted one did not";
-    EXPECT_EQ(ups, std::vector<int>{7}) << "the finger lifted by the pause is lifted at the first frame after it";
+    EXPECT_EQ(paused,
+              (std::vector<bool>{false, false, false, true, true, true, true, false, false}));
+    EXPECT_FALSE(input.GetPointer())
+        << "a touch made while paused reached the game, or the lifted one did not";
+    EXPECT_EQ(ups, std::vector<int>{7})
+        << "the finger lifted by the pause is lifted at the first frame after it";
     EXPECT_EQ(input.pointerPosition(), glm::vec2(50.0f, 50.0f));
     // The game time after the pause is the frames' time only, not the pause's.
     EXPECT_NEAR(world.time().unscaledTimeAsDouble(), 5.0 / 60.0, 1e-4);
-    EXPECT_EQ(session_->prefs().FlushCount(), flushesBefore + 1) << "pausing flushes the saves, once";
+    EXPECT_EQ(session_->prefs().FlushCount(), flushesBefore + 1)
+        << "pausing flushes the saves, once";
 }
 
 // Stepped by the real clock, a long frame is handed to the World as it was, and
@@ -140,14 +154,16 @@ TEST_F(PlayLoop, AdOverlayTakesTheTouchesAndItsCloseButtonEndsTheAd) {
     const Image covered = loop_->LastFrame();
     ASSERT_FALSE(covered.empty());
     const Rgba8 middle = covered.At(covered.width() / 2, covered.height() * 3 / 4);
-    EXPECT_LT(std::max({middle.r, middle.g, middle.b}), 60) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
+    EXPECT_LT(std::max({middle.r, middle.g, middle.b}), 60)
+        << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
 
     std::optional<glm::vec2> close;
     for (const UiElement& e : session_->world().Get<UiService>().VisibleElements()) {
         if (e.button == overlay.closeButton()) close = e.screenRect.center();
     }
     ASSERT_TRUE(close) << "the close button is not on screen";
-    EXPECT_GT(close->y, static_cast<float>(kSize.y) * 0.5f) << "the close button is in the top half";
+    EXPECT_GT(close->y, static_cast<float>(kSize.y) * 0.5f)
+        << "the close button is in the top half";
 
     std::optional<glm::vec2> pressAt;
     loop_->SetScript([&](std::int64_t, WindowEvents& events) {
@@ -156,7 +172,8 @@ TEST_F(PlayLoop, AdOverlayTakesTheTouchesAndItsCloseButtonEndsTheAd) {
     });
     pressAt = glm::vec2(20.0f, 20.0f);  // anywhere on the cover
     ASSERT_TRUE(loop_->RunFrame());
-    EXPECT_FALSE(session_->world().Get<Input>().GetPointerDown()) << "a touch on the ad reached the game";
+    EXPECT_FALSE(session_->world().Get<Input>().GetPointerDown())
+        << "a touch on the ad reached the game";
     EXPECT_TRUE(sdk.playingAd()) << "a tap beside the close button closed the ad";
 
     pressAt = close;
@@ -172,7 +189,8 @@ TEST_F(PlayLoop, AdOverlayTakesTheTouchesAndItsCloseButtonEndsTheAd) {
 TEST_F(PlayLoop, F12SavesTheFrameAsAPngInTheSaveFolder) {
     DUEL_OPEN_LOOP_OR_SKIP();
     loop_->keepLastFrame = true;
-    loop_->SetScript([](std::int64_t frame, WindowEvents& events) { events.screenshotPressed = frame == 4; });
+    loop_->SetScript(
+        [](std::int64_t frame, WindowEvents& events) { events.screenshotPressed = frame == 4; });
     EXPECT_EQ(loop_->Run(6), 6);
     ASSERT_EQ(loop_->screenshots().size(), 1u);
     const auto& path = loop_->screenshots().front();

@@ -18,9 +18,15 @@ TEST(PlaySounds, TheGamesSoundNamesFindAMadeSound) {
     };
     // The names the shipped weapons, voices and hits ask for, and a few others.
     const Case cases[] = {
-        {"Revolver_Shoot", Kind::Shot}, {"Human_Male_Oof", Kind::Oof},     {"Human_Male_Death", Kind::Oof},
-        {"Body_Impact", Kind::Oof},     {"Spoken_Human_Male", Kind::Voice}, {"UI_Button_Click", Kind::Click},
-        {"Shotgun_Shot", Kind::Shot},   {"Ambience_Wind", std::nullopt},   {"", std::nullopt},
+        {"Revolver_Shoot", Kind::Shot},
+        {"Human_Male_Oof", Kind::Oof},
+        {"Human_Male_Death", Kind::Oof},
+        {"Body_Impact", Kind::Oof},
+        {"Spoken_Human_Male", Kind::Voice},
+        {"UI_Button_Click", Kind::Click},
+        {"Shotgun_Shot", Kind::Shot},
+        {"Ambience_Wind", std::nullopt},
+        {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(app::FrontEndAudio::KindFor(c.name), c.kind) << c.name;
 }
@@ -41,9 +47,11 @@ TEST(PlaySounds, AMissingSoundIsLoggedOnceAndNeverStopsThePlay) {
 
     EXPECT_EQ(audio.missing(), (std::set<std::string, std::less<>>{"Ambience_Wind"}));
     std::size_t warnings = 0;
-    for (const LogRecord& r : log.records()) warnings += r.message.find("Ambience_Wind") != std::string::npos;
+    for (const LogRecord& r : log.records())
+        warnings += r.message.find("Ambience_Wind") != std::string::npos;
     EXPECT_EQ(warnings, 1u);
-    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Ambience_Rain")) << "a muted request is not to be heard at all";
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Ambience_Rain"))
+        << "a muted request is not to be heard at all";
 }
 
 }  // namespace

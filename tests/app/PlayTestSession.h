@@ -12,13 +12,13 @@
 
 #include "app/FrontEndLoop.h"
 #include "game/session/GameSession.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/ShippedAssets.h"
+#include "tests/support/TempDir.h"
 
 namespace duel::test {
 
 class PlayTestSession : public ::testing::Test {
-protected:
+  protected:
     static constexpr glm::ivec2 kSize{270, 480};
 
     void SetUp() override {
@@ -58,12 +58,12 @@ protected:
     std::string noGl_;
 };
 
-#define DUEL_OPEN_LOOP_OR_SKIP(...)                                                  \
-    do {                                                                             \
-        if (!OpenLoop(__VA_ARGS__)) {                                                \
+#define DUEL_OPEN_LOOP_OR_SKIP(...)                                                      \
+    do {                                                                                 \
+        if (!OpenLoop(__VA_ARGS__)) {                                                    \
             if (!noGl_.empty()) GTEST_SKIP() << "no OpenGL 3.3 context here: " << noGl_; \
-            FAIL() << "the first scene cannot be loaded";                            \
-        }                                                                            \
+            FAIL() << "the first scene cannot be loaded";                                \
+        }                                                                                \
     } while (false)
 
 }  // namespace duel::test

@@ -10,7 +10,7 @@ namespace duel {
 namespace {
 
 class Screenshot : public test::PlayTestSession {
-protected:
+  protected:
     int Shoot(const std::filesystem::path& out, int frames = 20, const char* size = "180x320") {
         app::ScreenshotOptions options;
         options.out = out;
@@ -21,9 +21,10 @@ protected:
         auto* level = session_->assets().vars().Find<std::int32_t>("CurrentLevel");
         if (level) levelBefore_ = level->Value();
         // What the level var holds while the scene loads.
-        Connection seen = session_->world().scenes().sceneLoaded.Connect([&](Scene&, LoadSceneMode) {
-            if (level) levelSeen_ = level->Value();
-        });
+        Connection seen =
+            session_->world().scenes().sceneLoaded.Connect([&](Scene&, LoadSceneMode) {
+                if (level) levelSeen_ = level->Value();
+            });
         return app::RunScreenshot(*session_, options);
     }
     std::int32_t levelBefore_ = 0;
@@ -36,13 +37,17 @@ double ShareUnlikeMostCommon(const Image& image, int tolerance) {
     std::vector<int> counts(16 * 16 * 16, 0);
     auto bucket = [](Rgba8 c) { return (c.r / 16) * 256 + (c.g / 16) * 16 + c.b / 16; };
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[static_cast<std::size_t>(bucket(image.At(x, y)))];
-    const int common = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-    const Rgba8 mode{static_cast<std::uint8_t>((common / 256) * 16 + 8), static_cast<std::uint8_t>((common / 16 % 16) * 16 + 8),
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[static_cast<std::size_t>(bucket(image.At(x, y)))];
+    const int common =
+        static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    const Rgba8 mode{static_cast<std::uint8_t>((common / 256) * 16 + 8),
+                     static_cast<std::uint8_t>((common / 16 % 16) * 16 + 8),
                      static_cast<std::uint8_t>((common % 16) * 16 + 8), 255};
     int unlike = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) unlike += ChannelDistance(image.At(x, y), mode) > tolerance;
+        for (int x = 0; x < image.width(); ++x)
+            unlike += ChannelDistance(image.At(x, y), mode) > tolerance;
     return static_cast<double>(unlike) / (image.width() * image.height());
 }
 
@@ -73,8 +78,10 @@ TEST_F(Screenshot, OfTheFirstSceneIsNeitherBlankNorUniform) {
     ASSERT_EQ(shot->height(), 320);
     int opaque = 0;
     for (int y = 0; y < shot->height(); ++y)
-        for (int x = 0; x < shot->width(); ++x) opaque += shot->At(x, y).a == 255 && shot->At(x, y) != Rgba8{0, 0, 0, 255};
-    EXPECT_GT(opaque, shot->width() * shot->height() * 9 / 10) << "mostly black or transparent: nothing was drawn";
+        for (int x = 0; x < shot->width(); ++x)
+            opaque += shot->At(x, y).a == 255 && shot->At(x, y) != Rgba8{0, 0, 0, 255};
+    EXPECT_GT(opaque, shot->width() * shot->height() * 9 / 10)
+        << "mostly black or transparent: nothing was drawn";
     EXPECT_GT(ShareUnlikeMostCommon(*shot, 24), 0.2) << "the picture is (nearly) one colour";
 }
 
@@ -84,7 +91,8 @@ TEST_F(Screenshot, ABadOutFolderFailsBeforeAnythingRunsAndSaysWhy) {
         std::string says;
     };
     const Case cases[] = {
-        {saves_ / "missing" / "shot.png", "the folder '" + (saves_ / "missing").string() + "' does not exist"},
+        {saves_ / "missing" / "shot.png",
+         "the folder '" + (saves_ / "missing").string() + "' does not exist"},
         {saves_.path(), "it is a folder"},
         {"", "--out names no file"},
     };
@@ -94,7 +102,8 @@ TEST_F(Screenshot, ABadOutFolderFailsBeforeAnythingRunsAndSaysWhy) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
     }
-    EXPECT_EQ(session_->world().time().frameCount(), 0) << "the game ran before the bad file was noticed";
+    EXPECT_EQ(session_->world().time().frameCount(), 0)
+        << "the game ran before the bad file was noticed";
 }
 
 TEST_F(Screenshot, RefusesBadSizesAndFrameCounts) {

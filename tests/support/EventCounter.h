@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Ref.h"
 #include "platform/base/Signal.h"
+#include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/events/EventBus.h"
 

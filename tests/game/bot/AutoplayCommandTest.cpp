@@ -52,7 +52,8 @@ TEST_F(AutoplayCommand, ASecondRunContinuesFromTheSavesOfTheFirst) {
     ASSERT_EQ(RunAutoplay(Common(), second), 0);
     const nlohmann::json b = ReadJson(second.summaryPath);
     ASSERT_EQ(b.at("levels").size(), 1u);
-    EXPECT_EQ(b.at("levels")[0].at("level").get<int>(), expected) << "the program restarted where the saves left it";
+    EXPECT_EQ(b.at("levels")[0].at("level").get<int>(), expected)
+        << "the program restarted where the saves left it";
 }
 
 TEST_F(AutoplayCommand, TheSummaryHoldsEveryStageAndTheTotals) {
@@ -63,8 +64,9 @@ TEST_F(AutoplayCommand, TheSummaryHoldsEveryStageAndTheTotals) {
     const nlohmann::json s = ReadJson(options.summaryPath);
     EXPECT_EQ(s.at("seed").get<int>(), 5);
     const nlohmann::json& level = s.at("levels").at(0);
-    for (const char* key : {"level", "outcome", "encounters", "gameSeconds", "realSeconds", "frames", "shotsFired",
-                            "shotsHit", "headshots", "coinsEarned", "balance", "upgradesBought"}) {
+    for (const char* key :
+         {"level", "outcome", "encounters", "gameSeconds", "realSeconds", "frames", "shotsFired",
+          "shotsHit", "headshots", "coinsEarned", "balance", "upgradesBought"}) {
         EXPECT_TRUE(level.contains(key)) << key;
     }
     ASSERT_FALSE(level.at("stages").empty());

@@ -38,7 +38,8 @@ TEST(ControlSchemeReading, OnlyTheThreeControlCohortsChangeTheScheme) {
     EXPECT_EQ(ControlSchemeForCohort("DifferentControls"), ControlScheme::HoldRelease);
     EXPECT_EQ(ControlSchemeForCohort("DifferentControlsTap"), ControlScheme::SweepTap);
     EXPECT_EQ(ControlSchemeForCohort("TouchPointAim"), ControlScheme::TouchPoint);
-    for (const char* other : {"", "differentcontrols", "ConstrainArmSwing", "ReworkOnboarding", "Control 1"}) {
+    for (const char* other :
+         {"", "differentcontrols", "ConstrainArmSwing", "ReworkOnboarding", "Control 1"}) {
         EXPECT_EQ(ControlSchemeForCohort(other), ControlScheme::Swing) << other;
     }
 }

@@ -45,7 +45,9 @@ class BotScreens : public ::testing::Test {
         rect->anchoredPosition = {0.0f, 600.0f - 200.0f * static_cast<float>(buttons_++)};
         auto* button = object->AddComponent<UiButton>();
         const std::string path = screen->name() + "/" + name;
-        listeners_.push_back(button->onClick.AddListener([this, path] { clicks_.push_back({path, frame_}); }));
+        listeners_.push_back(button->onClick.AddListener([this, path] {
+            clicks_.push_back({path, frame_});
+        }));
         return button;
     }
     void Run(Bot& bot, int frames) {
@@ -89,7 +91,8 @@ TEST_F(BotScreens, ARefusedReviveIsDeclinedAndATakenOneIsPressedAfterTheReaction
         EXPECT_TRUE(clicks_.empty()) << "pressed before the reaction time";
         Run(bot, 2);
         ASSERT_EQ(clicks_.size(), 1u);
-        EXPECT_EQ(clicks_[0].path, chance > 0.5f ? "ReviveOffer/ReviveButton" : "ReviveOffer/NoThanksButton");
+        EXPECT_EQ(clicks_[0].path,
+                  chance > 0.5f ? "ReviveOffer/ReviveButton" : "ReviveOffer/NoThanksButton");
         EXPECT_GE(clicks_[0].frame - shownAt, 9);
         EXPECT_EQ(bot.revivesTaken(), chance > 0.5f ? 1 : 0);
         world_.DestroyImmediate(offer);
@@ -111,7 +114,8 @@ TEST_F(BotScreens, UpgradesComeFirstThenTheClaimAndADeclinedVideoOfferIsLeftAlon
     const std::vector<std::string> paths = Paths();
     ASSERT_EQ(paths.size(), 7u);
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_TRUE(paths[i] == "LevelEndScreen/HealthUpgradeButton" || paths[i] == "LevelEndScreen/PowerUpgradeButton")
+        EXPECT_TRUE(paths[i] == "LevelEndScreen/HealthUpgradeButton" ||
+                    paths[i] == "LevelEndScreen/PowerUpgradeButton")
             << paths[i];
     }
     EXPECT_EQ(paths[6], "LevelEndScreen/ClaimButton");
@@ -127,7 +131,8 @@ TEST_F(BotScreens, ATakenVideoOfferIsPressedOnceBeforeTheClaim) {
     settings_.videoOfferChance = 1.0f;
     Bot bot(world_, input_, settings_);
     Run(bot, 120);
-    const std::vector<std::string> expected{"LevelEndScreen/MultiplyButton", "LevelEndScreen/ClaimButton"};
+    const std::vector<std::string> expected{"LevelEndScreen/MultiplyButton",
+                                            "LevelEndScreen/ClaimButton"};
     EXPECT_EQ(Paths(), expected);
     EXPECT_EQ(bot.offersTaken(), 1);
 }

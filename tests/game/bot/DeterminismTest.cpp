@@ -23,7 +23,9 @@ TEST(AutoplayDeterminism, TheSameSeedAndCohortGiveTheSameTrace) {
     EXPECT_EQ(TraceHash(7, "TouchPointAim"), TraceHash(7, "TouchPointAim"));
 }
 
-TEST(AutoplayDeterminism, AnotherSeedGivesAnotherTrace) { EXPECT_NE(TraceHash(7, ""), TraceHash(8, "")); }
+TEST(AutoplayDeterminism, AnotherSeedGivesAnotherTrace) {
+    EXPECT_NE(TraceHash(7, ""), TraceHash(8, ""));
+}
 
 }  // namespace
 }  // namespace duel::bot

@@ -34,7 +34,8 @@ TEST(LineMotion, ExpectsOneStepsTurnAndNoneOnTheFrameTheWorldDoesNotStep) {
     // The next frames: 18, 19, 20, 21, 22 step, 23 does not.
     for (int next = 18; next < 24; ++next) {
         const bool steps = next % 6 != 5;
-        EXPECT_NEAR(glm::degrees(motion.ComingTurn()), steps ? 2.0f : 0.0f, 1e-3f) << "frame " << next;
+        EXPECT_NEAR(glm::degrees(motion.ComingTurn()), steps ? 2.0f : 0.0f, 1e-3f)
+            << "frame " << next;
         seeFrame();
     }
     // Seen on a frame without a step the line stood still, but the next step turns it on.

@@ -72,14 +72,16 @@ inline void ExpectWholeLevels(const PlayedRun& run, int levels) {
     for (const nlohmann::json& line : run.trace) {
         const std::string event = line.at("event");
         if (event == "LoadGame") {
-            loads.push_back({line.at("level").is_number() ? line.at("level").get<int>() : 0,
-                             line.at("stageKind").is_string() ? line.at("stageKind").get<std::string>() : "", "",
-                             ""});
+            loads.push_back(
+                {line.at("level").is_number() ? line.at("level").get<int>() : 0,
+                 line.at("stageKind").is_string() ? line.at("stageKind").get<std::string>() : "",
+                 "", ""});
         } else if ((event == "LevelCompleted" || event == "LevelFailed") && !loads.empty()) {
             loads.back().lastEnd = event;
         }
         if (!loads.empty() && event.rfind("SlowMotion", 0) != 0) {
-            loads.back().events += " " + event + "(" + line.at("stage").dump() + " " + line.at("stageKind").dump() + ")";
+            loads.back().events += " " + event + "(" + line.at("stage").dump() + " " +
+                                   line.at("stageKind").dump() + ")";
         }
     }
     ASSERT_GE(loads.size(), 2u);
@@ -88,21 +90,23 @@ inline void ExpectWholeLevels(const PlayedRun& run, int levels) {
     for (std::size_t i = 0; i + 1 < loads.size(); ++i) {
         const Load& l = loads[i];
         const Load& next = loads[i + 1];
-        ASSERT_FALSE(l.lastEnd.empty()) << "level " << l.level << " ended without LevelCompleted or LevelFailed;"
-                                        << " its events:" << l.events;
+        ASSERT_FALSE(l.lastEnd.empty())
+            << "level " << l.level << " ended without LevelCompleted or LevelFailed;"
+            << " its events:" << l.events;
         if (l.lastEnd == "LevelFailed") {
             EXPECT_EQ(next.level, l.level) << "a lost level loads again; its events:" << l.events;
             ended.emplace_back(l.level, "lost");
         } else if (next.level == l.level + 1) {
             ended.emplace_back(l.level, "won");
         } else {
-            EXPECT_EQ(next.level, l.level) << "after a win: the next level, or this one's bonus stage; events:"
-                                           << l.events;
-            EXPECT_EQ(next.stageKind, "bonus") << "a won stage loads again only for the bonus stage; events:"
-                                               << l.events;
+            EXPECT_EQ(next.level, l.level)
+                << "after a win: the next level, or this one's bonus stage; events:" << l.events;
+            EXPECT_EQ(next.stageKind, "bonus")
+                << "a won stage loads again only for the bonus stage; events:" << l.events;
         }
     }
-    ASSERT_EQ(static_cast<int>(ended.size()), levels) << "the run stops at the load that follows its last level";
+    ASSERT_EQ(static_cast<int>(ended.size()), levels)
+        << "the run stops at the load that follows its last level";
     for (int i = 0; i < levels; ++i) {
         const LevelRecord& record = run.summary.levels[static_cast<std::size_t>(i)];
         EXPECT_EQ(record.level, ended[static_cast<std::size_t>(i)].first);

@@ -54,7 +54,8 @@ TEST_F(BulletAllocation, AWarmShotCycleFromThePoolAllocatesNothing) {
     Load();
     ShooterController* shooter = StandInShooter("Shooter", {0, 0, -1});
     ShooterController* target = StandInShooter("Target", {0, 0, 30});
-    const std::vector<Ref<ShooterController>> others{Ref<ShooterController>(StandInShooter("Other", {3, 0, 30}))};
+    const std::vector<Ref<ShooterController>> others{
+        Ref<ShooterController>(StandInShooter("Other", {3, 0, 30}))};
     const TemplateRef bullet = Template("bullet");
     // A shot as the shooter fires one: out of the pool, aimed, told whom it may hit,
     // a few steps of flight, back to the pool.

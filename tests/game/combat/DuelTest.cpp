@@ -20,10 +20,14 @@ enum class Scheme { PhysicalSwing, DifferentControls, DifferentControlsTap, Touc
 
 std::string SchemeName(const ::testing::TestParamInfo<Scheme>& info) {
     switch (info.param) {
-        case Scheme::PhysicalSwing: return "PhysicalSwing";
-        case Scheme::DifferentControls: return "DifferentControls";
-        case Scheme::DifferentControlsTap: return "DifferentControlsTap";
-        case Scheme::TouchPointAim: return "TouchPointAim";
+        case Scheme::PhysicalSwing:
+            return "PhysicalSwing";
+        case Scheme::DifferentControls:
+            return "DifferentControls";
+        case Scheme::DifferentControlsTap:
+            return "DifferentControlsTap";
+        case Scheme::TouchPointAim:
+            return "TouchPointAim";
     }
     return "?";
 }
@@ -51,7 +55,8 @@ class Duel : public ShooterTestScene, public ::testing::WithParamInterface<Schem
         switch (GetParam()) {
             case Scheme::PhysicalSwing:
                 // Fire when the swinging gun points at the enemy, or to set a hanging arm swinging.
-                if (player->CanShoot() && (AimError() < kOnTarget || player->GetAim().y < -0.9f)) input->Tap(kAnywhere);
+                if (player->CanShoot() && (AimError() < kOnTarget || player->GetAim().y < -0.9f))
+                    input->Tap(kAnywhere);
                 break;
             case Scheme::DifferentControls:
                 // Hold to sweep; release when the sweep passes the enemy.
@@ -64,10 +69,12 @@ class Duel : public ShooterTestScene, public ::testing::WithParamInterface<Schem
                 }
                 break;
             case Scheme::DifferentControlsTap:
-                if (player->CanShoot() && player->aiming && AimError() < kOnTarget) input->Tap(kAnywhere);
+                if (player->CanShoot() && player->aiming && AimError() < kOnTarget)
+                    input->Tap(kAnywhere);
                 break;
             case Scheme::TouchPointAim:
-                if (player->CanShoot() && !player->waitingToShoot) input->Tap(ScreenPoint(EnemyChest()));
+                if (player->CanShoot() && !player->waitingToShoot)
+                    input->Tap(ScreenPoint(EnemyChest()));
                 break;
         }
     }
@@ -89,7 +96,8 @@ TEST_P(Duel, FightsUntilOneIsDefeatedAndTheLoserGoesLimpWithItsBulletsGone) {
         Touch();
         Frames(1);
     }
-    ASSERT_EQ(defeated.count(), 1) << "player shots " << playerShots << ", enemy shots " << enemyShots;
+    ASSERT_EQ(defeated.count(), 1)
+        << "player shots " << playerShots << ", enemy shots " << enemyShots;
     ShooterController* loser = defeated.sources.front()->GetComponent<ShooterController>();
     ASSERT_TRUE(loser == player || loser == enemy);
     ShooterController* winner = loser == player ? enemy : player;

@@ -9,8 +9,8 @@
 
 #include "platform/math/Vector.h"
 #include "platform/puppet/AimSolver.h"
-#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
@@ -32,19 +32,20 @@ class EnemyAim : public ShooterTestScene {
     }
     Transform* AimTarget() const { return enemy->aimRotator->transform().GetChild(0); }
     glm::vec3 PlaneNormal() const {
-        return glm::normalize(
-            glm::cross(player->transform().position() - enemy->weaponProp->transform().position(), kWorldUp));
+        return glm::normalize(glm::cross(
+            player->transform().position() - enemy->weaponProp->transform().position(), kWorldUp));
     }
     // Degrees, in the duel plane, between the gun's aim and the solver's line from its
     // aim transform to the aim target.
     float GunOffTheSolversLine() const {
         const Transform& aim = *enemy->aimSolver->aimTransform;
-        return Angle(enemy->GetAim(), ProjectOnPlane(AimTarget()->position() - aim.position(), PlaneNormal()));
+        return Angle(enemy->GetAim(),
+                     ProjectOnPlane(AimTarget()->position() - aim.position(), PlaneNormal()));
     }
     // The shot would meet the player's body (a cast of the bullet's radius along the aim).
     bool AimedAtThePlayer() const {
-        return enemy->GetOppponentAimedAt(enemy->muzzleFlashSpawn->position(), enemy->GetAim(), kBulletRadius) ==
-               player;
+        return enemy->GetOppponentAimedAt(enemy->muzzleFlashSpawn->position(), enemy->GetAim(),
+                                          kBulletRadius) == player;
     }
     // The aim target's height on the player's torso or head, which every straight line
     // through the body's centre meets.
@@ -65,8 +66,9 @@ TEST_F(EnemyAim, RandomAimShotsUnderTouchPointAimFlyWhereTheSolverPointsTheGun) 
         bool aimedAtPlayer;
     };
     std::vector<Shot> shots;
-    Connection c = enemy->onShotFired.Connect(
-        [&] { shots.push_back({GunOffTheSolversLine(), TargetOnTheTrunk(), AimedAtThePlayer()}); });
+    Connection c = enemy->onShotFired.Connect([&] {
+        shots.push_back({GunOffTheSolversLine(), TargetOnTheTrunk(), AimedAtThePlayer()});
+    });
     int hits = 0;
     int health = player->CurrentHealth();
     for (int frame = 0; frame < 60 * 90 && shots.size() < 20; ++frame) {

@@ -20,7 +20,9 @@ namespace {
 constexpr glm::vec2 kAnywhere{640.0f, 360.0f};
 
 // Degrees above the horizontal.
-float Elevation(const glm::vec3& v) { return glm::degrees(std::atan2(v.y, glm::length(glm::vec2(v.x, v.z)))); }
+float Elevation(const glm::vec3& v) {
+    return glm::degrees(std::atan2(v.y, glm::length(glm::vec2(v.x, v.z))));
+}
 
 class PhysicalSwing : public ShooterTestScene {
   protected:
@@ -39,7 +41,9 @@ class PhysicalSwing : public ShooterTestScene {
     // The shot's direction (the line's, flattened into the duel plane) and the chest's,
     // as elevations seen from the muzzle.
     float LineElevation() const { return Elevation(player->GetAim()); }
-    float ChestElevation() const { return Elevation(EnemyChest() - player->muzzleFlashSpawn->position()); }
+    float ChestElevation() const {
+        return Elevation(EnemyChest() - player->muzzleFlashSpawn->position());
+    }
 
     // Pumps as a player does: a tap whenever the gun may fire and its line, below the
     // chest, is on its way up (or still). Stops once the line comes down onto the chest
@@ -79,7 +83,8 @@ class PhysicalSwing : public ShooterTestScene {
     Connection shots_;
 };
 
-class PhysicalSwingAtDistance : public PhysicalSwing, public ::testing::WithParamInterface<float> {};
+class PhysicalSwingAtDistance : public PhysicalSwing,
+                                public ::testing::WithParamInterface<float> {};
 
 // Near, at the shipped distance and far: a few taps on the way up bring the line above
 // the chest, and it comes down across it after the cooldown, turning slowly enough for
@@ -90,7 +95,8 @@ TEST_P(PhysicalSwingAtDistance, TapsOnTheWayUpPumpTheGunUpAndItSwingsDownAcrossT
     const Crossing crossing = PumpUntilTheLineComesDownOnTheChest(4.0f);
     RecordProperty("crossingTime", std::to_string(crossing.time));
     RecordProperty("crossingSpeed", std::to_string(crossing.degreesPerSecond));
-    ASSERT_GT(crossing.time, 0.0f) << "the line never came down across the chest after " << shots << " taps";
+    ASSERT_GT(crossing.time, 0.0f)
+        << "the line never came down across the chest after " << shots << " taps";
     EXPECT_GE(shots, 1);
     // A gun spun about the hand by the recoil's twist turned the line at thousands of
     // degrees a second; the swinging arm brings it down at a few hundred.

@@ -12,8 +12,8 @@
 #include "platform/math/Vector.h"
 #include "platform/puppet/AimSolver.h"
 #include "platform/puppet/PuppetMuscle.h"
-#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "tests/game/combat/ShooterTestParts.h"
 #include "tests/game/combat/ShooterTestScene.h"
 
@@ -54,7 +54,8 @@ TEST_F(ShooterAiming, TheAimIsTheGunsDirectionFlattenedIntoTheDuelPlane) {
         const glm::vec2 along = glm::normalize(glm::vec2(aim.x, aim.z));
         const glm::vec2 feet(enemy->transform().position().x, enemy->transform().position().z);
         const glm::vec2 toFeet = feet - start;
-        EXPECT_NEAR(std::fabs(along.x * toFeet.y - along.y * toFeet.x), 0.0f, 1e-3f) << "frame " << i;
+        EXPECT_NEAR(std::fabs(along.x * toFeet.y - along.y * toFeet.x), 0.0f, 1e-3f)
+            << "frame " << i;
         if (i % 10 == 0) input->Tap(kAnywhere);  // keep the arm swinging
         Frames(1);
     }
@@ -63,7 +64,8 @@ TEST_F(ShooterAiming, TheAimIsTheGunsDirectionFlattenedIntoTheDuelPlane) {
 TEST_F(ShooterAiming, ThePhysicalSwingFiresOnTheTouchWithTheArmLoose) {
     Start();
     auto* p = dynamic_cast<RecordingPowerup*>(
-        (player->SetCurrentPowerup(Asset<PowerupAsset>("powerups/recorder")), player->currentPowerup.Get()));
+        (player->SetCurrentPowerup(Asset<PowerupAsset>("powerups/recorder")),
+         player->currentPowerup.Get()));
     ASSERT_NE(p, nullptr);
     input->Press(kAnywhere);
     Frames(1);
@@ -128,7 +130,8 @@ TEST_F(ShooterAiming, DifferentControlsFiresOnAReleaseAfterAnEarlierPress) {
     const float heldAngle = player->aimAngle;
     Seconds(0.25f);
     EXPECT_TRUE(player->aiming);
-    EXPECT_LT(std::abs(player->aimAngle - heldAngle), 20.0f) << "no new start from the gun's direction";
+    EXPECT_LT(std::abs(player->aimAngle - heldAngle), 20.0f)
+        << "no new start from the gun's direction";
     input->Release();
     Frames(1);
     EXPECT_EQ(shots, 2);
@@ -183,7 +186,8 @@ TEST_F(ShooterAiming, TouchPointAimFiresAFifthOfASecondAfterAValidTap) {
 TEST_F(ShooterAiming, TouchPointAimRefusesATapBehindTheShooterOrAtItsShoulder) {
     ABTestManager::TouchPointAim = true;
     Start();
-    const glm::vec3 behind = player->transform().position() - 2.0f * player->transform().forward() + glm::vec3(0, 1, 0);
+    const glm::vec3 behind =
+        player->transform().position() - 2.0f * player->transform().forward() + glm::vec3(0, 1, 0);
     input->Tap(ScreenPoint(behind));
     Frames(1);
     EXPECT_FALSE(player->aiming);

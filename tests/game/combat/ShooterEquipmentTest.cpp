@@ -13,8 +13,8 @@
 #include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/puppet/AimSolver.h"
 #include "platform/puppet/CharacterPuppet.h"
-#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/rigidbody/Collider.h"
 #include "tests/game/combat/ShooterTestParts.h"
 #include "tests/game/combat/ShooterTestScene.h"
@@ -57,7 +57,8 @@ class ShooterEquipment : public ShooterTestScene {
     }
     int Revolvers() {
         int n = 0;
-        for (PuppetProp* p : world.FindObjectsOfType<PuppetProp>()) n += p->gameObject().name() == "Revolver" ? 1 : 0;
+        for (PuppetProp* p : world.FindObjectsOfType<PuppetProp>())
+            n += p->gameObject().name() == "Revolver" ? 1 : 0;
         return n;
     }
 };
@@ -177,7 +178,8 @@ TEST_F(ShooterEquipment, AnAlternativeBodyTakesOverWithTheGunAndGivesBackTheDefa
     EXPECT_EQ(player->RightHandPropMuscle(), defaultBody->RightHandPropMuscle());
     Frames(1);
     EXPECT_FALSE(player->alternativeBody);
-    EXPECT_EQ(world.FindObjectsOfType<CharacterPuppet>(true).size(), 2u) << "the outlaw body is gone";
+    EXPECT_EQ(world.FindObjectsOfType<CharacterPuppet>(true).size(), 2u)
+        << "the outlaw body is gone";
 }
 
 TEST_F(ShooterEquipment, ABodyWithoutACharacterPuppetIsRefused) {
@@ -219,7 +221,8 @@ TEST_F(ShooterEquipment, ADummyGetsNoWeaponMounted) {
     enemy->SetIsDummy(true);
     enemy->SetWeapon(Asset<WeaponAsset>("test/derringer"));
     EXPECT_EQ(enemy->CurrentWeapon(), Asset<WeaponAsset>("test/derringer"));
-    EXPECT_NE(enemy->RightHandPropMuscle()->currentProp(), nullptr) << "the old gun stays, the new one is not held";
+    EXPECT_NE(enemy->RightHandPropMuscle()->currentProp(), nullptr)
+        << "the old gun stays, the new one is not held";
     int loose = 0;
     for (PuppetProp* prop : world.FindObjectsOfType<PuppetProp>()) loose += prop->isHeld() ? 0 : 1;
     EXPECT_EQ(loose, 1) << "the new representation is made and left unmounted";

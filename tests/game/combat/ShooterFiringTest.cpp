@@ -48,7 +48,8 @@ TEST_F(ShooterFiring, TwoShotsInOneFrameGiveOneBulletAndTheCooldownHoldsTheNext)
     EXPECT_TRUE(player->CanShoot());
     player->Shoot();
     EXPECT_EQ(Count(shots), 2);
-    EXPECT_EQ(world.Get<Haptics>().CountOf(HapticPattern::MediumImpact), 2u) << "the player feels each shot";
+    EXPECT_EQ(world.Get<Haptics>().CountOf(HapticPattern::MediumImpact), 2u)
+        << "the player feels each shot";
     EXPECT_EQ(world.Get<SoundManager>().CountOf("Revolver_Shoot"), 2u);
 
     // A cooldown ending while inactive leaves the shooter unable to shoot.
@@ -87,7 +88,8 @@ TEST_F(ShooterFiring, AForcedHeadshotFliesIntoTheHeadAndAnnouncesItOnce) {
     BulletController* b = player->lastBulletShot.Get();
     ASSERT_NE(b, nullptr);
     const glm::vec3 toHead = enemy->head->position() - b->transform().position();
-    EXPECT_NEAR(Angle(b->velocity, toHead), 0.0f, 0.5f) << "the bend towards the head changes nothing here";
+    EXPECT_NEAR(Angle(b->velocity, toHead), 0.0f, 0.5f)
+        << "the bend towards the head changes nothing here";
     EXPECT_NEAR(glm::length(b->velocity), 30.0f, 0.01f);
     EXPECT_EQ(headshots.count(), 1);
     EXPECT_EQ(headshots.sources.front().Get(), &b->gameObject());
@@ -107,7 +109,8 @@ TEST_F(ShooterFiring, AShotThatGrazesAHeadIsBentTowardsItsCentre) {
     // head (forced), off its line: the cast along the shot grazes it first.
     const glm::vec3 muzzle = player->muzzleFlashSpawn->position();
     const glm::vec3 middle = 0.5f * (muzzle + enemy->head->position());
-    GameObject* go = world.Get<AssetDatabase>().Instantiate("shooters/shooter", glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    GameObject* go = world.Get<AssetDatabase>().Instantiate("shooters/shooter", glm::vec3(0.0f),
+                                                            glm::quat(1, 0, 0, 0));
     ShooterController* other = go->GetComponent<ShooterController>();
     Frames(1);
     const glm::vec3 headOffset = other->head->position() - other->transform().position();
@@ -131,7 +134,8 @@ TEST_F(ShooterFiring, AShotThatGrazesAHeadIsBentTowardsItsCentre) {
 TEST_F(ShooterFiring, AMovingShooterOrAPowerupWithoutHeadshotsSendsNoHeadshot) {
     Open(RegisterRecordingPowerup, RecordingPowerupFiles());
     Arm();
-    enemy->SetStats(10000.0f, 4.0f);  // the player's shots fly into the enemy's head: it must live on
+    enemy->SetStats(10000.0f,
+                    4.0f);  // the player's shots fly into the enemy's head: it must live on
     enemy->ResetHealth();
     EventCounter headshots(world, "Headshot");
     player->ForceHeadshot = true;
@@ -160,7 +164,8 @@ TEST_F(ShooterFiring, OnlyThePlayersShotsAnnounceAnExplosiveOnTheirWay) {
     Arm();
     EventCounter explosive(world, "ExplosiveHit");
     // A crate tagged "Explosive" half way along the player's shot at the enemy's head.
-    const glm::vec3 between = 0.5f * (player->muzzleFlashSpawn->position() + enemy->head->position());
+    const glm::vec3 between =
+        0.5f * (player->muzzleFlashSpawn->position() + enemy->head->position());
     GameObject* crate = world.CreateGameObject("Crate");
     crate->SetTag("Explosive");
     crate->transform().SetPosition(between);
@@ -173,7 +178,8 @@ TEST_F(ShooterFiring, OnlyThePlayersShotsAnnounceAnExplosiveOnTheirWay) {
     ASSERT_EQ(explosive.sources.size(), 1u);
     EXPECT_EQ(explosive.sources.front().Get(), &player->lastBulletShot->gameObject());
     // The enemy's shot at the player's head, through a crate half way along it.
-    crate->transform().SetPosition(0.5f * (enemy->muzzleFlashSpawn->position() + player->head->position()));
+    crate->transform().SetPosition(
+        0.5f * (enemy->muzzleFlashSpawn->position() + player->head->position()));
     crate->GetComponent<Rigidbody>()->SetPosition(crate->transform().position());
     enemy->SetActive(true, false);
     enemy->Shoot();

@@ -26,7 +26,8 @@ class ShooterHits : public ShooterTestScene {
         damager = go->AddComponent<TestDamager>();
     }
     // A hit on `target` by `by`'s damager, on its first muscle of `group`.
-    void Hit(ShooterController& target, ShooterController& by, MuscleGroup group, float multiplier = 1.0f) {
+    void Hit(ShooterController& target, ShooterController& by, MuscleGroup group,
+             float multiplier = 1.0f) {
         damager->shooter = &by;
         damager->multiplier = multiplier;
         PuppetMuscle* m = MuscleOf(target, group);
@@ -52,13 +53,14 @@ TEST_F(ShooterHits, DamageByBodyPartIsTheOpponentsPowerTimesThePartsFactor) {
         const char* trigger;
     };
     const Case cases[] = {
-        {MuscleGroup::Head, 1, 100, "headHit"},  {MuscleGroup::Hips, 1, 20, "stomachHit"},
-        {MuscleGroup::Spine, 1, 25, "stomachHit"}, {MuscleGroup::Hand, 1, 10, nullptr},
-        {MuscleGroup::Leg, 1, 15, "kneeHit"},     {MuscleGroup::Foot, 1, 10, "kneeHit"},
+        {MuscleGroup::Head, 1, 100, "headHit"},       {MuscleGroup::Hips, 1, 20, "stomachHit"},
+        {MuscleGroup::Spine, 1, 25, "stomachHit"},    {MuscleGroup::Hand, 1, 10, nullptr},
+        {MuscleGroup::Leg, 1, 15, "kneeHit"},         {MuscleGroup::Foot, 1, 10, "kneeHit"},
         {MuscleGroup::Spine, 0.5f, 12, "stomachHit"}, {MuscleGroup::Leg, 0.01f, 1, "kneeHit"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "group " << static_cast<int>(c.group) << " x" << c.multiplier);
+        SCOPED_TRACE(testing::Message()
+                     << "group " << static_cast<int>(c.group) << " x" << c.multiplier);
         enemy->SetStats(10000.0f, 4.0f);
         enemy->ResetHealth();
         enemy->Animator()->Rebind();
@@ -74,7 +76,8 @@ TEST_F(ShooterHits, DamageByBodyPartIsTheOpponentsPowerTimesThePartsFactor) {
     EXPECT_GT(world.Get<SoundManager>().CountOf("Human_Male_Oof"), 0u) << "the character's voice";
     // The power is the hit shooter's opponent's, whoever fired: a third shooter of power
     // 50 hits the enemy as hard as the player (10) would.
-    GameObject* other = world.Get<AssetDatabase>().Instantiate("shooters/shooter", {0, 0, 6}, glm::quat(1, 0, 0, 0));
+    GameObject* other = world.Get<AssetDatabase>().Instantiate("shooters/shooter", {0, 0, 6},
+                                                               glm::quat(1, 0, 0, 0));
     ShooterController* third = other->GetComponent<ShooterController>();
     third->SetStats(100.0f, 50.0f);
     Frames(1);
@@ -188,7 +191,8 @@ TEST_F(ShooterHits, ADefeatIsAnnouncedOnceAndTheBodyGoesLimp) {
     EXPECT_FALSE(enemy->HeadPropMuscle()->currentProp());
     const float hips = enemy->PuppetRig()->muscles().front()->rigidbody()->position().y;
     Seconds(2.0f);
-    EXPECT_LT(enemy->PuppetRig()->muscles().front()->rigidbody()->position().y, hips - 0.4f) << "it falls";
+    EXPECT_LT(enemy->PuppetRig()->muscles().front()->rigidbody()->position().y, hips - 0.4f)
+        << "it falls";
 }
 
 TEST_F(ShooterHits, HitsThatDoNotCountAreIgnored) {
@@ -196,7 +200,8 @@ TEST_F(ShooterHits, HitsThatDoNotCountAreIgnored) {
     const std::size_t impacts = world.Get<SoundManager>().CountOf("Body_Impact");
     // A body that is none of the shooter's muscles.
     damager->shooter = player;
-    enemy->RegisterHit(player->PuppetRig()->muscles().front()->rigidbody(), glm::vec3(0.0f), damager);
+    enemy->RegisterHit(player->PuppetRig()->muscles().front()->rigidbody(), glm::vec3(0.0f),
+                       damager);
     // The shooter's own object.
     Hit(*enemy, *enemy, MuscleGroup::Head);
     // Nobody's object.
@@ -225,13 +230,15 @@ TEST_F(ShooterHits, ADefeatedDummyFallsAsAPhysicalBody) {
     // The dummy's own impact effect (the muzzle flash here, to tell it from the usual one).
     enemy->dummyBulletImpact = enemy->muzzleFlash;
     std::vector<std::string> spawned;
-    Connection c = world.Get<ObjectPool>().spawned.Connect([&](GameObject& go) { spawned.push_back(go.name()); });
+    Connection c = world.Get<ObjectPool>().spawned.Connect(
+        [&](GameObject& go) { spawned.push_back(go.name()); });
     Hit(*enemy, *player, MuscleGroup::Head);
     EXPECT_LE(enemy->CurrentHealth(), 0);
     EXPECT_FALSE(body->isKinematic());
     EXPECT_TRUE(body->detectCollisions());
     EXPECT_TRUE(enemy->dummy->GetComponent<CapsuleCollider>()->enabled());
-    EXPECT_EQ(spawned, std::vector<std::string>{"MuzzleFlash"}) << "the dummy's impact, and not the usual one";
+    EXPECT_EQ(spawned, std::vector<std::string>{"MuzzleFlash"})
+        << "the dummy's impact, and not the usual one";
     // The player does not shoot as a dummy either.
     player->SetIsDummy(true);
     player->SetActive(true, false);

@@ -43,7 +43,8 @@ TEST_F(ShooterLifecycle, TheFirstFrameStartsInactiveWithTheTagsSaying) {
 
 TEST_F(ShooterLifecycle, CurrentHealthRoundsToTheNearestWithHalvesToEven) {
     Open();
-    const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {2.49f, 2}, {-0.5f, 0}, {-1.5f, -2}, {99.5f, 100}};
+    const std::pair<float, int> cases[] = {{2.5f, 2},  {3.5f, 4},   {2.49f, 2},
+                                           {-0.5f, 0}, {-1.5f, -2}, {99.5f, 100}};
     for (const auto& [stored, read] : cases) {
         player->currentHealth.SetValue(stored);
         EXPECT_EQ(player->CurrentHealth(), read) << stored;
@@ -134,7 +135,8 @@ TEST_F(ShooterLifecycle, TurningToTheOpponentTakesHalfASecondAndThenActivates) {
     Seconds(0.35f);
     EXPECT_TRUE(enemy->Active());
     EXPECT_EQ(enemy->PuppetRig()->mode(), PuppetMode::Active);
-    EXPECT_GT(glm::dot(enemy->transform().forward(), glm::vec3(-1, 0, 0)), 0.99f) << "faces the player";
+    EXPECT_GT(glm::dot(enemy->transform().forward(), glm::vec3(-1, 0, 0)), 0.99f)
+        << "faces the player";
 }
 
 // The arm's swing reset as a turn begins: when no physics step falls between the two
@@ -155,7 +157,9 @@ TEST_F(ShooterLifecycle, ARagdollStartedOverDuringATurnStandsOnceTheTurnEnds) {
         ASSERT_EQ(enemy->PuppetRig()->mode(), PuppetMode::Active);
         for (PuppetMuscle* m : enemy->PuppetRig()->muscles()) {
             const std::string& name = m->gameObject().name();
-            if (name != "Hips" && name != "Spine" && name != "Chest" && name.find("Leg") == std::string::npos) continue;
+            if (name != "Hips" && name != "Spine" && name != "Chest" &&
+                name.find("Leg") == std::string::npos)
+                continue;
             const glm::vec3 up = m->rigidbody()->rotation() * glm::vec3(0, 1, 0);
             EXPECT_GT(up.y, std::cos(glm::radians(15.0f))) << name << " leans";
         }
@@ -192,7 +196,8 @@ TEST_F(ShooterLifecycle, FreezingCountsAndHoldsTheBodyWhileAboveZero) {
     Arm();
     auto rotationsFrozen = [&] {
         for (PuppetMuscle* m : enemy->PuppetRig()->muscles()) {
-            if (!HasAll(m->rigidbody()->constraints(), RigidbodyConstraints::FreezeRotation)) return false;
+            if (!HasAll(m->rigidbody()->constraints(), RigidbodyConstraints::FreezeRotation))
+                return false;
         }
         return true;
     };

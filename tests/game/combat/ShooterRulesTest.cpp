@@ -43,24 +43,24 @@ TEST(ShooterRules, AHitPassesTheFirstThresholdBetweenItsHealthBeforeAndAfter) {
     struct Case {
         int maxHealth, stages;
         float health, previous;
-        int stage;        // HealthStagePassed
-        int stopsAt;      // HealthAtHealthStage(stage), when a stage is passed
+        int stage;    // HealthStagePassed
+        int stopsAt;  // HealthAtHealthStage(stage), when a stage is passed
         bool stageDefeat;
     };
     const Case cases[] = {
-        {100, 1, -30, 60, -1, 0, false},   // one stage: never
-        {100, 2, -10, 60, 1, 50, true},    // 60 hit for 70 stops at 50 and stumbles
-        {100, 2, -30, 40, -1, 0, false},   // 40 is below the only threshold already
-        {100, 2, 50, 50, -1, 0, false},    // at the threshold, not below it: nothing passed
-        {100, 2, 50, 110, 1, 50, true},    // the second look (health + damage)
-        {100, 3, -20, 20, 3, 0, false},    // the threshold just above 0: health 0, no stumble
-        {100, 3, 10, 80, 1, 66, true},     // several passed: the first one counts
+        {100, 1, -30, 60, -1, 0, false},  // one stage: never
+        {100, 2, -10, 60, 1, 50, true},   // 60 hit for 70 stops at 50 and stumbles
+        {100, 2, -30, 40, -1, 0, false},  // 40 is below the only threshold already
+        {100, 2, 50, 50, -1, 0, false},   // at the threshold, not below it: nothing passed
+        {100, 2, 50, 110, 1, 50, true},   // the second look (health + damage)
+        {100, 3, -20, 20, 3, 0, false},   // the threshold just above 0: health 0, no stumble
+        {100, 3, 10, 80, 1, 66, true},    // several passed: the first one counts
         {100, 3, 30, 40, 2, 33, true},
-        {100, 4, 74, 75, -1, 0, false},    // starting exactly on a threshold does not pass it
+        {100, 4, 74, 75, -1, 0, false},  // starting exactly on a threshold does not pass it
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.previous << " -> " << c.health << " of " << c.maxHealth << " in "
-                                        << c.stages);
+        SCOPED_TRACE(testing::Message() << c.previous << " -> " << c.health << " of " << c.maxHealth
+                                        << " in " << c.stages);
         const int stage = HealthStagePassed(c.maxHealth, c.stages, c.health, c.previous);
         EXPECT_EQ(stage, c.stage);
         EXPECT_EQ(IsStageDefeat(c.stages, stage), c.stageDefeat);
@@ -85,16 +85,16 @@ TEST(ShooterRules, DamageByBodyPart) {
         {MuscleGroup::Hand, 10, 1, 10, nullptr},
         {MuscleGroup::Leg, 10, 1, 15, "kneeHit"},
         {MuscleGroup::Foot, 10, 1, 10, "kneeHit"},
-        {MuscleGroup::Prop, 10, 1, 5, nullptr},        // outside the table: 0.5
-        {MuscleGroup::Foot, 0.3f, 1, 1, "kneeHit"},    // base max(0.3, 1) = 1
-        {MuscleGroup::Foot, 0.3f, 0.5f, 1, "kneeHit"}, // max(0.5 x 1, 1) = 1
-        {MuscleGroup::Spine, 3, 1, 7, "stomachHit"},   // 7.5 truncated
+        {MuscleGroup::Prop, 10, 1, 5, nullptr},            // outside the table: 0.5
+        {MuscleGroup::Foot, 0.3f, 1, 1, "kneeHit"},        // base max(0.3, 1) = 1
+        {MuscleGroup::Foot, 0.3f, 0.5f, 1, "kneeHit"},     // max(0.5 x 1, 1) = 1
+        {MuscleGroup::Spine, 3, 1, 7, "stomachHit"},       // 7.5 truncated
         {MuscleGroup::Spine, 10, 0.33f, 8, "stomachHit"},  // 0.33 x 25 = 8.25
-        {MuscleGroup::Leg, 3, 1.5f, 6, "kneeHit"},     // base 4 (4.5 truncated) x 1.5
+        {MuscleGroup::Leg, 3, 1.5f, 6, "kneeHit"},         // base 4 (4.5 truncated) x 1.5
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "group " << static_cast<int>(c.group) << " power " << c.power
-                                        << " multiplier " << c.multiplier);
+        SCOPED_TRACE(testing::Message() << "group " << static_cast<int>(c.group) << " power "
+                                        << c.power << " multiplier " << c.multiplier);
         EXPECT_EQ(Truncate(HitDamage(c.power, DamageFactor(c.group), c.multiplier)), c.damage);
         const char* trigger = HitReactionTrigger(c.group);
         if (c.trigger != nullptr) {
@@ -117,8 +117,7 @@ TEST(ShooterRules, AnOpponentThatMayNotKillTakesAQuarterOfWhatIsLeft) {
         {30, 30, false, 7},   // exactly the health left counts as killing
         {29, 30, false, 29},  // not killing: unchanged
         {50, 3, false, 0},    // at 3 or less the quarter is 0
-        {50, 30, true, 50},
-        {50, 0, false, 0},
+        {50, 30, true, 50},  {50, 0, false, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AllowedDamage(c.damage, c.health, c.canKill), c.allowed)
@@ -133,21 +132,21 @@ TEST(ShooterRules, TheSweepTurnsAtItsCapsAndMovesOnlyPastHalfTheBlend) {
         bool upAfter;
     };
     const Case direction[] = {
-        {-60, true, false},   // beyond the upper cap: back down
-        {-90, false, true},   // at -90 and beyond the upper cap: keeps going up
-        {-120, false, true},
-        {50, false, true},    // beyond the lower cap: up again
-        {0, false, false},    // between the caps: unchanged
-        {0, true, true},
-        {-50, true, true},    // on the cap itself: unchanged
+        {-60, true, false},                      // beyond the upper cap: back down
+        {-90, false, true},                      // at -90 and beyond the upper cap: keeps going up
+        {-120, false, true}, {50, false, true},  // beyond the lower cap: up again
+        {0, false, false},                       // between the caps: unchanged
+        {0, true, true},     {-50, true, true},  // on the cap itself: unchanged
         {45, false, false},
     };
     for (const Case& c : direction) {
-        EXPECT_EQ(SweepAimingUp(c.angle, c.up, -50.0f, 45.0f), c.upAfter) << c.angle << (c.up ? " up" : " down");
+        EXPECT_EQ(SweepAimingUp(c.angle, c.up, -50.0f, 45.0f), c.upAfter)
+            << c.angle << (c.up ? " up" : " down");
     }
     EXPECT_FLOAT_EQ(SweepAngle(10.0f, true, 0.51f, 1.25f), 8.75f);
     EXPECT_FLOAT_EQ(SweepAngle(10.0f, false, 0.51f, 1.25f), 11.25f);
-    EXPECT_FLOAT_EQ(SweepAngle(10.0f, true, 0.5f, 1.25f), 10.0f) << "at half the blend it does not move";
+    EXPECT_FLOAT_EQ(SweepAngle(10.0f, true, 0.5f, 1.25f), 10.0f)
+        << "at half the blend it does not move";
 
     EXPECT_FLOAT_EQ(BlendAimWeight(0.0f, 0.5f), 0.5f);
     EXPECT_FLOAT_EQ(BlendAimWeight(0.98f, 0.1f), 0.982f);

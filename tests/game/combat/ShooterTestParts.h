@@ -23,7 +23,9 @@ class RecordingPowerup : public ShooterPowerup {
     float damageFactor = 1.0f;                 // ModifyDamage multiplies by it
 
     void OnShoot(BulletController*, GameObject*) override { calls.push_back("OnShoot"); }
-    void OnHit(Rigidbody*, PuppetMuscle*, const glm::vec3&, IDamaging*) override { calls.push_back("OnHit"); }
+    void OnHit(Rigidbody*, PuppetMuscle*, const glm::vec3&, IDamaging*) override {
+        calls.push_back("OnHit");
+    }
     float ModifyDamage(float damage) override { return damage * damageFactor; }
     bool DoHeadshotDetect() override { return detectHeadshots; }
     void OnStart() override { calls.push_back("OnStart"); }
@@ -57,9 +59,10 @@ inline void RegisterRecordingPowerup(TypeRegistry& r) {
 
 // The recording powerup as a template and an asset ("powerups/recorder").
 inline std::vector<std::pair<std::string, std::string>> RecordingPowerupFiles() {
-    return {{"templates/powerups/recorder.json", R"({"components": [{"type": "RecordingPowerup"}]})"},
-            {"data/powerups/recorder.json",
-             R"({"type": "PowerupAsset", "powerupName": {"term": "Recorder"},
+    return {
+        {"templates/powerups/recorder.json", R"({"components": [{"type": "RecordingPowerup"}]})"},
+        {"data/powerups/recorder.json",
+         R"({"type": "PowerupAsset", "powerupName": {"term": "Recorder"},
                  "representationTemplate": "template:powerups/recorder", "relativeValue": 1})"}};
 }
 

@@ -44,8 +44,8 @@
 #include "platform/puppet/Puppet.h"
 #include "platform/rigidbody/PhysicsService.h"
 #include "tests/support/EventCounter.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/ShippedAssets.h"
+#include "tests/support/TempDir.h"
 
 namespace duel::test {
 
@@ -61,12 +61,13 @@ class ShooterTestScene : public ::testing::Test {
     void Open(const std::function<void(TypeRegistry&)>& extraTypes = {},
               const std::vector<std::pair<std::string, std::string>>& extraFiles = {}) {
         namespace fs = std::filesystem;
-        for (const char* folder : {"animations", "templates/bodies", "templates/props", "templates/bullets",
-                                   "templates/effects", "templates/shooters", "templates/weapons",
-                                   "templates/headwear", "data/meshes", "data/physics", "data/weapons",
-                                   "data/headwear", "data/characters", "data/voices", "data/economy", "data/sprites",
-                                   "vars"}) {
-            if (!fs::exists(test::ShippedAssets() / folder)) continue;  // e.g. the weapons' icons, when there are none
+        for (const char* folder :
+             {"animations", "templates/bodies", "templates/props", "templates/bullets",
+              "templates/effects", "templates/shooters", "templates/weapons", "templates/headwear",
+              "data/meshes", "data/physics", "data/weapons", "data/headwear", "data/characters",
+              "data/voices", "data/economy", "data/sprites", "vars"}) {
+            if (!fs::exists(test::ShippedAssets() / folder))
+                continue;  // e.g. the weapons' icons, when there are none
             fs::create_directories(root_ / folder);
             fs::copy(test::ShippedAssets() / folder, root_ / folder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);

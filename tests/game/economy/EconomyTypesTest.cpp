@@ -63,9 +63,11 @@ class EconomyTypesData : public ::testing::Test {
         prefs.SetFloat("coins", 500.f);
         prefs.SetInt("health_level", 6);
         Localization& l = world.Get<LocalizationService>().localization;
-        ASSERT_TRUE(l.AddLanguage({"en", "English",
-                                   {{"upgrade_health", "Health"}, {"upgrade_health_desc", "More health"}}})
-                        .empty());
+        ASSERT_TRUE(
+            l.AddLanguage({"en",
+                           "English",
+                           {{"upgrade_health", "Health"}, {"upgrade_health_desc", "More health"}}})
+                .empty());
         AssetLoadOptions options{FixtureRoot(), Registry()};
         options.prefs = &prefs;
         const LoadReport report = db.Load(options);
@@ -222,7 +224,8 @@ TEST(EconomyTypesErrors, BadReferencesAreReportedAtTheirPath) {
         {"templates/bad.json",
          R"({"components": [{"type": "UpgradeCell", "runtimeUpgradeCells": "list:Cells"},
                             {"type": "CurrencyAccountViewAdder", "runtimeCollection": "list:Cells"}]})",
-         "/components/1/runtimeCollection", "holds something else than references to CurrencyAccountView"},
+         "/components/1/runtimeCollection",
+         "holds something else than references to CurrencyAccountView"},
         {"templates/bad.json",
          R"({"components": [{"type": "UiText"}, {"type": "WeaponCell", "progressor": "@"}]})",
          "/components/1/progressor", "has no progress element (a UiProgressBar"},
@@ -233,7 +236,8 @@ TEST(EconomyTypesErrors, BadReferencesAreReportedAtTheirPath) {
         SCOPED_TRACE(c.text);
         test::TempDir root;
         std::filesystem::create_directories(root / "vars");
-        std::ofstream(root / "vars/vars.json") << R"([{"name": "Level", "kind": "int", "value": 1}])";
+        std::ofstream(root / "vars/vars.json")
+            << R"([{"name": "Level", "kind": "int", "value": 1}])";
         std::filesystem::create_directories((root / c.file).parent_path());
         std::ofstream(root / c.file) << c.text;
         World world;
@@ -241,7 +245,8 @@ TEST(EconomyTypesErrors, BadReferencesAreReportedAtTheirPath) {
         ASSERT_EQ(report.errors().size(), 1u) << report.Summary("root");
         EXPECT_EQ(report.errors()[0].file, c.file);
         EXPECT_EQ(report.errors()[0].jsonPath, c.path);
-        EXPECT_NE(report.errors()[0].reason.find(c.reason), std::string::npos) << report.errors()[0].reason;
+        EXPECT_NE(report.errors()[0].reason.find(c.reason), std::string::npos)
+            << report.errors()[0].reason;
     }
 }
 

@@ -48,7 +48,8 @@ void BuildScreenAssets(const fs::path& root) {
     fs::copy_file(assets / "vars/economy.json", root / "vars/economy.json");
 }
 
-LoadReport LoadScreenAssets(World& world, const fs::path& root, PrefsStore& prefs, bool installScenes) {
+LoadReport LoadScreenAssets(World& world, const fs::path& root, PrefsStore& prefs,
+                            bool installScenes) {
     AssetLoadOptions options{root, MakeGameTypeRegistry(std::make_shared<AnimationLibrary>())};
     options.prefs = &prefs;
     options.installSceneSource = installScenes;
@@ -61,12 +62,14 @@ LoadReport LoadScreenAssets(World& world, const fs::path& root, PrefsStore& pref
 // The screen on a canvas, as the main scene holds it, with what it reads and the
 // events it sends at hand.
 struct ScreenUnderTest {
-    explicit ScreenUnderTest(World& w) : world(w), db(w.Get<AssetDatabase>()), ui(w.Get<UiService>()) {
+    explicit ScreenUnderTest(World& w)
+        : world(w), db(w.Get<AssetDatabase>()), ui(w.Get<UiService>()) {
         GameObject* canvas = world.CreateGameObject("UI");
         canvas->AddComponent<UiCanvas>();
         screen = db.Instantiate(db.FindTemplate("ui/levelEndScreen"), &canvas->transform());
         popup = screen ? screen->GetComponent<PopupView>() : nullptr;
-        recorder = world.Get<EventBus>().Subscribe([this](const EventMessage& m) { events.push_back(m.name); });
+        recorder = world.Get<EventBus>().Subscribe(
+            [this](const EventMessage& m) { events.push_back(m.name); });
     }
     SharedVar<float>& Float(const char* name) { return *db.vars().Find<float>(name); }
     SharedVar<int>& Int(const char* name) { return *db.vars().Find<int>(name); }
@@ -79,7 +82,9 @@ struct ScreenUnderTest {
         Transform* t = screen->transform().Find(path);
         return t && t->gameObject().activeInHierarchy();
     }
-    int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
 
     World& world;
     AssetDatabase& db;
@@ -108,7 +113,8 @@ class LevelEndScreen : public ::testing::Test {
         TesselKit::Reset();
     }
     void RunSeconds(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60.f + 0.5f); i < n; ++i) world_.Step(1.f / 60.f);
+        for (int i = 0, n = static_cast<int>(seconds * 60.f + 0.5f); i < n; ++i)
+            world_.Step(1.f / 60.f);
     }
     // The level ends with `reward` coins to claim: the screen shows.
     void ShowWithReward(float reward) {
@@ -140,7 +146,8 @@ TEST_F(LevelEndScreen, AWatchedVideoMultipliesTheRewardAtItsCurrentStepAndClaims
     EXPECT_FALSE(Press("MultiplyButton")) << "one video at a time";
 
     RunSeconds(1.1f);  // the video ends; the claim starts counting the coins up
-    EXPECT_EQ(s_->Float("RewardMultiplier").Value(), 8.f) << "taking the offer stopped the decrease";
+    EXPECT_EQ(s_->Float("RewardMultiplier").Value(), 8.f)
+        << "taking the offer stopped the decrease";
     EXPECT_EQ(s_->Float("EndOfLevelRewardAmount").Value(), 480.f);
     EXPECT_EQ(s_->Shown("Reward/Amount"), "480");
     EXPECT_EQ(s_->Count("LoadGame"), 0) << "not before the coins have arrived";
@@ -229,7 +236,8 @@ TEST_F(LevelEndScreen, UpgradeButtonsBuyWithCoinsAndOfferAVideoWhenTheCoinsRunSh
 
     ASSERT_TRUE(Press("HealthUpgradeButton"));
     EXPECT_EQ(s_->Int("CurrentHealthLevel").Value(), 2);
-    EXPECT_EQ(s_->Float("PlayerMaxHealth").Value(), 121.f) << "the upgrade raises the player's health";
+    EXPECT_EQ(s_->Float("PlayerMaxHealth").Value(), 121.f)
+        << "the upgrade raises the player's health";
     EXPECT_EQ(prefs_.GetInt("HealthUpgradeLevel", -1), 2) << "the level is saved";
     ASSERT_TRUE(Press("PowerUpgradeButton"));
     EXPECT_EQ(s_->Int("CurrentPowerLevel").Value(), 2);
@@ -272,13 +280,15 @@ class RewardAfterAFight : public testing::GameManagerTest {
 
 TEST_F(RewardAfterAFight, TheBountyOfEveryActiveEnemyReachesTheScreenAndThePlayersCoins) {
     MakeController();
-    gm->endOfLevelReward = SharedRef<RewardData>(*s_->db.vars().Find<RewardData>("EndOfLevelReward"));
+    gm->endOfLevelReward =
+        SharedRef<RewardData>(*s_->db.vars().Find<RewardData>("EndOfLevelReward"));
     const Currency* coins = s_->db.Get<Currency>("economy/coins");
     ASSERT_NE(coins, nullptr);
     currentEnemyVar.Update([&](CharacterData& c) { c.bounty.currencyType = coins; });
     s_->Float("EndOfLevelRewardAmount").SetValue(99.f);
     LoadLevel();
-    EXPECT_EQ(s_->Float("EndOfLevelRewardAmount").Value(), 0.f) << "a new level starts from nothing";
+    EXPECT_EQ(s_->Float("EndOfLevelRewardAmount").Value(), 0.f)
+        << "a new level starts from nothing";
 
     AddExtraEnemy(0);
     AddExtraEnemy(0)->gameObject().SetActive(false);  // not in this fight: pays nothing

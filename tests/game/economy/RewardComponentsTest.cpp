@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <unistd.h>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -54,7 +54,8 @@ class RewardScreenParts : public ::testing::Test {
         connections_.push_back(event.AddListener([this, what] { log_.push_back(what); }));
     }
     void RunSeconds(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) world_.Step(kFrame);
+        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i)
+            world_.Step(kFrame);
     }
     // The offer with every outcome recorded, switch set as asked, enabled.
     MultiplyRewardOffer& MakeOffer(bool decreasing) {
@@ -97,7 +98,8 @@ TEST_F(RewardScreenParts, TheDecreasingMultiplierStepsFromTenToThreeOverSevenSec
 
     std::vector<float> steps;
     Connection seen = multiplier_.OnChangedAny([&] {
-        if (steps.empty() || steps.back() != multiplier_.Value()) steps.push_back(multiplier_.Value());
+        if (steps.empty() || steps.back() != multiplier_.Value())
+            steps.push_back(multiplier_.Value());
     });
     offer.Reinitialize();
     // Whole steps, each taken when the glide passes its half (rounded halves to even).
@@ -136,7 +138,8 @@ TEST_F(RewardScreenParts, AcceptingDecliningOrHidingHoldsTheDecreasingMultiplier
     offer.gameObject().SetActive(false);
     RunSeconds(2.f);
     EXPECT_EQ(multiplier_.Value(), 4.f) << "disabling pauses it";
-    EXPECT_EQ(log_, (std::vector<std::string>{"reinitialize", "showDecline", "accepted", "declined"}));
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"reinitialize", "showDecline", "accepted", "declined"}));
 }
 
 TEST_F(RewardScreenParts, TheFixedMultiplierIsTheDefaultAndNothingElseMovesIt) {
@@ -153,7 +156,8 @@ TEST_F(RewardScreenParts, TheFixedMultiplierIsTheDefaultAndNothingElseMovesIt) {
     offer.gameObject().SetActive(false);
     offer.ResumeMultiplierDecrease();
     EXPECT_EQ(multiplier_.Value(), 5.f);
-    EXPECT_EQ(log_, (std::vector<std::string>{"reinitialize", "showDecline", "accepted", "declined"}));
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"reinitialize", "showDecline", "accepted", "declined"}));
 }
 
 TEST_F(RewardScreenParts, TheDeclineButtonComesAfterItsDelayInRealTime) {
@@ -171,7 +175,8 @@ TEST_F(RewardScreenParts, TheDeclineButtonComesAfterItsDelayInRealTime) {
     RunSeconds(1.f);
     offer.Reinitialize();
     RunSeconds(3.5f);
-    EXPECT_EQ(log_, (std::vector<std::string>{"reinitialize", "reinitialize", "showDecline", "showDecline"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"reinitialize", "reinitialize", "showDecline",
+                                              "showDecline"}));
 }
 
 TEST_F(RewardScreenParts, SkippingToTheClaimChangesNothingElse) {
@@ -267,7 +272,8 @@ TEST_F(RewardScreenParts, ACountingClaimEndsOnBalancePlusRewardInWholeSteps) {
     EXPECT_EQ(Events("Transaction").size(), 1u);
     ASSERT_GT(shown.size(), 10u) << "the balance counts up frame by frame";
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i], static_cast<float>(static_cast<int>(shown[i]))) << "a whole number at step " << i;
+        EXPECT_EQ(shown[i], static_cast<float>(static_cast<int>(shown[i])))
+            << "a whole number at step " << i;
         if (i > 0) {
             EXPECT_GE(shown[i], shown[i - 1]);
         }
@@ -331,7 +337,8 @@ TEST_F(RewardScreenParts, ACountingClaimSavesTheBalanceOnceAndNeverShortOfTheRew
     EXPECT_EQ(saved.Value(), 170.f);
     EXPECT_EQ(storedNow(), 170.f);
     EXPECT_EQ(fileWrites, 2);
-    EXPECT_EQ(log_, (std::vector<std::string>{"claimed Claim"})) << "a count cut short claims nothing more";
+    EXPECT_EQ(log_, (std::vector<std::string>{"claimed Claim"}))
+        << "a count cut short claims nothing more";
 
     // A reward of no number counts to nothing, and going mid-count writes nothing either.
     rewardAmount_.SetValue(std::numeric_limits<float>::infinity());
@@ -347,7 +354,8 @@ TEST_F(RewardScreenParts, ACountingClaimSavesTheBalanceOnceAndNeverShortOfTheRew
 
 TEST_F(RewardScreenParts, TheRewardViewShowsTheRoundedAmountAndTheCurrencyIconWhenEnabled) {
     auto& view = Make<RewardView>("Reward");
-    auto* icon = world_.CreateGameObject("Icon", &view.transform())->AddComponent<test::RecordingImage>();
+    auto* icon =
+        world_.CreateGameObject("Icon", &view.transform())->AddComponent<test::RecordingImage>();
     GameObject* labelObject = world_.CreateGameObject("Amount", &view.transform());
     auto* text = labelObject->AddComponent<test::RecordingText>();
     auto* label = labelObject->AddComponent<TextFormatterInt>();

@@ -12,13 +12,14 @@ namespace duel {
 namespace {
 
 class ABTestGameToggles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ABTestManager::ResetSwitches(); }
     void TearDown() override { ABTestManager::ResetSwitches(); }
     World world;
 };
 
-TEST_F(ABTestGameToggles, AdjustedBalancingHandsTheReplacementPowerUpgradeToTheControllerAndTheCell) {
+TEST_F(ABTestGameToggles,
+       AdjustedBalancingHandsTheReplacementPowerUpgradeToTheControllerAndTheCell) {
     Upgrade original, replacement;
     GameObject* gmObject = world.CreateGameObject("GameManager");
     gmObject->SetTag("GameManager");
@@ -52,7 +53,8 @@ TEST_F(ABTestGameToggles, MenuMovesOnlyUnderSkinProgressionAndTheMultiEnemyToggl
     GameObject* hidden = world.CreateGameObject("Hidden");
     hidden->AddComponent<MultipleEnemiesPerStageToggle>();
     world.Step(1.f / 60.f);
-    EXPECT_EQ(rect->anchoredPosition, glm::vec2(12.f, -40.f)) << "SkinLevelProgression is on by default";
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(12.f, -40.f))
+        << "SkinLevelProgression is on by default";
     EXPECT_TRUE(shown->activeSelf());
     EXPECT_FALSE(hidden->activeSelf());
 }

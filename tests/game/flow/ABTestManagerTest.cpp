@@ -10,7 +10,7 @@ namespace duel {
 namespace {
 
 class ABTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ABTestManager::ResetSwitches(); }
     void TearDown() override { ABTestManager::ResetSwitches(); }
 
@@ -36,28 +36,32 @@ TEST_F(ABTest, EachCohortTurnsOnItsSwitchAndNothingElse) {
     using M = ABTestManager;
     const std::vector<CohortCase> cases = {
         {"", {}, {}},
-        {"Transition", {}, {}},        // no cohort sets it
-        {"touchpointaim", {}, {}},     // names are case-sensitive
+        {"Transition", {}, {}},     // no cohort sets it
+        {"touchpointaim", {}, {}},  // names are case-sensitive
         {"TouchPointAim", {&M::TouchPointAim}, {}},
         {"MultiStageBosses", {&M::MultiStageBosses}, {}},
         {"BonusStagesWithCountdown", {&M::BonusStagesWithCountdown}, {}},
-        {"CounterSkinProgressionAndSelectPowerUp", {}, {&M::SkinLevelProgression, &M::SelectPowerup}},
+        {"CounterSkinProgressionAndSelectPowerUp",
+         {},
+         {&M::SkinLevelProgression, &M::SelectPowerup}},
     };
     for (const CohortCase& c : cases) {
         SCOPED_TRACE(c.cohort);
         ABTestManager::ResetSwitches();
         ABTestManager::ApplyCohort(c.cohort);
-        EXPECT_TRUE(M::WeakPoints && M::Transition && M::InteractiveObjects && M::DecreasingRVMultiplier &&
-                    M::ImprovedBosses && M::BonusStagesWithoutCountdown);
+        EXPECT_TRUE(M::WeakPoints && M::Transition && M::InteractiveObjects &&
+                    M::DecreasingRVMultiplier && M::ImprovedBosses &&
+                    M::BonusStagesWithoutCountdown);
         for (bool* s : c.on) EXPECT_TRUE(*s);
         for (bool* s : c.off) EXPECT_FALSE(*s);
-        const int onCount = M::BossOnlyAds + M::LinearLevelProgression + M::FSBeforeWinScreen + M::DifferentControls +
-                            M::DifferentControlsTap + M::ReworkOnboarding + M::BonusStagesWithCountdown +
-                            M::NoAdsOnboarding + M::MultipleEnemiesPerStage + M::NoDeathOnboarding +
-                            M::NextEnvAfterVisitingAllBackdrops + M::PowerupsWithSpinner +
-                            M::PowerupsWithSpinnerPerEncounter + M::AdjustedBalancing + M::MultiStageBosses +
-                            M::BossesWithPowerupAbilities + M::InGameShop + M::AdjustedBalancingV2 +
-                            M::ConstrainArmSwing + M::TouchPointAim + M::AdjustedBalancingV3;
+        const int onCount =
+            M::BossOnlyAds + M::LinearLevelProgression + M::FSBeforeWinScreen +
+            M::DifferentControls + M::DifferentControlsTap + M::ReworkOnboarding +
+            M::BonusStagesWithCountdown + M::NoAdsOnboarding + M::MultipleEnemiesPerStage +
+            M::NoDeathOnboarding + M::NextEnvAfterVisitingAllBackdrops + M::PowerupsWithSpinner +
+            M::PowerupsWithSpinnerPerEncounter + M::AdjustedBalancing + M::MultiStageBosses +
+            M::BossesWithPowerupAbilities + M::InGameShop + M::AdjustedBalancingV2 +
+            M::ConstrainArmSwing + M::TouchPointAim + M::AdjustedBalancingV3;
         EXPECT_EQ(onCount, static_cast<int>(c.on.size()));
         EXPECT_EQ(M::SkinLevelProgression && M::SelectPowerup, c.off.empty());
     }

@@ -15,7 +15,7 @@ namespace duel {
 namespace {
 
 class BalanceReportAssets : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LoadReport report;
         session_ = GameSession::Open({test::ShippedAssets(), {}, 1, ""}, report);
@@ -84,7 +84,8 @@ TEST_F(BalanceReportAssets, AdjustedBalancingTakesTheReplacementPowerUpgradeWhen
     std::vector<std::string> notes;
     ASSERT_TRUE(FillBalanceInputFromAssets(assets(), ids, input, error, notes)) << error;
     EXPECT_TRUE(notes.empty());
-    EXPECT_EQ(input.power.value(3), assets().Get<Upgrade>("upgrades/health")->CalculateValueAtUpgradeLevel(3));
+    EXPECT_EQ(input.power.value(3),
+              assets().Get<Upgrade>("upgrades/health")->CalculateValueAtUpgradeLevel(3));
 
     // Without one the usual power upgrade stays, and the report says so.
     ids.replacementPowerUpgrade = "upgrades/nope";
@@ -92,11 +93,13 @@ TEST_F(BalanceReportAssets, AdjustedBalancingTakesTheReplacementPowerUpgradeWhen
     ASSERT_TRUE(FillBalanceInputFromAssets(assets(), ids, input, error, notes)) << error;
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NE(notes[0].find("'upgrades/nope'"), std::string::npos) << notes[0];
-    EXPECT_EQ(input.power.value(3), assets().Get<Upgrade>("upgrades/power")->CalculateValueAtUpgradeLevel(3));
+    EXPECT_EQ(input.power.value(3),
+              assets().Get<Upgrade>("upgrades/power")->CalculateValueAtUpgradeLevel(3));
 }
 
 TEST_F(BalanceReportAssets, EveryCohortGivesEveryEnemyHealthAndPower) {
-    for (const char* cohort : {"", "AdjustedBalancing", "AdjustedBalancingV2", "AdjustedBalancingV3"}) {
+    for (const char* cohort :
+         {"", "AdjustedBalancing", "AdjustedBalancingV2", "AdjustedBalancingV3"}) {
         SCOPED_TRACE(cohort);
         BalanceReportInput input;
         input.fromLevel = 1;
@@ -104,7 +107,8 @@ TEST_F(BalanceReportAssets, EveryCohortGivesEveryEnemyHealthAndPower) {
         ASSERT_TRUE(SetBalanceSwitchesForCohort(cohort, input));
         std::string error;
         std::vector<std::string> notes;
-        ASSERT_TRUE(FillBalanceInputFromAssets(assets(), BalanceAssetIds{}, input, error, notes)) << error;
+        ASSERT_TRUE(FillBalanceInputFromAssets(assets(), BalanceAssetIds{}, input, error, notes))
+            << error;
         const auto rows = BuildBalanceReport(input);
         ASSERT_EQ(rows.size(), 200u);
         for (const BalanceRow& row : rows) {

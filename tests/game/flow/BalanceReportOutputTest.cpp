@@ -41,7 +41,8 @@ std::vector<std::map<std::string, std::string>> ReadCsv(const std::string& csv) 
         const std::vector<std::string> cells = Split(lines[i], ',');
         EXPECT_EQ(cells.size(), header.size()) << "line " << i;
         std::map<std::string, std::string> row;
-        for (std::size_t c = 0; c < cells.size() && c < header.size(); ++c) row[header[c]] = cells[c];
+        for (std::size_t c = 0; c < cells.size() && c < header.size(); ++c)
+            row[header[c]] = cells[c];
         rows.push_back(std::move(row));
     }
     return rows;
@@ -112,16 +113,20 @@ TEST(BalanceReportOutput, JsonCarriesTheSettingsAndEveryRow) {
     if (xml.rfind("<?xml", 0) == 0) i = xml.find("?>") + 2;
     while (i < xml.size()) {
         const std::size_t lt = xml.find('<', i);
-        const std::string text = xml.substr(i, lt == std::string::npos ? std::string::npos : lt - i);
+        const std::string text =
+            xml.substr(i, lt == std::string::npos ? std::string::npos : lt - i);
         for (std::size_t a = text.find('&'); a != std::string::npos; a = text.find('&', a + 1)) {
             static const std::regex entity("^&(amp|lt|gt|quot|apos);");
-            if (!std::regex_search(text.substr(a), entity)) return ::testing::AssertionFailure() << "raw & in text";
+            if (!std::regex_search(text.substr(a), entity))
+                return ::testing::AssertionFailure() << "raw & in text";
         }
         if (lt == std::string::npos) break;
         const std::size_t gt = xml.find('>', lt);
-        if (gt == std::string::npos) return ::testing::AssertionFailure() << "unclosed tag at " << lt;
+        if (gt == std::string::npos)
+            return ::testing::AssertionFailure() << "unclosed tag at " << lt;
         const std::string tag = xml.substr(lt + 1, gt - lt - 1);
-        if (std::count(tag.begin(), tag.end(), '"') % 2 != 0) return ::testing::AssertionFailure() << "quotes in <" << tag;
+        if (std::count(tag.begin(), tag.end(), '"') % 2 != 0)
+            return ::testing::AssertionFailure() << "quotes in <" << tag;
         if (tag.front() == '/') {
             if (open.empty() || open.back() != tag.substr(1)) {
                 return ::testing::AssertionFailure() << "</" << tag.substr(1) << "> closes "
@@ -133,7 +138,8 @@ TEST(BalanceReportOutput, JsonCarriesTheSettingsAndEveryRow) {
         }
         i = gt + 1;
     }
-    if (!open.empty()) return ::testing::AssertionFailure() << "<" << open.back() << "> never closed";
+    if (!open.empty())
+        return ::testing::AssertionFailure() << "<" << open.back() << "> never closed";
     return ::testing::AssertionSuccess();
 }
 
@@ -154,12 +160,13 @@ TEST(BalanceReportOutput, SvgIsWellFormedWithEnemyAndPlayerSeries) {
     const std::string svg = BalanceSvg(BuildBalanceReport(Input(1, 30)), "Levels 1 to 30 <A&B>");
     EXPECT_TRUE(WellFormed(svg));
     EXPECT_NE(svg.find("Levels 1 to 30 &lt;A&amp;B&gt;"), std::string::npos);
-    for (const char* id : {"enemy-health-regular", "enemy-health-boss", "player-health", "enemy-power-regular",
-                           "enemy-power-boss", "player-power"}) {
+    for (const char* id : {"enemy-health-regular", "enemy-health-boss", "player-health",
+                           "enemy-power-regular", "enemy-power-boss", "player-power"}) {
         SCOPED_TRACE(id);
         const auto points = Points(svg, id);
         ASSERT_EQ(points.size(), 30u);  // one point per level
-        for (std::size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i].first, points[i - 1].first);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            EXPECT_GT(points[i].first, points[i - 1].first);
     }
     // Bosses stand above the regular enemy at every level (smaller y is higher).
     const auto regular = Points(svg, "enemy-health-regular");

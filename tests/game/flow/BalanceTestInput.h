@@ -7,7 +7,8 @@
 
 namespace duel::test {
 
-inline EnemyBalancingUpgrade Linear(float base, float step, int maxLevel = 50, int playerLevel = 1) {
+inline EnemyBalancingUpgrade Linear(float base, float step, int maxLevel = 50,
+                                    int playerLevel = 1) {
     EnemyBalancingUpgrade u;
     u.maxLevel = maxLevel;
     u.currentLevel = playerLevel;

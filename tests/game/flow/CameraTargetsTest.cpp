@@ -42,7 +42,8 @@ class CameraTargetsGameTest : public GameManagerTest {};
 // Through the level controller's hook: only the enemies active and alive count.
 TEST_F(CameraTargetsGameTest, TheLevelControllerFramesTheEnemiesStillFighting) {
     MakeController();
-    auto* group = world.CreateGameObject("Group", *world.scenes().GetSceneByName("Main"))->AddComponent<TargetGroup>();
+    auto* group = world.CreateGameObject("Group", *world.scenes().GetSceneByName("Main"))
+                      ->AddComponent<TargetGroup>();
     gm->defaultVirtualCameraTargetGroup = group;
     gm->gameObject().AddComponent<SlowMotionController>();
     StandInShooter* alive = AddExtraEnemy(50.0f);
@@ -64,10 +65,12 @@ TEST_F(CameraTargetsGameTest, TheLevelControllerFramesTheEnemiesStillFighting) {
 TEST_F(CameraTargetsGameTest, AFocusPointOfABackdropIsFramedWhileItIsLive) {
     MakeController();
     gm->gameObject().SetTag("GameManager");
-    auto* group = world.CreateGameObject("Group", *world.scenes().GetSceneByName("Main"))->AddComponent<TargetGroup>();
+    auto* group = world.CreateGameObject("Group", *world.scenes().GetSceneByName("Main"))
+                      ->AddComponent<TargetGroup>();
     gm->defaultVirtualCameraTargetGroup = group;
     group->targets = {{&player->transform(), 1.0f, 1.0f}};
-    GameObject* spot = world.CreateGameObject("TargetsInView", *world.scenes().GetSceneByName("Main"));
+    GameObject* spot =
+        world.CreateGameObject("TargetsInView", *world.scenes().GetSceneByName("Main"));
     auto* focus = spot->AddComponent<CameraFocusPoint>();
     focus->radius = 2.0f;
     ASSERT_EQ(group->FindMember(&spot->transform()), 1);

@@ -22,7 +22,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class CountdownTest : public ::testing::Test {
-protected:
+  protected:
     CountdownTest() {
         countdown = world.CreateGameObject("GameManager")->AddComponent<CountdownController>();
         countdown->countdownReference = SharedRef<int>(shown);

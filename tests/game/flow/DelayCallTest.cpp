@@ -25,7 +25,8 @@ struct DelayCallTest : ::testing::Test {
         go->SetActive(true);
     }
     void RunFor(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) world.Step(kFrame);
+        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i)
+            world.Step(kFrame);
     }
 };
 

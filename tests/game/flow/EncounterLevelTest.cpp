@@ -26,9 +26,10 @@ class EncounterLevel : public test::LevelFlowGame {
     // One frame of a player: the control that is up, else the fight. A lost fight is
     // revived once, as the game allows; a second loss is given up.
     void PlayOn() {
-        for (const char* control : {"PlayButton", "FightButton", "TransitionVictoryScreen/ContinueButton",
-                                    "FinalVictoryScreen/ContinueButton", "ReviveButton", "NoThanksButton",
-                                    "ClaimButton"}) {
+        for (const char* control :
+             {"PlayButton", "FightButton", "TransitionVictoryScreen/ContinueButton",
+              "FinalVictoryScreen/ContinueButton", "ReviveButton", "NoThanksButton",
+              "ClaimButton"}) {
             if (ui().Press(control)) {
                 pressed_.push_back({control, world().time().timeAsDouble()});
                 Frame();
@@ -39,7 +40,9 @@ class EncounterLevel : public test::LevelFlowGame {
         Frame();
     }
     float Coins() { return session_->assets().vars().Find<float>("CoinBalance")->Value(); }
-    float Reward() { return session_->assets().vars().Find<float>("EndOfLevelRewardAmount")->Value(); }
+    float Reward() {
+        return session_->assets().vars().Find<float>("EndOfLevelRewardAmount")->Value();
+    }
 
     struct Press {
         std::string control;
@@ -59,7 +62,8 @@ class EncounterLevel : public test::LevelFlowGame {
     // not done.
     bool PlayLevel(float maxSeconds, const std::function<void()>& each = {}) {
         const int level = gm().CurrentLevel();
-        for (int f = 0; f < static_cast<int>(maxSeconds / kFrame) && gm().CurrentLevel() == level; ++f) {
+        for (int f = 0; f < static_cast<int>(maxSeconds / kFrame) && gm().CurrentLevel() == level;
+             ++f) {
             PlayOn();
             if (each) each();
             if (GaveUp()) return false;
@@ -103,8 +107,9 @@ TEST_F(EncounterLevel, ALevelIsPlayedFromTheFirstEncounterThroughTheWalksToTheNe
     std::map<int, float> walked;  // by encounter: the enemy's distance covered
     GameObject* enemy = world().FindWithTag("Opponent");
     ASSERT_NE(enemy, nullptr);
-    Connection fightStarts = encounters->onEncounterStart.Connect(
-        [&] { arrivals.push_back({encounters->encounterIndex, enemy->transform().position()}); });
+    Connection fightStarts = encounters->onEncounterStart.Connect([&] {
+        arrivals.push_back({encounters->encounterIndex, enemy->transform().position()});
+    });
 
     const float coinsBefore = Coins();
     std::vector<float> rewards;  // each won fight's reward, as its LevelCompleted comes
@@ -129,19 +134,23 @@ TEST_F(EncounterLevel, ALevelIsPlayedFromTheFirstEncounterThroughTheWalksToTheNe
     // final one; "LevelCompleted" comes 2 s of game time after each win.
     std::vector<std::size_t> wins;
     for (std::size_t i = 0; i < seen_.size(); ++i) {
-        if (seen_[i].name == "TransitionVictoryScreen" || seen_[i].name == "FinalVictoryScreen") wins.push_back(i);
+        if (seen_[i].name == "TransitionVictoryScreen" || seen_[i].name == "FinalVictoryScreen")
+            wins.push_back(i);
     }
     ASSERT_GE(wins.size(), static_cast<std::size_t>(encounterCount));
     for (int k = 0; k < encounterCount; ++k) {
         const Seen& win = seen_[wins[static_cast<std::size_t>(k)]];
-        EXPECT_EQ(win.name, k + 1 < encounterCount ? "TransitionVictoryScreen" : "FinalVictoryScreen") << k;
+        EXPECT_EQ(win.name,
+                  k + 1 < encounterCount ? "TransitionVictoryScreen" : "FinalVictoryScreen")
+            << k;
         const auto completed = Find("LevelCompleted", wins[static_cast<std::size_t>(k)]);
         ASSERT_TRUE(completed) << k;
         EXPECT_NEAR(seen_[*completed].time - win.time, 2.0, 1.5 * kFrame) << k;
     }
     std::size_t moves = 0;
     for (const Seen& e : seen_) moves += e.name == "MoveToNextEncounter";
-    EXPECT_EQ(moves, static_cast<std::size_t>(encounterCount - 1)) << "one walk between two encounters";
+    EXPECT_EQ(moves, static_cast<std::size_t>(encounterCount - 1))
+        << "one walk between two encounters";
     std::size_t plays = 0;
     for (const Seen& e : seen_) plays += e.name == "PlayGame";
     // The first encounter waits for the play prompt (and a bonus stage has its own);
@@ -151,7 +160,8 @@ TEST_F(EncounterLevel, ALevelIsPlayedFromTheFirstEncounterThroughTheWalksToTheNe
     // The enemies of the later encounters walked in and fought where they arrived.
     ASSERT_EQ(arrivals.size(), static_cast<std::size_t>(encounterCount - 1));
     for (const Arrival& a : arrivals) {
-        EXPECT_GT(walked[a.encounter], 3.0f) << "the enemy of encounter " << a.encounter << " did not walk in";
+        EXPECT_GT(walked[a.encounter], 3.0f)
+            << "the enemy of encounter " << a.encounter << " did not walk in";
     }
 
     // Each won fight paid its reward into the coins, mid-level at the win screen's
@@ -179,13 +189,15 @@ TEST_F(EncounterLevel, UnderMultiStageBossesTheBossFleesToItsNextStopAndFightsOn
     std::size_t seenUpTo = 0;
     ASSERT_TRUE(PlayLevel(900.0f, [&] {
         for (; seenUpTo < seen_.size(); ++seenUpTo) {
-            if (seen_[seenUpTo].name == "ShooterFleeing") fledFrom.push_back(boss->transform().position());
+            if (seen_[seenUpTo].name == "ShooterFleeing")
+                fledFrom.push_back(boss->transform().position());
             if (seen_[seenUpTo].name == "BossDefeated") fellAt = boss->transform().position();
         }
     })) << Story();
     ASSERT_FALSE(fledFrom.empty()) << "the boss never fled: " << Story();
     ASSERT_TRUE(fellAt) << Story();
-    EXPECT_GT(glm::length(*fellAt - fledFrom.back()), 2.0f) << "the boss fought on where it fled from";
+    EXPECT_GT(glm::length(*fellAt - fledFrom.back()), 2.0f)
+        << "the boss fought on where it fled from";
     const auto fled = Find("ShooterFleeing");
     const auto won = Find("BossDefeated");
     ASSERT_TRUE(fled && won);
@@ -200,13 +212,16 @@ TEST_F(EncounterLevel, UnderMultiStageBossesTheBossFleesToItsNextStopAndFightsOn
 // enemies into one fight.
 TEST_F(EncounterLevel, AboveTheBarrierUnderMultipleEnemiesPerStageSeveralEnemiesFightAtOnce) {
     LaunchTapping(11, "MultipleEnemiesPerStage");
-    ASSERT_GT(gm().CurrentLevel(), gm().levelRules->multipleEnemyLevelBarrier) << "level 11 is above the barrier";
+    ASSERT_GT(gm().CurrentLevel(), gm().levelRules->multipleEnemyLevelBarrier)
+        << "level 11 is above the barrier";
     std::size_t most = 0;
     // Levels in backdrops without encounters are single fights: on to one with them.
     // (Won or lost: what counts is who fights at once.)
     bool playedEncounters = false;
     for (int levels = 0; levels < 4 && !playedEncounters; ++levels) {
-        for (int f = 0; f < 600 && !Find("GameLoaded", seen_.size() > 0 ? seen_.size() - 1 : 0); ++f) PlayOn();
+        for (int f = 0; f < 600 && !Find("GameLoaded", seen_.size() > 0 ? seen_.size() - 1 : 0);
+             ++f)
+            PlayOn();
         playedEncounters = world().FindObjectOfType<EncounterController>() != nullptr;
         PlayLevel(900.0f, [&] {
             std::size_t fighting = 0;

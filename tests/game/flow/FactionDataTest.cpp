@@ -19,14 +19,14 @@
 #include "game/session/GameTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/graphics/Material.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/ShippedAssets.h"
+#include "tests/support/TempDir.h"
 
 namespace duel {
 namespace {
 
 class ShippedFactions : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LoadReport report;
         session_ = GameSession::Open({test::ShippedAssets(), {}, 1, ""}, report);
@@ -77,7 +77,8 @@ TEST_F(ShippedFactions, EveryCharacterIsDressedAndWorthABounty) {
             ASSERT_NE(c.material, nullptr);
             cloths.insert(c.material);
             ASSERT_NE(c.voice, nullptr);
-            EXPECT_FALSE(c.voice->DamagedSfx.empty() || c.voice->DeathSfx.empty() || c.voice->JoySfx.empty());
+            EXPECT_FALSE(c.voice->DamagedSfx.empty() || c.voice->DeathSfx.empty() ||
+                         c.voice->JoySfx.empty());
             ASSERT_NE(c.headwear, nullptr);
             GameObject* hat = Make(c.headwear->representationTemplate);
             ASSERT_NE(hat, nullptr);
@@ -104,7 +105,8 @@ TEST(CharacterDataAsset, ABossNamesItsPowerup) {
     test::TempDir dir;
     std::filesystem::create_directories(dir / "data/powerups");
     std::filesystem::create_directories(dir / "data/characters");
-    std::ofstream(dir / "data/powerups/fireShot.json") << R"({"type": "PowerupAsset", "relativeValue": 3})";
+    std::ofstream(dir / "data/powerups/fireShot.json")
+        << R"({"type": "PowerupAsset", "relativeValue": 3})";
     std::ofstream(dir / "data/characters/boss.json")
         << R"({"type": "CharacterData", "characterName": "Boss", "powerup": "asset:powerups/fireShot"})";
     World world;

@@ -30,7 +30,8 @@ TEST(FightViewTypes, TheViewsLoadFromData) {
     RegisterFightViewTypes(*registry);
     World world;
     AssetDatabase& db = world.Get<AssetDatabase>();
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "FightViewTypesData";
+    const std::filesystem::path root =
+        std::filesystem::path(__FILE__).parent_path() / "FightViewTypesData";
     const LoadReport report = db.Load(AssetLoadOptions{root, registry});
     ASSERT_TRUE(report.ok()) << report.Summary(root.string());
 
@@ -39,7 +40,8 @@ TEST(FightViewTypes, TheViewsLoadFromData) {
     auto* slowMotion = view->GetComponent<SlowMotionController>();
     ASSERT_NE(slowMotion, nullptr);
     EXPECT_EQ(slowMotion->settings.checks, 7);
-    EXPECT_FLOAT_EQ(slowMotion->settings.dropDurationFactor, 0.005f) << "unset fields keep their defaults";
+    EXPECT_FLOAT_EQ(slowMotion->settings.dropDurationFactor, 0.005f)
+        << "unset fields keep their defaults";
     EXPECT_FLOAT_EQ(slowMotion->settings.returnDurationFactor, 0.2f);
     EXPECT_FLOAT_EQ(slowMotion->bindingDuration, 2.5f);
 

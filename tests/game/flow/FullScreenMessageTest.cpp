@@ -46,7 +46,8 @@ struct MessageTree {
         GameObject* parentObject = world.CreateGameObject("TextParent", &root->transform());
         parent = parentObject->AddComponent<RectTransform>();
         parent->Stretch();
-        GameObject* bannerObject = world.CreateGameObject("BackgroundShadow", &parentObject->transform());
+        GameObject* bannerObject =
+            world.CreateGameObject("BackgroundShadow", &parentObject->transform());
         banner = bannerObject->AddComponent<RectTransform>();
         banner->anchorMin = {0.0f, 0.4f};
         banner->anchorMax = {1.0f, 0.6f};
@@ -74,7 +75,7 @@ struct MessageTree {
 };
 
 class FullScreenMessageTest : public ::testing::Test {
-protected:
+  protected:
     FullScreenMessageTest() {
         FullScreenMessage::ResetInstance();
         world.Get<UiService>().SetScreenSize(static_cast<int>(kScreenWidth), 1920);
@@ -97,7 +98,8 @@ TEST_F(FullScreenMessageTest, TheFirstMessageIsTheInstanceAndHidesItsTextUntilSh
     MessageTree second(world, *scene, "Second");
     EXPECT_EQ(FullScreenMessage::Instance(world), first.message);
     EXPECT_FALSE(first.Showing()) << "set up on creation: the text is off";
-    EXPECT_TRUE(second.Showing()) << "a second message is not the instance and does not set itself up";
+    EXPECT_TRUE(second.Showing())
+        << "a second message is not the instance and does not set itself up";
     EXPECT_FLOAT_EQ(first.message->DefaultBackgroundScale(), kBannerScale);
     EXPECT_EQ(first.message->DefaultMinTextAnchor(), glm::vec2(0.1f, 0.45f));
     EXPECT_EQ(first.message->DefaultMaxTextAnchor(), glm::vec2(0.9f, 0.55f));
@@ -239,7 +241,7 @@ TEST_F(FullScreenMessageTest, AMessageWithoutItsPartsShowsNothingAndDoesNotFail)
 
 // The level controller routes the walk's messages to the scene's message.
 class FullScreenMessageRouteTest : public GameManagerTest {
-protected:
+  protected:
     FullScreenMessageRouteTest() {
         FullScreenMessage::ResetInstance();
         EncounterController::ShowFullScreenMessage = nullptr;
@@ -269,7 +271,9 @@ TEST_F(FullScreenMessageRouteTest, TheLevelControllerSendsTheWalksMessagesToTheS
 
 TEST_F(FullScreenMessageRouteTest, ARouteTheProgramSetFirstIsKept) {
     std::vector<std::string> shown;
-    EncounterController::ShowFullScreenMessage = [&shown](const std::string& text) { shown.push_back(text); };
+    EncounterController::ShowFullScreenMessage = [&shown](const std::string& text) {
+        shown.push_back(text);
+    };
     MakeController();
     MessageTree tree(world, *world.scenes().GetSceneByName("Main"), "Message");
     EncounterController::ShowFullScreenMessage("SHOOT!");

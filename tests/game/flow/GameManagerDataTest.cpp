@@ -17,7 +17,9 @@
 namespace duel::testing {
 namespace {
 
-std::filesystem::path FixtureRoot() { return std::filesystem::path(__FILE__).parent_path() / "GameManagerData"; }
+std::filesystem::path FixtureRoot() {
+    return std::filesystem::path(__FILE__).parent_path() / "GameManagerData";
+}
 
 std::shared_ptr<TypeRegistry> Registry() {
     auto r = std::make_shared<TypeRegistry>();
@@ -38,7 +40,8 @@ TEST(GameManagerData, TheLauncherLoadsTheFirstBackdropAndTheStageIsSetUpFromFile
     ASSERT_TRUE(report.ok()) << report.Summary(FixtureRoot().string());
 
     std::vector<std::string> events;
-    Connection c = world.Get<EventBus>().Subscribe([&](const EventMessage& m) { events.push_back(m.name); });
+    Connection c =
+        world.Get<EventBus>().Subscribe([&](const EventMessage& m) { events.push_back(m.name); });
     world.scenes().LoadSceneAsync(0, LoadSceneMode::Single);
     for (int i = 0; i < 60; ++i) world.Step(1.0f / 60.0f);
 
@@ -50,7 +53,8 @@ TEST(GameManagerData, TheLauncherLoadsTheFirstBackdropAndTheStageIsSetUpFromFile
     EXPECT_EQ(events[2], "NewLevelLoaded");
     Scene* backdrop = gm->currentBackdropScene.Get();
     ASSERT_NE(backdrop, nullptr);
-    EXPECT_TRUE(backdrop->name() == "backdrops/yard" || backdrop->name() == "backdrops/city") << backdrop->name();
+    EXPECT_TRUE(backdrop->name() == "backdrops/yard" || backdrop->name() == "backdrops/city")
+        << backdrop->name();
     ASSERT_TRUE(gm->playerSpawn);
     auto* player = dynamic_cast<StandInShooter*>(gm->playerShooter.Get());
     ASSERT_NE(player, nullptr);

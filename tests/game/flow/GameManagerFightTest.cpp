@@ -310,8 +310,9 @@ TEST_F(GameManagerTest, EnemyStatsComeFromTheLevelTheSwitchesAndThePlayersUpgrad
     };
     // Level 1 is a dummy level: the budget is 0, so level 1 of each upgrade; the
     // growth at the first balancing level truncates to nothing.
-    for (const Case& c : {Case{"regular", true, false, 100, 10}, Case{"boss, improved", true, true, 175, 17},
-                          Case{"boss", false, true, 110, 11}}) {
+    for (const Case& c :
+         {Case{"regular", true, false, 100, 10}, Case{"boss, improved", true, true, 175, 17},
+          Case{"boss", false, true, 110, 11}}) {
         SCOPED_TRACE(c.name);
         ABTestManager::AdjustedBalancingV2 = true;
         ABTestManager::ImprovedBosses = c.improvedBosses;

@@ -26,7 +26,7 @@ namespace duel::testing {
 
 // Records what the level controller asks of a shooter.
 class StandInShooter : public GameManagerShooter {
-public:
+  public:
     float health = 100.0f;
     bool active = false;
     bool dummy = false;
@@ -67,14 +67,16 @@ public:
     void SetCurrentPowerup(const PowerupAsset* asset) override { powerup = asset; }
     bool IsDummy() const override { return dummy; }
     void SetIsDummy(bool value) override { dummy = value; }
-    void SetWeapon(const WeaponAsset* w, std::optional<ShaderKind>, Color, bool) override { weapon = w; }
+    void SetWeapon(const WeaponAsset* w, std::optional<ShaderKind>, Color, bool) override {
+        weapon = w;
+    }
     void SetSkin(const CharacterData* c) override { skin = c; }
     void SetHeadwear(const HeadwearAsset*, bool) override {}
     Transform* CachedSpawnPoint() const override { return cached.Get(); }
 };
 
 class StandInEncounters : public GameManagerEncounters {
-public:
+  public:
     int count = 2;
     int index = 0;
     int moves = 0;
@@ -87,7 +89,7 @@ public:
 };
 
 class StandInCountdown : public GameManagerCountdown {
-public:
+  public:
     float from = -1.0f;
     void SetCountdownFrom(float seconds) override { from = seconds; }
 };
@@ -99,7 +101,7 @@ struct RecordedEvent {
 };
 
 class GameManagerTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     GameManagerTest() {
@@ -113,20 +115,27 @@ protected:
         world.scenes().SetBuildList({"Main", "Backdrop0", "Backdrop1", "Bonus", "Encounters"});
         world.scenes().SetSceneSource([this](Scene& scene, std::string&) {
             GameObject* root = world.CreateGameObject("Root", scene);
-            world.CreateGameObject("PlayerSpawn", &root->transform())->transform().SetPosition({0, 0, -5});
-            world.CreateGameObject("EnemySpawn", &root->transform())->transform().SetPosition({0, 0, 5});
-            if (scene.name() == "Encounters") root->AddComponent<StandInEncounters>()->count = encounterCount;
+            world.CreateGameObject("PlayerSpawn", &root->transform())
+                ->transform()
+                .SetPosition({0, 0, -5});
+            world.CreateGameObject("EnemySpawn", &root->transform())
+                ->transform()
+                .SetPosition({0, 0, 5});
+            if (scene.name() == "Encounters")
+                root->AddComponent<StandInEncounters>()->count = encounterCount;
             return true;
         });
         world.scenes().CreateScene("Main");
 
         environment.environmentName = "Test";
-        environment.regularBackdrops = {{0, SharedRef<SceneRecord>(SceneRecord{"Backdrop0", 1, true})},
-                                        {0, SharedRef<SceneRecord>(SceneRecord{"Backdrop1", 2, true})}};
+        environment.regularBackdrops = {
+            {0, SharedRef<SceneRecord>(SceneRecord{"Backdrop0", 1, true})},
+            {0, SharedRef<SceneRecord>(SceneRecord{"Backdrop1", 2, true})}};
         environment.bonusBackdropScene = SharedRef<SceneRecord>(SceneRecord{"Bonus", 3, true});
         environment.bonusStageCountdownDuration = 30;
         encounterEnvironment = environment;
-        encounterEnvironment.regularBackdrops = {{0, SharedRef<SceneRecord>(SceneRecord{"Encounters", 4, true})}};
+        encounterEnvironment.regularBackdrops = {
+            {0, SharedRef<SceneRecord>(SceneRecord{"Encounters", 4, true})}};
         rules.dummyLevels = {};
         rules.levelsBetweenBossBattles = 3;
 
@@ -229,8 +238,10 @@ protected:
     void LoadLevel() {
         Send("LoadGame");
         const std::size_t before = static_cast<std::size_t>(Count("GameLoaded"));
-        for (int i = 0; i < 240 && static_cast<std::size_t>(Count("GameLoaded")) == before; ++i) Step();
-        ASSERT_GT(static_cast<std::size_t>(Count("GameLoaded")), before) << "no GameLoaded after LoadGame";
+        for (int i = 0; i < 240 && static_cast<std::size_t>(Count("GameLoaded")) == before; ++i)
+            Step();
+        ASSERT_GT(static_cast<std::size_t>(Count("GameLoaded")), before)
+            << "no GameLoaded after LoadGame";
     }
     std::string BackdropName() const {
         Scene* s = gm->currentBackdropScene.Get();

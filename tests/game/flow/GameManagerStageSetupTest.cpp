@@ -11,7 +11,7 @@ namespace duel::testing {
 namespace {
 
 class PromptText : public Component, public ITextTarget {
-public:
+  public:
     std::string shown;
     void SetText(const std::string& text) override { shown = text; }
 };
@@ -25,7 +25,8 @@ TEST_F(GameManagerTest, GameLoadedSetsThePromptTextsByControlSchemeTheLaterSwitc
     };
     const std::vector<Case> cases = {
         {"none", false, false, false, "", ""},
-        {"hold", true, false, false, "HOLD ANYWHERE TO AIM\nRELEASE TO SHOOT", "HOLD ANYWHERE TO AIM\nRELEASE TO SHOOT"},
+        {"hold", true, false, false, "HOLD ANYWHERE TO AIM\nRELEASE TO SHOOT",
+         "HOLD ANYWHERE TO AIM\nRELEASE TO SHOOT"},
         {"tap", false, true, false, "TAP ANYWHERE TO SHOOT", "TAP ANYWHERE\nTO SHOOT"},
         {"hold and tap", true, true, false, "TAP ANYWHERE TO SHOOT", "TAP ANYWHERE\nTO SHOOT"},
         {"all", true, true, true, "TAP TO AIM & SHOOT", "TAP TO\nAIM & SHOOT"},
@@ -51,7 +52,8 @@ TEST_F(GameManagerTest, GameLoadedSetsThePromptTextsByControlSchemeTheLaterSwitc
 
 TEST_F(GameManagerTest, GameLoadedShakesTheCameraInBossBattlesAndClearsPowerupsOutsideBonusStages) {
     MakeController();
-    auto* camera = world.CreateGameObject("Cam", *world.scenes().GetSceneByName("Main"))->AddComponent<VirtualCamera>();
+    auto* camera = world.CreateGameObject("Cam", *world.scenes().GetSceneByName("Main"))
+                       ->AddComponent<VirtualCamera>();
     gm->defaultVirtualCamera = camera;
     struct Case {
         const StageType* stage;
@@ -59,8 +61,9 @@ TEST_F(GameManagerTest, GameLoadedShakesTheCameraInBossBattlesAndClearsPowerupsO
         float gain;
         bool playerKeeps, enemyKeeps;
     };
-    for (const Case c : {Case{&regular, false, 0.0f, false, false}, Case{&boss, false, 1.0f, false, false},
-                         Case{&bonus, false, 0.0f, true, true}, Case{&regular, true, 0.0f, true, false}}) {
+    for (const Case c :
+         {Case{&regular, false, 0.0f, false, false}, Case{&boss, false, 1.0f, false, false},
+          Case{&bonus, false, 0.0f, true, true}, Case{&regular, true, 0.0f, true, false}}) {
         SCOPED_TRACE(c.stage == &boss ? "boss" : c.stage == &bonus ? "bonus" : "regular");
         stagesVar.SetValue(LevelStages{{c.stage}});
         gm->testPlayerPowerup = c.testPlayerPowerup;
@@ -78,7 +81,9 @@ TEST_F(GameManagerTest, HitsAndShopEventsGoToTheOtherSubsystemsHooks) {
     MakeController();
     std::vector<std::pair<GameObject*, float>> slowMotions;
     int shopLeft = 0;
-    gm->hooks.slowMotion = [&](GameObject* target, float duration) { slowMotions.emplace_back(target, duration); };
+    gm->hooks.slowMotion = [&](GameObject* target, float duration) {
+        slowMotions.emplace_back(target, duration);
+    };
     gm->hooks.leaveInGameShop = [&] { ++shopLeft; };
     GameObject* bullet = world.CreateGameObject("Bullet");
     bus().Send("Headshot", bullet);
@@ -157,7 +162,8 @@ TEST_F(GameManagerTest, LevelEndReportsTheEncounterAndTheGameEndAsTheAnalyticsEx
     const AnalyticsRecord encounter = records("EncounterCompleted")[0];
     EXPECT_EQ(std::get<std::string>(encounter.properties.at("level")), "1");
     EXPECT_EQ(std::get<int>(encounter.properties.at("encounter")), 0);
-    EXPECT_FALSE(encounter.properties.contains("game_count")) << "this one bypasses the game's analytics path";
+    EXPECT_FALSE(encounter.properties.contains("game_count"))
+        << "this one bypasses the game's analytics path";
     EXPECT_TRUE(records("game_finished").empty()) << "not the last stage";
 
     // A loss reports the game end (lost) and offers the revive.
@@ -169,7 +175,8 @@ TEST_F(GameManagerTest, LevelEndReportsTheEncounterAndTheGameEndAsTheAnalyticsEx
     ASSERT_EQ(records("game_finished").size(), 1u);
     EXPECT_FALSE(std::get<bool>(records("game_finished")[0].properties.at("complete")));
     const auto triggers = records("rv_trigger");
-    EXPECT_EQ(std::get<std::string>(triggers.back().properties.at("rv_type")), "ReviveButton - Accept");
+    EXPECT_EQ(std::get<std::string>(triggers.back().properties.at("rv_type")),
+              "ReviveButton - Accept");
     EXPECT_EQ(records("EncounterCompleted").size(), 1u);
 }
 
@@ -317,7 +324,8 @@ TEST_F(GameManagerTest, DuringTheAdsOnboardingTheNextEncounterStartsAtOnce) {
     player->health = 3;
     Send("MoveToNextEncounter");
     EXPECT_EQ(encounters->moves, 1);
-    EXPECT_EQ(player->CurrentHealth(), 100) << "the player starts the next encounter at full health";
+    EXPECT_EQ(player->CurrentHealth(), 100)
+        << "the player starts the next encounter at full health";
     RunFor(0.1f);
     EXPECT_EQ(sdk->interstitialsShown(), shown);
 }

@@ -19,7 +19,7 @@ namespace duel {
 namespace {
 
 class HelpPrompt : public ::testing::Test {
-protected:
+  protected:
     HelpPrompt() {
         ABTestManager::ResetSwitches();
         Scene& main = world.scenes().CreateScene("Main");
@@ -35,9 +35,9 @@ protected:
         }
         AnimatorController::State idle;
         idle.name = "Idle";
-        animator->controller =
-            std::make_shared<AnimatorController>("HelpMenu", std::move(parameters), std::vector{idle},
-                                                 std::vector<AnimatorController::Transition>{}, 0);
+        animator->controller = std::make_shared<AnimatorController>(
+            "HelpMenu", std::move(parameters), std::vector{idle},
+            std::vector<AnimatorController::Transition>{}, 0);
     }
     ~HelpPrompt() override { ABTestManager::ResetSwitches(); }
 
@@ -49,7 +49,8 @@ protected:
         return fired;
     }
 
-    static constexpr const char* kTriggers[] = {"DifferentControls", "DifferentControlsTap", "TouchPointAim"};
+    static constexpr const char* kTriggers[] = {"DifferentControls", "DifferentControlsTap",
+                                                "TouchPointAim"};
     World world;
     GameManager* gm = nullptr;
     Animator* animator = nullptr;

@@ -28,8 +28,8 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/PopupView.h"
 #include "platform/ui/UiService.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/ShippedAssets.h"
+#include "tests/support/TempDir.h"
 
 namespace duel::test {
 
@@ -68,8 +68,9 @@ class LevelFlowGame : public ::testing::Test {
         ASSERT_TRUE(session_) << report.Summary(options.assetsDir.string());
         script_ = std::make_shared<ScriptedInput>();
         world().Get<Input>().SetSource(script_);
-        listener_ = world().Get<EventBus>().Subscribe(
-            [this](const EventMessage& m) { seen_.push_back({m.name, world().time().frameCount(), world().time().timeAsDouble()}); });
+        listener_ = world().Get<EventBus>().Subscribe([this](const EventMessage& m) {
+            seen_.push_back({m.name, world().time().frameCount(), world().time().timeAsDouble()});
+        });
         sceneLoaded_ = world().scenes().sceneLoaded.Connect([this](Scene& scene, LoadSceneMode) {
             if (scene.buildIndex() != 0) backdropLoadedAt_ = world().time().timeAsDouble();
         });
@@ -94,8 +95,8 @@ class LevelFlowGame : public ::testing::Test {
         world().Step(kFrame);
     }
     // Frames until `name` has been seen since `from` (an index into seen_); its index, or none.
-    std::optional<std::size_t> RunUntil(const std::string& name, float maxSeconds, std::size_t from = 0,
-                                        bool shoot = false) {
+    std::optional<std::size_t> RunUntil(const std::string& name, float maxSeconds,
+                                        std::size_t from = 0, bool shoot = false) {
         for (int f = 0; f < static_cast<int>(maxSeconds / kFrame); ++f) {
             if (auto i = Find(name, from)) return i;
             if (shoot) TapWhenAimed();
@@ -157,14 +158,17 @@ class LevelFlowGame : public ::testing::Test {
     // stage) a target still standing.
     std::optional<glm::vec3> AimPoint(const ShooterController& player) {
         std::vector<const ShooterController*> enemies{player.OpposingShooter()};
-        for (const Ref<ShooterController>& other : player.otherOpposingShooters) enemies.push_back(other.Get());
+        for (const Ref<ShooterController>& other : player.otherOpposingShooters)
+            enemies.push_back(other.Get());
         for (const ShooterController* enemy : enemies) {
             if (enemy && enemy->gameObject().activeInHierarchy() && enemy->CurrentHealth() > 0) {
                 return enemy->transform().position() + glm::vec3(0.0f, 1.3f, 0.0f);
             }
         }
-        for (ShootableTargetController* target : world().FindObjectsOfType<ShootableTargetController>()) {
-            if (!target->interactiveObject && target->currentHealth.Value() > 0.0f) return target->transform().position();
+        for (ShootableTargetController* target :
+             world().FindObjectsOfType<ShootableTargetController>()) {
+            if (!target->interactiveObject && target->currentHealth.Value() > 0.0f)
+                return target->transform().position();
         }
         return std::nullopt;
     }
@@ -176,8 +180,9 @@ class LevelFlowGame : public ::testing::Test {
         auto* shooter = playerObject->GetComponent<ShooterController>();
         if (!shooter || !shooter->trajectoryLine) return std::nullopt;
         TrajectoryLineController& trajectory = *shooter->trajectoryLine;
-        LineRenderer* line = trajectory.lineRenderer ? trajectory.lineRenderer.Get()
-                                                     : trajectory.gameObject().GetComponent<LineRenderer>();
+        LineRenderer* line = trajectory.lineRenderer
+                                 ? trajectory.lineRenderer.Get()
+                                 : trajectory.gameObject().GetComponent<LineRenderer>();
         const std::optional<glm::vec3> aimPoint = AimPoint(*shooter);
         if (!line || trajectory.IsHidden() || !aimPoint) return std::nullopt;
         const glm::vec3 from = line->WorldPosition(0);
@@ -187,7 +192,8 @@ class LevelFlowGame : public ::testing::Test {
         const glm::vec3 normal = glm::normalize(glm::cross(toTarget, glm::vec3(0.0f, 1.0f, 0.0f)));
         glm::vec3 along = to - from;
         along -= glm::dot(along, normal) * normal;
-        if (glm::dot(along, along) < 1e-6f || glm::dot(along, toTarget) <= 0.0f) return std::nullopt;
+        if (glm::dot(along, along) < 1e-6f || glm::dot(along, toTarget) <= 0.0f)
+            return std::nullopt;
         return glm::dot(glm::cross(glm::normalize(along), toTarget), normal);
     }
 

@@ -41,7 +41,8 @@ TEST_F(LevelFlow, AWonFightLeadsThroughTheLevelEndScreenToTheNextLevelInANewBack
     // 2 s of game time, which a headshot's slow motion stretches in frames.
     const auto completed = RunUntil("LevelCompleted", 15.0f, *defeated);
     ASSERT_TRUE(completed) << Events();
-    EXPECT_NEAR(seen_[*completed].time - seen_[*defeated].time, 2.0, 1.5 * kFrame) << "2 s of game time";
+    EXPECT_NEAR(seen_[*completed].time - seen_[*defeated].time, 2.0, 1.5 * kFrame)
+        << "2 s of game time";
     EXPECT_FALSE(Find("LevelFailed"));
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_TRUE(Shown("LevelEndScreen"));
@@ -53,7 +54,8 @@ TEST_F(LevelFlow, AWonFightLeadsThroughTheLevelEndScreenToTheNextLevelInANewBack
     ASSERT_TRUE(next);
     ASSERT_TRUE(RunUntil("GameLoaded", 5.0f, *next));
     EXPECT_FALSE(Shown("LevelEndScreen"));
-    EXPECT_NE(gm().currentBackdropScene->name(), firstBackdrop) << "the next level is in another place";
+    EXPECT_NE(gm().currentBackdropScene->name(), firstBackdrop)
+        << "the next level is in another place";
 
     // The trace holds every event seen, in order, with the level controller's state.
     const std::vector<Seen> seen = seen_;

@@ -24,11 +24,11 @@
 #include "platform/camera/TargetGroup.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/events/EventBus.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/PopupView.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiProgressBar.h"
 #include "platform/ui/UiService.h"
-#include "platform/graphics/Sprite.h"
-#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "tests/support/ShippedAssets.h"
 
@@ -43,7 +43,8 @@ class MainScene : public ::testing::Test {
         options.assetsDir = test::ShippedAssets();
         session_ = GameSession::Open(options, report);
         ASSERT_TRUE(session_) << report.Summary(options.assetsDir.string());
-        listener_ = world().Get<EventBus>().Subscribe([this](const EventMessage& m) { events_.push_back(m.name); });
+        listener_ = world().Get<EventBus>().Subscribe(
+            [this](const EventMessage& m) { events_.push_back(m.name); });
         ASSERT_FALSE(session_->assets().buildList().empty());
         ASSERT_EQ(session_->assets().buildList().front(), "main");
         world().scenes().LoadSceneAsync(0, LoadSceneMode::Single);
@@ -95,7 +96,8 @@ TEST_F(MainScene, BuildsWithTheLevelControllerWiredAndSendsLoadGameAtLaunch) {
     Scene* scene = world().scenes().GetSceneByBuildIndex(0);
     ASSERT_NE(scene, nullptr);
     ASSERT_GT(scene->rootCount(), 0);
-    EXPECT_NE(scene->GetRoot(0)->GetComponent<ABTestManager>(), nullptr) << "the switches come first";
+    EXPECT_NE(scene->GetRoot(0)->GetComponent<ABTestManager>(), nullptr)
+        << "the switches come first";
     EXPECT_TRUE(Sent("LoadGame"));
 
     EXPECT_EQ(&gm_->gameObject(), world().FindWithTag("GameManager"));
@@ -109,9 +111,10 @@ TEST_F(MainScene, BuildsWithTheLevelControllerWiredAndSendsLoadGameAtLaunch) {
     ASSERT_TRUE(gm_->cameraTarget);
 
     // Five different cameras; only the fight's default camera starts live.
-    const std::vector<VirtualCamera*> cameras{gm_->defaultVirtualCamera.Get(), gm_->bulletVirtualCamera.Get(),
-                                              gm_->transitionVirtualCamera.Get(), gm_->enemyVirtialCamera.Get(),
-                                              gm_->enemyFollowVirtualCamera.Get()};
+    const std::vector<VirtualCamera*> cameras{
+        gm_->defaultVirtualCamera.Get(), gm_->bulletVirtualCamera.Get(),
+        gm_->transitionVirtualCamera.Get(), gm_->enemyVirtialCamera.Get(),
+        gm_->enemyFollowVirtualCamera.Get()};
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         ASSERT_NE(cameras[i], nullptr) << "camera " << i;
         for (std::size_t j = 0; j < i; ++j) EXPECT_NE(cameras[i], cameras[j]);
@@ -213,11 +216,13 @@ TEST_F(MainScene, HudFollowsTheBonusCountdownAndTheLevelsStages) {
     EXPECT_EQ(content->gameObject().GetComponent<UiText>()->DisplayText(), std::to_string(left));
     gm_->countdown->SetEnabled(false);
     Run(0.5f);
-    EXPECT_FALSE(content->gameObject().activeSelf()) << "the view pops out when the countdown stops";
+    EXPECT_FALSE(content->gameObject().activeSelf())
+        << "the view pops out when the countdown stops";
 
     // A node per stage of the level's stage list.
     LevelStages stages;
-    stages.stages = {gm_->regularEnemyStageType, gm_->regularEnemyStageType, gm_->bossEnemyStageType};
+    stages.stages = {gm_->regularEnemyStageType, gm_->regularEnemyStageType,
+                     gm_->bossEnemyStageType};
     Var<LevelStages>("LevelStages").SetValue(stages);
     Run(0.1f);
     Transform* nodes = world().Find("StageProgress")->transform().Find("Nodes");
@@ -228,7 +233,8 @@ TEST_F(MainScene, HudFollowsTheBonusCountdownAndTheLevelsStages) {
 TEST_F(MainScene, MidLevelWinContinuesToTheNextEncounterOnceTheLevelEndIsDone) {
     Send("TransitionVictoryScreen");
     EXPECT_TRUE(Shown("TransitionVictoryScreen"));
-    EXPECT_FALSE(ui().Press("TransitionVictoryScreen/ContinueButton")) << "not before the level-end bookkeeping";
+    EXPECT_FALSE(ui().Press("TransitionVictoryScreen/ContinueButton"))
+        << "not before the level-end bookkeeping";
     Send("LevelCompleted");
     events_.clear();
     const PressResult pressed = ui().Press("TransitionVictoryScreen/ContinueButton");
@@ -314,7 +320,8 @@ TEST_F(MainScene, EncounterStartPopupIsTheLevelControllersAndItsFightButtonStart
     ASSERT_TRUE(fight) << fight.reason;
     Run(0.5f);
     EXPECT_TRUE(Sent("PlayGame"));
-    EXPECT_FALSE(Shown("EncounterStartPopup")) << "the level controller hides it when the fight starts";
+    EXPECT_FALSE(Shown("EncounterStartPopup"))
+        << "the level controller hides it when the fight starts";
     EXPECT_FALSE(Var<bool>("ShowPowerUpOffer").Value());
 }
 
@@ -334,7 +341,8 @@ TEST_F(MainScene, EveryImageNamesASpriteThatExists) {
     for (UiImage* image : world().FindObjectsOfType<UiImage>(/*includeInactive=*/true)) {
         if (image->sprite.empty()) continue;
         ++named;
-        EXPECT_TRUE(sprites.count(image->sprite)) << image->gameObject().name() << " names '" << image->sprite << "'";
+        EXPECT_TRUE(sprites.count(image->sprite))
+            << image->gameObject().name() << " names '" << image->sprite << "'";
     }
     EXPECT_GT(named, 0);
     EXPECT_NE(gm_->regularEnemyStageType->StageTypeIcon(), nullptr);

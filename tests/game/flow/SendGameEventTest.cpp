@@ -16,7 +16,8 @@ TEST(SendGameEvent, SendsTheSharedNameUntilSetEventNameDetachesIt) {
     SharedVar<std::string> name("NextEvent", "PlayGame");
     World world;
     std::vector<EventMessage> sent;
-    Connection c = world.Get<EventBus>().Subscribe([&](const EventMessage& m) { sent.push_back(m); });
+    Connection c =
+        world.Get<EventBus>().Subscribe([&](const EventMessage& m) { sent.push_back(m); });
     auto* sender = world.CreateGameObject("Button")->AddComponent<SendGameEvent>();
     sender->eventName = SharedRef<std::string>(name);
 

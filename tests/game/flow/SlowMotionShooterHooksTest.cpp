@@ -14,7 +14,7 @@ namespace {
 
 // A walking shooter that can also stumble and tell whom a shot of its flies at.
 class DuelShooter : public WalkingShooter {
-public:
+  public:
     bool stumbling = false;
     Ref<GameObject> knownShot;
     Ref<GameObject> shotAt;
@@ -25,7 +25,7 @@ public:
 };
 
 class SlowMotionShooterHooksTest : public GameManagerTest {
-protected:
+  protected:
     void SetUp() override {
         MakeController(false);
         Scene& main = *world.scenes().GetSceneByName("Main");
@@ -78,7 +78,8 @@ TEST_F(SlowMotionShooterHooksTest, WalkingOrStumblingShootersStayOutOfTheFightWh
         const char* name;
         bool youWalk, rivalWalks, rivalStumbles, extraStumbles;
     };
-    for (const Case c : {Case{"all standing", false, false, false, false}, Case{"you walk", true, false, false, false},
+    for (const Case c : {Case{"all standing", false, false, false, false},
+                         Case{"you walk", true, false, false, false},
                          Case{"the rival walks", false, true, false, false},
                          Case{"the rival stumbles, the extra too", false, false, true, true}}) {
         SCOPED_TRACE(c.name);
@@ -90,7 +91,8 @@ TEST_F(SlowMotionShooterHooksTest, WalkingOrStumblingShootersStayOutOfTheFightWh
         EXPECT_EQ(you->active, !c.youWalk);
         EXPECT_FALSE(you->firing) << "the player is let loose, not made to fire";
         EXPECT_EQ(rival->active, !c.rivalWalks && !c.rivalStumbles);
-        EXPECT_EQ(rival->firing, !c.rivalWalks && !c.rivalStumbles) << "an enemy back in the fight fires at once";
+        EXPECT_EQ(rival->firing, !c.rivalWalks && !c.rivalStumbles)
+            << "an enemy back in the fight fires at once";
         EXPECT_EQ(extra->active, !c.extraStumbles);
     }
     // The player's stumbling does not keep it out: only its walk does.
@@ -101,12 +103,14 @@ TEST_F(SlowMotionShooterHooksTest, WalkingOrStumblingShootersStayOutOfTheFightWh
     EXPECT_TRUE(you->active);
 }
 
-TEST_F(SlowMotionShooterHooksTest, ABulletThatVanishesInTheMainEnemyItFliesAtLeavesTheViewOnThatEnemy) {
+TEST_F(SlowMotionShooterHooksTest,
+       ABulletThatVanishesInTheMainEnemyItFliesAtLeavesTheViewOnThatEnemy) {
     // The shot is the player's, at the main enemy; no one else knows it.
     you->knownShot = bullet;
     you->shotAt = &rival->gameObject();
     EXPECT_EQ(slowMotion->shooterHooks.firstOpponentOf(*bullet), &rival->gameObject());
-    GameObject* stranger = world.CreateGameObject("Stranger", *world.scenes().GetSceneByName("Main"));
+    GameObject* stranger =
+        world.CreateGameObject("Stranger", *world.scenes().GetSceneByName("Main"));
     EXPECT_EQ(slowMotion->shooterHooks.firstOpponentOf(*stranger), nullptr);
 
     bool enemyCamSeen = false;
@@ -133,7 +137,8 @@ TEST_F(SlowMotionShooterHooksTest, ABulletThatVanishesInTheMainEnemyItFliesAtLea
 }
 
 TEST_F(SlowMotionShooterHooksTest, TheProgramsOwnAnswersAreKept) {
-    GameObject* controllerObject = world.CreateGameObject("SlowMotionHost", *world.scenes().GetSceneByName("Main"));
+    GameObject* controllerObject =
+        world.CreateGameObject("SlowMotionHost", *world.scenes().GetSceneByName("Main"));
     auto* own = controllerObject->AddComponent<SlowMotionController>();
     own->gameManager = gm;
     int asked = 0;
@@ -147,7 +152,8 @@ TEST_F(SlowMotionShooterHooksTest, TheProgramsOwnAnswersAreKept) {
     own->shooterHooks.isStumbling(*rival);
     EXPECT_EQ(asked, 1);
     rival->stumbling = true;
-    EXPECT_FALSE(own->shooterHooks.isStumbling(*rival)) << "the program's answer, not the shooter's";
+    EXPECT_FALSE(own->shooterHooks.isStumbling(*rival))
+        << "the program's answer, not the shooter's";
 }
 
 TEST_F(SlowMotionShooterHooksTest, AShooterThatIsNotPartOfTheWalkNeverWalks) {

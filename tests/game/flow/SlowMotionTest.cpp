@@ -17,7 +17,7 @@ namespace {
 // A stand-in that also remembers whether its last activation shoots, and whether
 // it walks or stumbles (what the combat module answers through the hooks).
 class FightingShooter : public StandInShooter {
-public:
+  public:
     bool shootOnActivate = false;
     bool walking = false;
     bool stumbling = false;
@@ -28,7 +28,7 @@ public:
 };
 
 class SlowMotionTest : public GameManagerTest {
-protected:
+  protected:
     static constexpr float kDuration = GameManager::kHitSlowMotionDuration;
     static constexpr float kCheck = kDuration / 14.0f;
 
@@ -78,7 +78,9 @@ protected:
 
     void Headshot() { bus().Send("Headshot", bullet); }
     // Real seconds between the slow motion's start and end events.
-    float RealLength() const { return Find("SlowMotionEnd")->realTime - Find("SlowMotionStart")->realTime; }
+    float RealLength() const {
+        return Find("SlowMotionEnd")->realTime - Find("SlowMotionStart")->realTime;
+    }
 
     FightingShooter* fighter = nullptr;
     FightingShooter* mainEnemy = nullptr;
@@ -167,7 +169,8 @@ TEST_F(SlowMotionTest, AVanishedBulletShowsTheEnemyOnlyWhenItFlewAtTheMainEnemy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bullet = world.CreateGameObject("Bullet", main);
-        aimedAt[bullet] = c.aimedAtMainEnemy ? &mainEnemy->gameObject() : world.CreateGameObject("Other", main);
+        aimedAt[bullet] =
+            c.aimedAtMainEnemy ? &mainEnemy->gameObject() : world.CreateGameObject("Other", main);
         events.clear();
         Headshot();
         if (c.fate == Fate::Despawned) bullet->SetActive(false);
@@ -183,8 +186,10 @@ TEST_F(SlowMotionTest, AVanishedBulletShowsTheEnemyOnlyWhenItFlewAtTheMainEnemy)
 }
 
 TEST_F(SlowMotionTest, WalkingOrStumblingShootersStayOutOfTheFight) {
-    auto* extra = world.CreateGameObject("Extra", *world.scenes().GetSceneByName("Main"))->AddComponent<FightingShooter>();
-    auto* stumbler = world.CreateGameObject("Stumbler", *world.scenes().GetSceneByName("Main"))->AddComponent<FightingShooter>();
+    auto* extra = world.CreateGameObject("Extra", *world.scenes().GetSceneByName("Main"))
+                      ->AddComponent<FightingShooter>();
+    auto* stumbler = world.CreateGameObject("Stumbler", *world.scenes().GetSceneByName("Main"))
+                         ->AddComponent<FightingShooter>();
     gm->otherEnemyShooters = {extra, stumbler};
     Headshot();
     fighter->walking = true;

@@ -47,16 +47,19 @@ std::shared_ptr<const AnimatorController> NodeAnimation() {
         R"({"parameters": {"unreached": "trigger", "active": "trigger", "completed": "trigger"},
             "states": [{"name": "Idle", "clip": "idle"}]})",
         "node", "test",
-        [](std::string_view) { return std::make_shared<AnimationClip>("idle", 1.0f, true, std::vector<BoneTrack>{}); },
+        [](std::string_view) {
+            return std::make_shared<AnimationClip>("idle", 1.0f, true, std::vector<BoneTrack>{});
+        },
         errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     return controller;
 }
 
 class StageProgressTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "StageProgressTestData";
+        const std::filesystem::path root =
+            std::filesystem::path(__FILE__).parent_path() / "StageProgressTestData";
         const LoadReport report = db.Load(AssetLoadOptions{root, Registry()});
         ASSERT_TRUE(report.ok()) << report.Summary(root.string());
         regular.stageTypeIcon = &regularIcon;
@@ -79,9 +82,17 @@ protected:
         bar->SetActive(true);
     }
 
-    StageProgressNodeController* Node(int i) const { return controller->progressNodes.at(static_cast<std::size_t>(i)).Get(); }
+    StageProgressNodeController* Node(int i) const {
+        return controller->progressNodes.at(static_cast<std::size_t>(i)).Get();
+    }
     std::string ShownSprite(int i) const {
-        return Node(i)->gameObject().transform().Find("Icon")->gameObject().GetComponent<UiImage>()->sprite;
+        return Node(i)
+            ->gameObject()
+            .transform()
+            .Find("Icon")
+            ->gameObject()
+            .GetComponent<UiImage>()
+            ->sprite;
     }
     // The triggers each node has been given since the last call, as "u", "a" or "c".
     std::string Triggers() {
@@ -98,7 +109,8 @@ protected:
         return out;
     }
     void GiveNodesAnimation() {
-        for (const auto& node : controller->progressNodes) node->progressNodeAnimator->controller = NodeAnimation();
+        for (const auto& node : controller->progressNodes)
+            node->progressNodeAnimator->controller = NodeAnimation();
     }
 
     static Sprite Icon(const char* name) {

@@ -20,7 +20,7 @@ namespace {
 // A player that points a gun (a child object) and reports its shots, and records
 // the order of what the tutorial asks of it.
 class SwingingShooter : public StandInShooter {
-public:
+  public:
     Signal<> shots;
     Transform* gun = nullptr;
     std::vector<std::string> calls;
@@ -28,14 +28,17 @@ public:
 
     void SetActive(bool value, bool shoot) override {
         StandInShooter::SetActive(value, shoot);
-        calls.push_back(std::string("SetActive(") + (value ? "true" : "false") + ", " + (shoot ? "true" : "false") + ")");
+        calls.push_back(std::string("SetActive(") + (value ? "true" : "false") + ", " +
+                        (shoot ? "true" : "false") + ")");
         if (value) canShoot = true;  // activation lets it shoot again, as the game's shooter does
     }
     void SetCanShoot(bool value) override {
         canShoot = value;
         calls.push_back(std::string("SetCanShoot(") + (value ? "true" : "false") + ")");
     }
-    Connection OnShotFired(std::function<void()> listener) override { return shots.Connect(std::move(listener)); }
+    Connection OnShotFired(std::function<void()> listener) override {
+        return shots.Connect(std::move(listener));
+    }
     Transform* WeaponPropTransform() const override { return gun; }
 };
 
@@ -46,7 +49,7 @@ bool SameColor(const Color& a, const Color& b) {
 }
 
 class SwingTutorialTest : public GameManagerTest {
-protected:
+  protected:
     void SetUp() override {
         ABTestManager::ReworkOnboarding = true;
         MakeController(false);
@@ -60,7 +63,8 @@ protected:
         view = viewObject->AddComponent<TutorialView>();
         target = &world.CreateGameObject("AimTarget", &viewObject->transform())->transform();
         target->SetPosition({0, 1, 0});
-        ring = world.CreateGameObject("Ring", &target->gameObject().transform())->AddComponent<MeshRenderer>();
+        ring = world.CreateGameObject("Ring", &target->gameObject().transform())
+                   ->AddComponent<MeshRenderer>();
         view->swingTutorialAimTarget = target;
         view->swingTutorialAimTargetRing = ring;
         shown = view->onShowSwingingTutorial.AddListener([this] { ++shows; });
@@ -97,10 +101,14 @@ TEST(SwingTutorialRules, TimeAndTheRingFollowTheGunsDistanceFromTheTarget) {
         bool shotHits;
     };
     const std::vector<Case> cases = {
-        {3.0f, 1.0f, 1.5f, 0.0f, false},     {2.0f, 1.0f, 1.5f, 0.0f, false},
-        {1.1f, 1.0f, 1.125f, 0.0f, false},   {1.0f, 1.0f, 1.0833333f, 0.0f, false},
-        {0.6f, 0.505f, 0.9166667f, 0.5f, false}, {0.5f, 0.38125f, 0.875f, 0.625f, false},
-        {0.4999f, 0.3811263f, 0.8749583f, 0.6251250f, true}, {0.2f, 0.01f, 0.75f, 1.0f, true},
+        {3.0f, 1.0f, 1.5f, 0.0f, false},
+        {2.0f, 1.0f, 1.5f, 0.0f, false},
+        {1.1f, 1.0f, 1.125f, 0.0f, false},
+        {1.0f, 1.0f, 1.0833333f, 0.0f, false},
+        {0.6f, 0.505f, 0.9166667f, 0.5f, false},
+        {0.5f, 0.38125f, 0.875f, 0.625f, false},
+        {0.4999f, 0.3811263f, 0.8749583f, 0.6251250f, true},
+        {0.2f, 0.01f, 0.75f, 1.0f, true},
         {0.0f, 0.01f, 0.75f, 1.0f, true},
     };
     for (const Case& c : cases) {
@@ -128,7 +136,8 @@ TEST_F(SwingTutorialTest, OnlyTheReworkedOnboardingWithSwingControlsRunsItAndOnl
         {true, false, false, false, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.rework << c.holdRelease << c.tap << c.touchPoint << " level " << c.level);
+        SCOPED_TRACE(::testing::Message()
+                     << c.rework << c.holdRelease << c.tap << c.touchPoint << " level " << c.level);
         ABTestManager::ReworkOnboarding = c.rework;
         ABTestManager::DifferentControls = c.holdRelease;
         ABTestManager::DifferentControlsTap = c.tap;
@@ -145,7 +154,8 @@ TEST_F(SwingTutorialTest, PlayGameLetsOnlyThePlayerLooseWithTheTutorialShown) {
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(hides, 0);
     // Its shot is taken away first, then given back by the activation, which does not shoot.
-    EXPECT_EQ(swinger->calls, (std::vector<std::string>{"SetCanShoot(false)", "SetActive(true, false)"}));
+    EXPECT_EQ(swinger->calls,
+              (std::vector<std::string>{"SetCanShoot(false)", "SetActive(true, false)"}));
     EXPECT_TRUE(swinger->active);
     EXPECT_FALSE(enemy->active) << "the enemy of the first level waits";
     for (int i = 0; i < 30; ++i) Step();
@@ -168,8 +178,9 @@ TEST_F(SwingTutorialTest, TimeCrawlsAsTheGunNearsTheTargetAndTheRingShrinksAndYe
         float timeScale;
         float ringScale;
     };
-    for (const Case c : {Case{1.5f, 1.0f, 1.2916667f}, Case{1.0f, 1.0f, 1.0833333f}, Case{0.6f, 0.505f, 0.9166667f},
-                         Case{0.2f, 0.01f, 0.75f}, Case{0.05f, 0.01f, 0.75f}, Case{2.5f, 1.0f, 1.5f}}) {
+    for (const Case c : {Case{1.5f, 1.0f, 1.2916667f}, Case{1.0f, 1.0f, 1.0833333f},
+                         Case{0.6f, 0.505f, 0.9166667f}, Case{0.2f, 0.01f, 0.75f},
+                         Case{0.05f, 0.01f, 0.75f}, Case{2.5f, 1.0f, 1.5f}}) {
         SCOPED_TRACE(c.distance);
         GunAt(c.distance);
         EXPECT_NEAR(gm->currentTimeScale, c.timeScale, 1e-5f);
@@ -227,15 +238,17 @@ TEST_F(SwingTutorialTest, WithoutATargetOrAPlayerThatReportsShotsItEndsAtOnce) {
         const char* name;
         bool target, gun, shots;
     };
-    for (const Case c : {Case{"no aim target", false, true, true}, Case{"no gun", true, false, true},
-                         Case{"no shot reports", true, true, false}}) {
+    for (const Case c :
+         {Case{"no aim target", false, true, true}, Case{"no gun", true, false, true},
+          Case{"no shot reports", true, true, false}}) {
         SCOPED_TRACE(c.name);
         view->swingTutorialAimTarget = c.target ? target : nullptr;
         Transform* gun = swinger->gun;
         if (!c.gun) swinger->gun = nullptr;
         StandInShooter* plain = nullptr;
         if (!c.shots) {
-            plain = world.CreateGameObject("Plain", *world.scenes().GetSceneByName("Main"))->AddComponent<StandInShooter>();
+            plain = world.CreateGameObject("Plain", *world.scenes().GetSceneByName("Main"))
+                        ->AddComponent<StandInShooter>();
             gm->playerShooter = plain;
         }
         shows = hides = 0;
@@ -244,7 +257,8 @@ TEST_F(SwingTutorialTest, WithoutATargetOrAPlayerThatReportsShotsItEndsAtOnce) {
         EXPECT_FALSE(Running());
         EXPECT_EQ(shows, 1);
         EXPECT_EQ(hides, 1);
-        EXPECT_TRUE(plain ? plain->active : swinger->active) << "the player is let loose all the same";
+        EXPECT_TRUE(plain ? plain->active : swinger->active)
+            << "the player is let loose all the same";
         EXPECT_FLOAT_EQ(gm->currentTimeScale, gm->defaultTimeScale);
         swinger->gun = gun;
         gm->playerShooter = swinger;
@@ -253,7 +267,8 @@ TEST_F(SwingTutorialTest, WithoutATargetOrAPlayerThatReportsShotsItEndsAtOnce) {
 }
 
 TEST_F(SwingTutorialTest, ATutorialViewWithoutItsEditorPartsDoesNothing) {
-    TutorialView* bare = world.CreateGameObject("Bare", *world.scenes().GetSceneByName("Main"))->AddComponent<TutorialView>();
+    TutorialView* bare = world.CreateGameObject("Bare", *world.scenes().GetSceneByName("Main"))
+                             ->AddComponent<TutorialView>();
     bare->ShowSwingingTutorial();
     bare->HideSwingingTutorial();
     bare->SetDistanceToAimTarget(0.1f);

@@ -30,7 +30,7 @@ namespace duel {
 namespace {
 
 class TutorialContent : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FullScreenMessage::ResetInstance();
         EncounterController::ShowFullScreenMessage = nullptr;
@@ -78,13 +78,16 @@ TEST_F(TutorialContent, TheWalksMessagesFlyInOnTheMessageTemplate) {
         EXPECT_EQ(FullScreenMessage::Instance(world()), message);
     }
     GameObject* root = &message->gameObject();
-    ASSERT_TRUE(message->TextParent && message->Text && message->BackgroundShadow && message->CanvasGroup);
+    ASSERT_TRUE(message->TextParent && message->Text && message->BackgroundShadow &&
+                message->CanvasGroup);
     EXPECT_EQ(message->CanvasGroup.Get(), root->GetComponent<CanvasGroup>());
-    EXPECT_FALSE(message->CanvasGroup->blocksRaycasts) << "the message never takes the player's taps";
+    EXPECT_FALSE(message->CanvasGroup->blocksRaycasts)
+        << "the message never takes the player's taps";
     EXPECT_FALSE(message->TextParent->gameObject().activeSelf());
     EXPECT_GT(message->BackgroundAnchorRatio, 1.0f) << "the banner reaches beyond the text";
 
-    ASSERT_TRUE(EncounterController::ShowFullScreenMessage) << "the level controller routes the walk's messages";
+    ASSERT_TRUE(EncounterController::ShowFullScreenMessage)
+        << "the level controller routes the walk's messages";
     EncounterController::ShowFullScreenMessage("BOSS\nBATTLE!");
     EXPECT_TRUE(message->TextParent->gameObject().activeInHierarchy());
     EXPECT_EQ(message->Text->DisplayText(), "BOSS\nBATTLE!");
@@ -123,12 +126,14 @@ TEST_F(TutorialContent, TheSwingTargetSitsOnThePlayersGunSwingAndShowsWithTheTut
     ASSERT_NE(rig, nullptr);
     Transform* shoulder = rig->Find("RightUpperArm");
     ASSERT_NE(shoulder, nullptr);
-    const float reach = glm::distance(shoulder->position(), player->weaponProp->transform().position());
+    const float reach =
+        glm::distance(shoulder->position(), player->weaponProp->transform().position());
     const float toTarget = glm::distance(shoulder->position(), target->position());
     EXPECT_NEAR(toTarget, reach, view->settings.hitDistance * 0.5f);
 
     Transform* sceneHint = ui_->transform().Find("SwingTutorialHint");
-    GameObject* hint = sceneHint ? &sceneHint->gameObject() : Make("ui/swingTutorialHint", &ui_->transform());
+    GameObject* hint =
+        sceneHint ? &sceneHint->gameObject() : Make("ui/swingTutorialHint", &ui_->transform());
     ASSERT_NE(hint, nullptr);
     EXPECT_FALSE(hint->activeSelf());
     ASSERT_NE(hint->GetComponent<UiText>(), nullptr);

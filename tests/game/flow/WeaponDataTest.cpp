@@ -26,8 +26,8 @@ TEST(WeaponData, EveryWeaponOfThePowerLevelsHasAModelWithAMuzzleAndItsOwnSound) 
     for (const WeaponAsset* weapon : upgrades->weapons) {
         ASSERT_NE(weapon, nullptr);
         sounds.insert(weapon->shootSfx);
-        GameObject* model = session->assets().Instantiate(weapon->representationTemplate, glm::vec3(0.f),
-                                                          glm::quat(1, 0, 0, 0));
+        GameObject* model = session->assets().Instantiate(weapon->representationTemplate,
+                                                          glm::vec3(0.f), glm::quat(1, 0, 0, 0));
         ASSERT_NE(model, nullptr);
         SCOPED_TRACE(model->name());
         EXPECT_NE(model->GetComponent<WeaponRepresentation>(), nullptr);

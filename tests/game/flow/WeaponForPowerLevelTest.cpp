@@ -19,10 +19,18 @@ struct WeaponCase {
 
 TEST(WeaponForPowerLevel, PowerLevelsShareWeaponsInRunsAndWrapAround) {
     const std::vector<WeaponCase> cases = {
-        {1, 3, 4, 0},       {3, 3, 4, 0},  {4, 3, 4, 1}, {6, 3, 4, 1}, {7, 3, 4, 2},
-        {12, 3, 4, 3},      {13, 3, 4, 0},  // after the last weapon the list starts again
-        {1, 1, 4, 0},       {4, 1, 4, 3},  {5, 1, 4, 0}, {0, 1, 4, 3},  // k = 1, power level 0: a =
-                                                                        // -1, the last weapon
+        {1, 3, 4, 0},
+        {3, 3, 4, 0},
+        {4, 3, 4, 1},
+        {6, 3, 4, 1},
+        {7, 3, 4, 2},
+        {12, 3, 4, 3},
+        {13, 3, 4, 0},  // after the last weapon the list starts again
+        {1, 1, 4, 0},
+        {4, 1, 4, 3},
+        {5, 1, 4, 0},
+        {0, 1, 4, 3},        // k = 1, power level 0: a =
+                             // -1, the last weapon
         {-3, 1, 4, 0},       // a = -4 wraps exactly onto the first weapon, not one past the end
         {0, 1, 1, 0},        // the same with one weapon: a = -1 must not give index 1
         {0, 3, 4, 0},        // a = -1 / 3 truncates to 0: power level 0 keeps the first weapon

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "game/reactive/ReactiveTypes.h"
 #include "game/reactive/IImageTarget.h"
 #include "game/reactive/LocalizationService.h"
+#include "game/reactive/ReactiveTypes.h"
 #include "game/reactive/StyledUiTextComponent.h"
 #include "game/reactive/TextComponent.h"
 #include "game/reactive/UiTextTarget.h"
@@ -100,7 +100,8 @@ TEST_F(ReactiveTypesHud, TheFormattersTextTargetIsTheUiTextsAdapter) {
     EXPECT_EQ(adapters[0]->Element(), &At<UiText>("Coins"));
     // A second instance gets its own.
     GameObject* other = db.Instantiate(db.FindTemplate("hud"));
-    EXPECT_NE(other->transform().Find("Coins")->gameObject().GetComponent<UiTextTarget>(), adapters[0]);
+    EXPECT_NE(other->transform().Find("Coins")->gameObject().GetComponent<UiTextTarget>(),
+              adapters[0]);
 }
 
 TEST_F(ReactiveTypesHud, ButtonCallsFillFormattersFromData) {

@@ -48,9 +48,12 @@ TEST(GameSession, RefusesABadLayerTableNamingTheFileAndEntries) {
     EXPECT_FALSE(session);
     EXPECT_EQ(report.ExitCode(), 2);
     const std::string summary = report.Summary("badLayers");
-    EXPECT_NE(summary.find("data/physics/layers.json: /layers/0: layer numbers go from 0 to 31, got 40"), std::string::npos)
+    EXPECT_NE(
+        summary.find("data/physics/layers.json: /layers/0: layer numbers go from 0 to 31, got 40"),
+        std::string::npos)
         << summary;
-    EXPECT_NE(summary.find("/ignore/0/b: no layer is named \"Nowhere\""), std::string::npos) << summary;
+    EXPECT_NE(summary.find("/ignore/0/b: no layer is named \"Nowhere\""), std::string::npos)
+        << summary;
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ class BonusBackdrops : public ::testing::Test {
     ShootableTargetController* NextTarget(const glm::vec3& from) {
         ShootableTargetController* best = nullptr;
         float bestDistance = std::numeric_limits<float>::max();
-        for (ShootableTargetController* t : session->world().FindObjectsOfType<ShootableTargetController>()) {
+        for (ShootableTargetController* t :
+             session->world().FindObjectsOfType<ShootableTargetController>()) {
             const Collider* c = t->gameObject().GetComponent<Collider>();
             if (t->CurrentHealth() <= 0 || t->hidden || !c || !c->enabled()) continue;
             const float d = glm::length(t->transform().position() - from);
@@ -64,13 +65,16 @@ class BonusBackdrops : public ::testing::Test {
     // One shot from `muzzle` at the middle of `target`'s collider, flown to its end. As
     // the player's shots do, it stays in the duel plane: the upright plane through the
     // gun and the enemy's spot (the enemy is away in a bonus stage, its spot is not).
-    void ShootAt(const glm::vec3& muzzle, const glm::vec3& enemySpot, ShootableTargetController& target) {
+    void ShootAt(const glm::vec3& muzzle, const glm::vec3& enemySpot,
+                 ShootableTargetController& target) {
         World& world = session->world();
         const glm::vec3 normal = glm::cross(enemySpot - muzzle, glm::vec3(0, 1, 0));
-        const glm::vec3 toTarget = target.gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
+        const glm::vec3 toTarget =
+            target.gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
         const glm::vec3 aim = glm::normalize(ProjectOnPlane(toTarget, normal));
         ObjectPool& pool = world.Get<ObjectPool>();
-        GameObject* go = pool.Spawn(session->assets().FindTemplate("bullets/bullet"), muzzle, IdentityRotation());
+        GameObject* go = pool.Spawn(session->assets().FindTemplate("bullets/bullet"), muzzle,
+                                    IdentityRotation());
         ASSERT_NE(go, nullptr);
         auto* bullet = go->GetComponent<BulletController>();
         bullet->velocity = kBulletSpeed * aim;
@@ -79,7 +83,9 @@ class BonusBackdrops : public ::testing::Test {
         Frames(6);  // what the shot set off (debris, a blast) settles
     }
 
-    float RewardAmount() { return session->assets().vars().Find<float>("EndOfLevelRewardAmount")->Value(); }
+    float RewardAmount() {
+        return session->assets().vars().Find<float>("EndOfLevelRewardAmount")->Value();
+    }
 
     LoadReport report;
     std::unique_ptr<GameSession> session;
@@ -102,7 +108,11 @@ TEST_F(BonusBackdrops, EachIsShotDownFromThePlayersSpotToOneDefeat) {
         Transform* enemySpawn = scene->GetRoot(0)->transform().Find("EnemySpawn");
         ASSERT_TRUE(spawn && enemySpawn);
         // The stage shows its target's name as the enemy's.
-        EXPECT_FALSE(session->assets().vars().Find<CharacterData>("CurrentEnemy")->Value().characterName.empty());
+        EXPECT_FALSE(session->assets()
+                         .vars()
+                         .Find<CharacterData>("CurrentEnemy")
+                         ->Value()
+                         .characterName.empty());
 
         EventCounter defeated(world, "ShooterDefeated");
         const glm::vec3 muzzle = spawn->position() + kMuzzleFromSpawn;

@@ -24,13 +24,13 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/core/Scene.h"
-#include "platform/graphics/Renderer.h"
-#include "platform/rigidbody/Rigidbody.h"
 #include "platform/events/EventBus.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/Vector.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/rigidbody/Collider.h"
+#include "platform/rigidbody/Rigidbody.h"
 #include "tests/game/targets/TargetTestScene.h"
 
 namespace duel::test {
@@ -46,7 +46,8 @@ TEST(BonusStageInTheGame, TheLevelControllerEndsTheStageWhenItsTargetsAreDown) {
     World& world = session->world();
     SharedVarRegistry& vars = session->assets().vars();
     std::vector<std::string> events;
-    Connection listener = world.Get<EventBus>().Subscribe([&](const EventMessage& m) { events.push_back(m.name); });
+    Connection listener =
+        world.Get<EventBus>().Subscribe([&](const EventMessage& m) { events.push_back(m.name); });
     auto run = [&](float seconds) {
         for (float t = 0.0f; t < seconds; t += kFrame) world.Step(kFrame);
     };
@@ -98,7 +99,8 @@ TEST(BonusStageInTheGame, TheLevelControllerEndsTheStageWhenItsTargetsAreDown) {
         }
         ASSERT_NE(target, nullptr);
         const glm::vec3 normal = glm::cross(enemySpot->position() - muzzle, glm::vec3(0, 1, 0));
-        const glm::vec3 to = target->gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
+        const glm::vec3 to =
+            target->gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
         GameObject* go = pool.Spawn(player->bullet, muzzle, IdentityRotation());
         auto* bullet = go->GetComponent<BulletController>();
         bullet->velocity = 30.0f * glm::normalize(ProjectOnPlane(to, normal));
@@ -134,7 +136,8 @@ class EveryBonusStage : public ::testing::Test {
         gm->SetCurrentLevelStages(stages);
         world().FindWithTag("Opponent")->GetComponent<ShooterController>()->SetCurrentHealth(0);
         for (const EnvironmentData* e : session->assets().GetAll<EnvironmentData>()) {
-            if (!e->bonusBackdropScene.Value().sceneName.empty()) backdrops.push_back(e->bonusBackdropScene.Value());
+            if (!e->bonusBackdropScene.Value().sceneName.empty())
+                backdrops.push_back(e->bonusBackdropScene.Value());
         }
         ASSERT_GE(backdrops.size(), 3u);
     }
@@ -155,13 +158,16 @@ class EveryBonusStage : public ::testing::Test {
     }
     // One shot of the player's bullet from its gun at `target`, along the duel plane.
     void Shoot(ShootableTargetController& target) {
-        ShooterController* player = world().FindWithTag("Player")->GetComponent<ShooterController>();
+        ShooterController* player =
+            world().FindWithTag("Player")->GetComponent<ShooterController>();
         Transform* enemySpot = gm->currentBackdropScene->GetRoot(0)->transform().Find("EnemySpawn");
         ASSERT_NE(enemySpot, nullptr);
         const glm::vec3 muzzle = player->transform().position() + glm::vec3(0.4f, 1.45f, -0.2f);
         const glm::vec3 normal = glm::cross(enemySpot->position() - muzzle, glm::vec3(0, 1, 0));
-        const glm::vec3 to = target.gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
-        GameObject* go = world().Get<ObjectPool>().Spawn(player->bullet, muzzle, IdentityRotation());
+        const glm::vec3 to =
+            target.gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
+        GameObject* go =
+            world().Get<ObjectPool>().Spawn(player->bullet, muzzle, IdentityRotation());
         ASSERT_NE(go, nullptr);
         auto* bullet = go->GetComponent<BulletController>();
         bullet->velocity = 30.0f * glm::normalize(ProjectOnPlane(to, normal));
@@ -172,7 +178,8 @@ class EveryBonusStage : public ::testing::Test {
     // The stage's targets: what a shot should break, not the scenery.
     std::vector<ShootableTargetController*> Targets() {
         std::vector<ShootableTargetController*> out;
-        for (ShootableTargetController* t : world().FindObjectsOfType<ShootableTargetController>()) {
+        for (ShootableTargetController* t :
+             world().FindObjectsOfType<ShootableTargetController>()) {
             if (t->isActiveAndEnabled() && !t->interactiveObject) out.push_back(t);
         }
         return out;
@@ -247,7 +254,8 @@ TEST_F(EveryBonusStage, KeepsItsTargetsInTheDuelPlane) {
         const glm::vec3 player = world().FindWithTag("Player")->transform().position();
         Transform* enemySpot = gm->currentBackdropScene->GetRoot(0)->transform().Find("EnemySpawn");
         ASSERT_NE(enemySpot, nullptr);
-        const glm::vec3 across = glm::normalize(glm::cross(enemySpot->position() - player, glm::vec3(0, 1, 0)));
+        const glm::vec3 across =
+            glm::normalize(glm::cross(enemySpot->position() - player, glm::vec3(0, 1, 0)));
         for (ShootableTargetController* t : Targets()) {
             SCOPED_TRACE(t->gameObject().name());
             Rigidbody* body = t->gameObject().GetComponent<Rigidbody>();

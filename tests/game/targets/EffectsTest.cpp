@@ -45,7 +45,8 @@ class TargetEffects : public TargetTestScene {
 };
 
 TEST_F(TargetEffects, ABarrelGoesUpWithItsOwnerAndHitsTheTargetsInReach) {
-    ShootableTargetController* barrel = Place("barrel", {0, 5, 0})->GetComponent<ShootableTargetController>();
+    ShootableTargetController* barrel =
+        Place("barrel", {0, 5, 0})->GetComponent<ShootableTargetController>();
     ShootableTargetController* near = PlaceTarget({1.5f, 5, 0});
     ShootableTargetController* far = PlaceTarget({4, 5, 0});
     near->onlyTarget = far->onlyTarget = false;
@@ -173,8 +174,8 @@ TEST_F(TargetEffects, ChancesShiftBetweenTwoKindsAlongAnAxis) {
         float rock;
         float tree;
     };
-    for (const Case c : {Case{0, 1, 0}, Case{10, 1, 0}, Case{15, 0.75f, 0.25f}, Case{25, 0.25f, 0.75f},
-                         Case{30, 0, 1}, Case{50, 0, 1}}) {
+    for (const Case c : {Case{0, 1, 0}, Case{10, 1, 0}, Case{15, 0.75f, 0.25f},
+                         Case{25, 0.25f, 0.75f}, Case{30, 0, 1}, Case{50, 0, 1}}) {
         go->transform().SetPosition({0, 0, c.z});
         change->Update();
         EXPECT_FLOAT_EQ(universe->GetObjectType("rock")->chance, c.rock) << c.z;

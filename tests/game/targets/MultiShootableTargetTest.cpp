@@ -30,16 +30,22 @@ class TargetGroups : public TargetTestScene {
         TargetTestScene::SetUp();
         group = Place("group", {0, 5, 0})->GetComponent<MultiShootableTargetController>();
         for (const char* name : {"A", "B", "C"}) {
-            targets.push_back(group->transform().Find(name)->gameObject().GetComponent<ShootableTargetController>());
+            targets.push_back(group->transform()
+                                  .Find(name)
+                                  ->gameObject()
+                                  .GetComponent<ShootableTargetController>());
         }
         Frames(1);
         hitter = Hitter(StandInShooter("Player", {-4, 1, 0}));
     }
 
     void HitTimes(ShootableTargetController* target, int times) {
-        for (int i = 0; i < times; ++i) target->RegisterHit(target->physicsBody.Get(), target->transform().position(), hitter);
+        for (int i = 0; i < times; ++i)
+            target->RegisterHit(target->physicsBody.Get(), target->transform().position(), hitter);
     }
-    float SharedHealth() { return world.Get<AssetDatabase>().vars().Find<float>("GroupHealth")->Value(); }
+    float SharedHealth() {
+        return world.Get<AssetDatabase>().vars().Find<float>("GroupHealth")->Value();
+    }
 
     MultiShootableTargetController* group = nullptr;
     std::vector<ShootableTargetController*> targets;
@@ -49,7 +55,8 @@ class TargetGroups : public TargetTestScene {
 TEST_F(TargetGroups, StartsWholeUnderItsOwnName) {
     EXPECT_EQ(group->shootableTargets.size(), 3u);
     EXPECT_EQ(group->CurrentHealth(), 100);
-    EXPECT_EQ(world.Get<AssetDatabase>().vars().Find<CharacterData>("Enemy")->Value().characterName, "Bottle Row");
+    EXPECT_EQ(world.Get<AssetDatabase>().vars().Find<CharacterData>("Enemy")->Value().characterName,
+              "Bottle Row");
 }
 
 TEST_F(TargetGroups, HealthIsTheRoundedShareOfTheTargetsHealthLeft) {

@@ -26,7 +26,8 @@ class ShootableTargets : public TargetTestScene {
     // Coins out of the pool now.
     int CoinsOut() {
         int n = 0;
-        for (CurrencyDropItem* c : world.FindObjectsOfType<CurrencyDropItem>()) n += pool.IsSpawned(&c->gameObject()) ? 1 : 0;
+        for (CurrencyDropItem* c : world.FindObjectsOfType<CurrencyDropItem>())
+            n += pool.IsSpawned(&c->gameObject()) ? 1 : 0;
         return n;
     }
 };
@@ -89,7 +90,8 @@ TEST_F(ShootableTargets, DropsAreTossedWithoutAnyPositivePushAndPayIntoTheReward
     Frames(1);
     Hit(target, Hitter(StandInShooter("Player", {-4, 1, 0})));
     std::vector<Rigidbody*> coins;
-    for (CurrencyDropItem* c : world.FindObjectsOfType<CurrencyDropItem>()) coins.push_back(c->rigidBody.Get());
+    for (CurrencyDropItem* c : world.FindObjectsOfType<CurrencyDropItem>())
+        coins.push_back(c->rigidBody.Get());
     ASSERT_EQ(coins.size(), 40u);
     Frames(1);
     int pushedBack = 0;
@@ -228,10 +230,12 @@ TEST_F(ShootableTargets, InteractiveObjectsLiveOnlyUnderTheirSwitchAndNeverEndTh
 
 TEST_F(ShootableTargets, NamesItselfAsTheCurrentEnemy) {
     ShootableTargetController* target = PlaceTarget({0, 5, 0});
-    target->currentEnemy = SharedRef<CharacterData>(*world.Get<AssetDatabase>().vars().Find<CharacterData>("Enemy"));
+    target->currentEnemy =
+        SharedRef<CharacterData>(*world.Get<AssetDatabase>().vars().Find<CharacterData>("Enemy"));
     target->shootableTargetName = "Bullseye";
     Frames(1);
-    EXPECT_EQ(world.Get<AssetDatabase>().vars().Find<CharacterData>("Enemy")->Value().characterName, "Bullseye");
+    EXPECT_EQ(world.Get<AssetDatabase>().vars().Find<CharacterData>("Enemy")->Value().characterName,
+              "Bullseye");
 }
 
 TEST_F(ShootableTargets, LeavingTheSafeZoneCountsAsDestroyedWithoutTheDefeatEvent) {

@@ -30,7 +30,8 @@ class ShootersInReach : public ShooterTestScene {
         ShooterTestScene::SetUp();
         // The economy's shared values, which the shipped economy data names.
         std::ifstream vars(ShippedAssets() / "vars/economy.json");
-        const std::string economyVars((std::istreambuf_iterator<char>(vars)), std::istreambuf_iterator<char>());
+        const std::string economyVars((std::istreambuf_iterator<char>(vars)),
+                                      std::istreambuf_iterator<char>());
         Open([](TypeRegistry& r) { RegisterTargetTypes(r); }, {{"vars/economy.json", economyVars}});
         Arm();
     }

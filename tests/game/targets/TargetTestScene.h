@@ -2,7 +2,8 @@
 // A small world for the target tests: a bullet, an impact, a coin, debris and a few
 // targets written as templates into a temporary assets root, loaded with the engine's,
 // the combat and the target types, and run in real physics (frames of 1/60 s, fixed step
-// 0.02 s). Coins touch nothing here, so that only their toss moves them. TestDamager is a damaging object that is not a bullet, for hits given directly.
+// 0.02 s). Coins touch nothing here, so that only their toss moves them. TestDamager is a damaging
+// object that is not a bullet, for hits given directly.
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,8 @@
 #include "platform/rigidbody/Rigidbody.h"
 #include "tests/game/combat/TestDamager.h"
 #include "tests/support/EventCounter.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/ShippedAssets.h"
+#include "tests/support/TempDir.h"
 
 namespace duel::test {
 
@@ -47,7 +48,8 @@ class TargetTestScene : public ::testing::Test {
     void SetUp() override {
         namespace fs = std::filesystem;
         fs::create_directories(dir / "data/physics");
-        fs::copy(test::ShippedAssets() / "data/physics", dir / "data/physics", fs::copy_options::recursive);
+        fs::copy(test::ShippedAssets() / "data/physics", dir / "data/physics",
+                 fs::copy_options::recursive);
         Write("vars/test.json", R"([
             {"name": "Reward", "kind": "float", "value": 0},
             {"name": "Enemy", "kind": "CharacterData", "value": {"characterName": "nobody"}},

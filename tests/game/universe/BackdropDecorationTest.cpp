@@ -36,7 +36,9 @@ namespace {
 // second far in reach.
 constexpr int kMaxMeshRenderers = 48;
 
-int RenderersUnder(GameObject& go) { return static_cast<int>(go.GetComponentsInChildren<MeshRenderer>().size()); }
+int RenderersUnder(GameObject& go) {
+    return static_cast<int>(go.GetComponentsInChildren<MeshRenderer>().size());
+}
 
 TEST(BackdropDecoration, EveryRegularAndPracticeBackdropBuildsItsOwnDecorationInItsOwnScene) {
     LoadReport report;
@@ -99,17 +101,20 @@ TEST(BackdropDecoration, EveryRegularAndPracticeBackdropBuildsItsOwnDecorationIn
             // "off" bulb's dark, as the scene's wiring switches them.
             std::vector<LightBulbToggle*> toggles;
             for (GameObject* root : scene->GetRootGameObjects()) {
-                for (LightBulbToggle* t : root->GetComponentsInChildren<LightBulbToggle>()) toggles.push_back(t);
+                for (LightBulbToggle* t : root->GetComponentsInChildren<LightBulbToggle>())
+                    toggles.push_back(t);
             }
             if (!toggles.empty()) {
                 for (int i = 0; i < 60; ++i) world.Step(1.0f / 60.0f);
                 for (LightBulbToggle* t : toggles) {
                     ASSERT_TRUE(t->value);
-                    for (const auto& [bulbs, lit] : {std::pair{&t->onLights, true}, std::pair{&t->offLights, false}}) {
+                    for (const auto& [bulbs, lit] :
+                         {std::pair{&t->onLights, true}, std::pair{&t->offLights, false}}) {
                         for (const Ref<BoolObserver>& bulb : *bulbs) {
                             ASSERT_TRUE(bulb);
                             ASSERT_GT(bulb->transform().childCount(), 0);
-                            EXPECT_EQ(bulb->transform().GetChild(0)->gameObject().activeSelf(), lit);
+                            EXPECT_EQ(bulb->transform().GetChild(0)->gameObject().activeSelf(),
+                                      lit);
                         }
                     }
                     EXPECT_FALSE(t->onLights.empty() || t->offLights.empty());
@@ -120,7 +125,8 @@ TEST(BackdropDecoration, EveryRegularAndPracticeBackdropBuildsItsOwnDecorationIn
 
             world.scenes().UnloadSceneAsync(*scene);
             world.Step(1.0f / 60.0f);
-            EXPECT_EQ(world.Find("universeParent"), nullptr) << "decoration left behind by the unload";
+            EXPECT_EQ(world.Find("universeParent"), nullptr)
+                << "decoration left behind by the unload";
         }
     }
     // Each place has a look of its own: no two backdrops scatter the same kinds.
@@ -137,7 +143,8 @@ TEST(BackdropDecoration, TheShippedLevelUpEffectPlaysThroughToItsEnd) {
     auto session = GameSession::Open({test::ShippedAssets(), {}, 1, ""}, report);
     ASSERT_TRUE(session) << report.Summary(test::ShippedAssets().string());
     World& world = session->world();
-    GameObject* go = session->assets().Instantiate("decoration/levelUpFx", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    GameObject* go =
+        session->assets().Instantiate("decoration/levelUpFx", {0, 0, 0}, glm::quat(1, 0, 0, 0));
     ASSERT_NE(go, nullptr);
     auto* fx = go->GetComponent<Level_Up_FX>();
     ASSERT_NE(fx, nullptr);

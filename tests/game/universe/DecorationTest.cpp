@@ -113,7 +113,7 @@ TEST_F(DecorationTest, BulbsBlinkInTurnOnceASecondFromOneSecondAfterTheFirstFram
 
 // The effect's parts, built as the effect's template would hold them.
 class LevelUp : public test::UniverseFixture {
-protected:
+  protected:
     void SetUp() override {
         UniverseFixture::SetUp();
         GameObject* root = world.CreateGameObject("LevelUp");

@@ -20,10 +20,12 @@ namespace duel::test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-inline std::filesystem::path UniverseDataDir() { return std::filesystem::path(__FILE__).parent_path() / "UniverseData"; }
+inline std::filesystem::path UniverseDataDir() {
+    return std::filesystem::path(__FILE__).parent_path() / "UniverseData";
+}
 
 class UniverseFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto types = std::make_shared<TypeRegistry>();
         RegisterEngineTypes(*types);

@@ -32,14 +32,18 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
 TEST_F(UniverseFixture, FirstFrameFillsEveryCellAtItsGridPositionBesideTheField) {
     GameObject* backdrop = world.CreateGameObject("Backdrop");
     backdrop->transform().SetRotation(Euler(0.0f, 90.0f, 0.0f));
-    Universe& u = Place({10, 0, 20}, [&](Universe& f) {
-        f.objectTypes = {{"rock", rock, 1.0f}};
-        f.gridSize = {3.0f, 1.0f, 2.7f};  // 3 x 1 x 2 cells; the centring takes the sizes as given
-        f.spawnDistance = {2.0f, 5.0f, 4.0f};
-        f.originOffset = {1.0f, 0.5f, 0.0f};
-        f.gridPos = {1.0f, 0.0f, 0.0f};
-        f.speedAlongZ = 0.0f;
-    }, &backdrop->transform());
+    Universe& u = Place(
+        {10, 0, 20},
+        [&](Universe& f) {
+            f.objectTypes = {{"rock", rock, 1.0f}};
+            f.gridSize = {3.0f, 1.0f,
+                          2.7f};  // 3 x 1 x 2 cells; the centring takes the sizes as given
+            f.spawnDistance = {2.0f, 5.0f, 4.0f};
+            f.originOffset = {1.0f, 0.5f, 0.0f};
+            f.gridPos = {1.0f, 0.0f, 0.0f};
+            f.speedAlongZ = 0.0f;
+        },
+        &backdrop->transform());
     Run(1);
 
     ASSERT_TRUE(u.errorless());
@@ -58,9 +62,11 @@ TEST_F(UniverseFixture, FirstFrameFillsEveryCellAtItsGridPositionBesideTheField)
             ASSERT_NE(go, nullptr) << x << "," << z;
             EXPECT_EQ(go->name(), "Rock");
             EXPECT_EQ(go->transform().parent(), &holder->transform());
-            ExpectNear(go->transform().position(), u.origin() + glm::vec3((1 + x) * 2.0f, 0.0f, z * 4.0f));
+            ExpectNear(go->transform().position(),
+                       u.origin() + glm::vec3((1 + x) * 2.0f, 0.0f, z * 4.0f));
             // No rotation of its own, whatever the field's parent is turned by.
-            EXPECT_GT(std::abs(glm::dot(go->transform().rotation(), glm::quat(1, 0, 0, 0))), 0.9999f);
+            EXPECT_GT(std::abs(glm::dot(go->transform().rotation(), glm::quat(1, 0, 0, 0))),
+                      0.9999f);
         }
     }
 }
@@ -109,12 +115,42 @@ TEST_F(UniverseFixture, ANoisyPositionOutsideAnEnabledBoundLeavesTheCellEmpty) {
         bool (*inside)(const glm::vec3&);
     };
     const Case cases[] = {
-        {"minX", [](Universe& f) { f.useMinX = true; f.minX = 0.3f; }, [](const glm::vec3& p) { return p.x >= 0.3f; }},
-        {"maxX", [](Universe& f) { f.useMaxX = true; f.maxX = 0.3f; }, [](const glm::vec3& p) { return p.x <= 0.3f; }},
-        {"minY", [](Universe& f) { f.useMinY = true; f.minY = -0.2f; }, [](const glm::vec3& p) { return p.y >= -0.2f; }},
-        {"maxY", [](Universe& f) { f.useMaxY = true; f.maxY = -0.2f; }, [](const glm::vec3& p) { return p.y <= -0.2f; }},
-        {"minZ", [](Universe& f) { f.useMinZ = true; f.minZ = 1.0f; }, [](const glm::vec3& p) { return p.z >= 1.0f; }},
-        {"maxZ", [](Universe& f) { f.useMaxZ = true; f.maxZ = 1.0f; }, [](const glm::vec3& p) { return p.z <= 1.0f; }},
+        {"minX",
+         [](Universe& f) {
+             f.useMinX = true;
+             f.minX = 0.3f;
+         },
+         [](const glm::vec3& p) { return p.x >= 0.3f; }},
+        {"maxX",
+         [](Universe& f) {
+             f.useMaxX = true;
+             f.maxX = 0.3f;
+         },
+         [](const glm::vec3& p) { return p.x <= 0.3f; }},
+        {"minY",
+         [](Universe& f) {
+             f.useMinY = true;
+             f.minY = -0.2f;
+         },
+         [](const glm::vec3& p) { return p.y >= -0.2f; }},
+        {"maxY",
+         [](Universe& f) {
+             f.useMaxY = true;
+             f.maxY = -0.2f;
+         },
+         [](const glm::vec3& p) { return p.y <= -0.2f; }},
+        {"minZ",
+         [](Universe& f) {
+             f.useMinZ = true;
+             f.minZ = 1.0f;
+         },
+         [](const glm::vec3& p) { return p.z >= 1.0f; }},
+        {"maxZ",
+         [](Universe& f) {
+             f.useMaxZ = true;
+             f.maxZ = 1.0f;
+         },
+         [](const glm::vec3& p) { return p.z <= 1.0f; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bound);
@@ -151,8 +187,12 @@ TEST_F(UniverseFixture, AKindWithoutTemplateOrChancesAboveOneLeaveTheFieldInert)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"no template", {{"rock", rock, 0.5f}, {"ghost", TemplateRef(), 0.2f}}, "Be sure to assign your object types."},
-        {"chances above one", {{"rock", rock, 0.7f}, {"tree", tree, 0.4f}}, "Sum of the spawn chances should be <= 1 to work properly"},
+        {"no template",
+         {{"rock", rock, 0.5f}, {"ghost", TemplateRef(), 0.2f}},
+         "Be sure to assign your object types."},
+        {"chances above one",
+         {{"rock", rock, 0.7f}, {"tree", tree, 0.4f}},
+         "Sum of the spawn chances should be <= 1 to work properly"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -174,7 +214,7 @@ TEST_F(UniverseFixture, AKindWithoutTemplateOrChancesAboveOneLeaveTheFieldInert)
 
 // A 3 x 3 x 3 field of rocks, 4 m cells, scrolling along `axis` at 0.75 m a frame.
 class Scrolling : public UniverseFixture {
-protected:
+  protected:
     Universe& Scroll(int axis, float perFrame, bool endless = true) {
         Universe& u = Place({1, 2, 3}, [&](Universe& f) {
             f.objectTypes = {{"rock", rock, 1.0f}};
@@ -195,7 +235,9 @@ protected:
         c[axis] = along;
         return c;
     }
-    static GameObject* At(const Universe& u, const glm::ivec3& c) { return u.ObjectAt(c.x, c.y, c.z); }
+    static GameObject* At(const Universe& u, const glm::ivec3& c) {
+        return u.ObjectAt(c.x, c.y, c.z);
+    }
 };
 
 TEST_F(Scrolling, EveryDecorationMovesAgainstTheSpeedAndTheGridShiftsForwardAfterACell) {
@@ -213,7 +255,8 @@ TEST_F(Scrolling, EveryDecorationMovesAgainstTheSpeedAndTheGridShiftsForwardAfte
         Run(5);  // 3.75 m: not yet a cell
         glm::vec3 moved(0.0f);
         moved[axis] = -3.75f;
-        ExpectNear(middle->transform().position(), lastAt - glm::vec3(Cell(axis, 2) - Cell(axis, 1)) * 4.0f + moved);
+        ExpectNear(middle->transform().position(),
+                   lastAt - glm::vec3(Cell(axis, 2) - Cell(axis, 1)) * 4.0f + moved);
         ExpectNear(u.lastCheckpoint(), start + moved);
         EXPECT_EQ(At(u, Cell(axis, 1)), middle);
 

@@ -44,7 +44,9 @@ TEST(AnimationClip, LinearKeysInterpolateAndHoldOrWrap) {
     EXPECT_FALSE(hips->hasRotation);
     EXPECT_EQ(once->FindTrack("Head"), nullptr);
 
-    const auto spineAt = [&](const AnimationClipPtr& c, float t) { return c->Sample(0, t).rotation; };
+    const auto spineAt = [&](const AnimationClipPtr& c, float t) {
+        return c->Sample(0, t).rotation;
+    };
     EXPECT_TRUE(SameRotation(spineAt(once, 0.5f), Euler(20, 0, 0), 1e-3f));
     EXPECT_TRUE(SameRotation(spineAt(once, 1.0f), Euler(40, 0, 0), 1e-3f));
     EXPECT_TRUE(SameRotation(spineAt(once, 1.5f), Euler(20, 0, 0), 1e-3f));
@@ -97,23 +99,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadClip{"NoLength", R"({"bones": {}})", "missing \"length\""},
         BadClip{"ZeroLength", R"({"length": 0, "bones": {}})", "must be above 0"},
         BadClip{"UnknownKey", R"({"length": 1, "bones": {}, "speed": 2})", "unknown key \"speed\""},
-        BadClip{"KeyOutsideClip", R"({"length": 1, "bones": {"Head": {"rotation": [[1.5, 0, 0, 0]]}}})",
+        BadClip{"KeyOutsideClip",
+                R"({"length": 1, "bones": {"Head": {"rotation": [[1.5, 0, 0, 0]]}}})",
                 "bones.Head.rotation[0]: time 1.5 lies outside"},
-        BadClip{"TimesGoBack", R"({"length": 1, "bones": {"Head": {"rotation": [[0.5, 0, 0, 0], [0.5, 1, 0, 0]]}}})",
-                "bones.Head.rotation[1]: time 0.5 does not come after"},
+        BadClip{
+            "TimesGoBack",
+            R"({"length": 1, "bones": {"Head": {"rotation": [[0.5, 0, 0, 0], [0.5, 1, 0, 0]]}}})",
+            "bones.Head.rotation[1]: time 0.5 does not come after"},
         BadClip{"ShortKey", R"({"length": 1, "bones": {"Head": {"rotation": [[0, 0, 0]]}}})",
                 "expected [time, x, y, z]"},
         BadClip{"BoneTwice", R"({"length": 1, "bones": {"Head": {"rotation": [[0, 0, 0, 0]]},
                                                        "Head": {"rotation": [[0, 1, 0, 0]]}}})",
                 "key \"Head\" appears twice"},
-        BadClip{"EmptyBone", R"({"length": 1, "bones": {"Head": {}}})", "needs \"rotation\" or \"position\""},
+        BadClip{"EmptyBone", R"({"length": 1, "bones": {"Head": {}}})",
+                "needs \"rotation\" or \"position\""},
         BadClip{"BadInterpolation", R"({"length": 1, "interpolation": "cubic", "bones": {}})",
                 "expected \"smooth\" or \"linear\""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AnimationClip, LoadFileNamesTheClipAfterItsFile) {
     test::TempDir dir;
-    std::ofstream(dir / "wave.clip.json") << R"({"length": 1, "bones": {"Head": {"rotation": [[0, 0, 0, 0]]}}})";
+    std::ofstream(dir / "wave.clip.json")
+        << R"({"length": 1, "bones": {"Head": {"rotation": [[0, 0, 0, 0]]}}})";
     std::vector<std::string> errors;
     const AnimationClipPtr clip = AnimationClip::LoadFile(dir / "wave.clip.json", errors);
     ASSERT_TRUE(clip) << errors.front();

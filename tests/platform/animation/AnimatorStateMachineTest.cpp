@@ -9,7 +9,7 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 class StateMachine : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         controller = test::Locomotion(clips);
         ASSERT_TRUE(controller);
@@ -126,7 +126,8 @@ TEST_P(OneShotExit, ReturnsToLocomotionWhenTheClipEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locomotion, OneShotExit,
-                         ::testing::Values(ExitCase{"Standing", false, "Idle"}, ExitCase{"Running", true, "Run"}),
+                         ::testing::Values(ExitCase{"Standing", false, "Idle"},
+                                           ExitCase{"Running", true, "Run"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(StateMachine, AnyStateTransitionCutsIntoACrossfadeFromASnapshot) {
@@ -166,8 +167,9 @@ TEST_F(StateMachine, BlendStateMixesClipsByItsFloat) {
         float firstWeight;
         int count;
     };
-    for (const Case c : {Case{1.f, "idle", 1.f, 1}, Case{2.f, "idle", 1.f, 1}, Case{0.f, "hurt", 1.f, 1},
-                         Case{-1.f, "hurt", 1.f, 1}, Case{0.25f, "hurt", 0.75f, 2}}) {
+    for (const Case c :
+         {Case{1.f, "idle", 1.f, 1}, Case{2.f, "idle", 1.f, 1}, Case{0.f, "hurt", 1.f, 1},
+          Case{-1.f, "hurt", 1.f, 1}, Case{0.25f, "hurt", 0.75f, 2}}) {
         machine.SetFloat(health, c.health);
         ASSERT_EQ(machine.StateClips(machine.current(), overrides, out), c.count) << c.health;
         EXPECT_EQ(out[0].clip->name(), c.first) << c.health;

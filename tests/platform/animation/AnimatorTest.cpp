@@ -2,8 +2,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/StringToHash.h"
-#include "platform/core/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 #include "tests/platform/animation/TestClips.h"
@@ -22,7 +22,7 @@ constexpr float kFrame = 1.f / 60.f;
 // Body -> Hips -> Spine -> {Head, LeftUpperArm, RightUpperArm}, with the animator on
 // Body. Hips and Spine start off their identity pose so that the rest pose matters.
 class AnimatorFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         body = world.CreateGameObject("Body");
         hips = Bone("Hips", body->transform(), {0, 1, 0});
@@ -45,7 +45,9 @@ protected:
         for (int i = 0; i < n; ++i) world.Step(kFrame);
     }
     // The bone's rotation away from its rest pose.
-    static glm::quat Offset(const Transform& t, const glm::quat& rest) { return glm::inverse(rest) * t.localRotation(); }
+    static glm::quat Offset(const Transform& t, const glm::quat& rest) {
+        return glm::inverse(rest) * t.localRotation();
+    }
 
     World world;
     test::TestClips clips;
@@ -79,7 +81,8 @@ TEST_F(AnimatorFixture, UnknownParameterIsIgnoredWithOneWarning) {
     animator->SetFloat("healthPercentage", 0.4f);
     animator->SetTrigger(StringToHash("victorious"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator on \"Body\": no parameter \"healthPercentage\""));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Animator on \"Body\": no parameter \"healthPercentage\""));
     EXPECT_EQ(animator->GetFloat("healthPercentage"), 0.f);
 }
 
@@ -150,7 +153,8 @@ TEST_F(AnimatorFixture, ClipOverrideSwapsTheDanceForAnother) {
     animator->SetClipOverride("dance", clips.clips["otherDance"]);
     Frames(1);
     EXPECT_TRUE(SameRotation(leftArm->localRotation(), Euler(-170, 0, 0), 1e-2f));
-    EXPECT_TRUE(SameRotation(rightArm->localRotation(), IdentityRotation(), 1e-2f)) << "the original is not played";
+    EXPECT_TRUE(SameRotation(rightArm->localRotation(), IdentityRotation(), 1e-2f))
+        << "the original is not played";
 
     animator->SetClipOverride("dance", nullptr);
     Frames(1);

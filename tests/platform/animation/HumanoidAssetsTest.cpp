@@ -24,7 +24,7 @@ std::filesystem::path AnimationsFolder() {
 }
 
 class HumanoidAssets : public ::testing::Test {
-protected:
+  protected:
     // Loaded once for the suite: every test reads the same files.
     static void SetUpTestSuite() {
         library = std::make_unique<AnimationLibrary>();
@@ -38,7 +38,8 @@ protected:
         controller = library->FindController("humanoid");
         ASSERT_TRUE(skeleton && controller);
         body = world.CreateGameObject("Body");
-        for (Transform* t : skeleton->Build(world, body->transform())) bones[t->gameObject().name()] = t;
+        for (Transform* t : skeleton->Build(world, body->transform()))
+            bones[t->gameObject().name()] = t;
         animator = body->AddComponent<Animator>();
         animator->controller = controller;
     }
@@ -73,15 +74,17 @@ TEST_F(HumanoidAssets, SkeletonIsTheHumanoidStandingOnTheGround) {
 TEST_F(HumanoidAssets, ClipsKeyOnlySkeletonBones) {
     for (const std::string& name : library->ClipNames()) {
         const AnimationClipPtr clip = library->FindClip(name);
-        for (const BoneTrack& track : clip->tracks()) EXPECT_TRUE(IsHumanoidBone(track.bone)) << name << ": " << track.bone;
+        for (const BoneTrack& track : clip->tracks())
+            EXPECT_TRUE(IsHumanoidBone(track.bone)) << name << ": " << track.bone;
     }
 }
 
 TEST_F(HumanoidAssets, ControllerHasTheShootersParameters) {
     using Type = AnimatorController::ParameterType;
     const std::map<std::string, Type> expected{
-        {"healthPercentage", Type::Float}, {"run", Type::Bool},        {"victorious", Type::Bool},
-        {"stumble", Type::Trigger},        {"disarmed", Type::Trigger}, {"stomachHit", Type::Trigger},
+        {"healthPercentage", Type::Float}, {"run", Type::Bool},
+        {"victorious", Type::Bool},        {"stumble", Type::Trigger},
+        {"disarmed", Type::Trigger},       {"stomachHit", Type::Trigger},
         {"headHit", Type::Trigger},        {"kneeHit", Type::Trigger},
     };
     for (const auto& [name, type] : expected) {
@@ -127,8 +130,10 @@ TEST_F(HumanoidAssets, LoopingClipsJoinSeamlessly) {
         for (std::size_t t = 0; t < clip->tracks().size(); ++t) {
             const BoneTrack& track = clip->tracks()[t];
             const BonePose start = track.Evaluate(0.f), end = track.Evaluate(clip->length());
-            EXPECT_TRUE(test::SameRotation(start.rotation, end.rotation, 0.01f)) << name << ": " << track.bone;
-            EXPECT_TRUE(test::VecNear(start.position, end.position, 1e-4f)) << name << ": " << track.bone;
+            EXPECT_TRUE(test::SameRotation(start.rotation, end.rotation, 0.01f))
+                << name << ": " << track.bone;
+            EXPECT_TRUE(test::VecNear(start.position, end.position, 1e-4f))
+                << name << ": " << track.bone;
         }
     }
 }
@@ -137,7 +142,8 @@ TEST_F(HumanoidAssets, EveryPoseKeepsAFootOnTheGround) {
     for (const auto& state : controller->states()) {
         for (float f = 0.f; f <= 1.f; f += 0.05f) {
             Show(state.name.c_str(), f);
-            EXPECT_GT(LowestAnkle(), 0.03f) << state.name << " at " << f << ": a foot sinks into the ground";
+            EXPECT_GT(LowestAnkle(), 0.03f)
+                << state.name << " at " << f << ": a foot sinks into the ground";
             EXPECT_LT(LowestAnkle(), 0.2f) << state.name << " at " << f << ": both feet in the air";
         }
     }
@@ -174,7 +180,8 @@ TEST_F(HumanoidAssets, PosesReadAsWhatTheyAre) {
     float highestHand = -1.f;
     for (float f = 0.f; f < 1.f; f += 0.05f) {
         Show("Victory", f);
-        highestHand = std::max({highestHand, At("LeftHand").y - At("Head").y, At("RightHand").y - At("Head").y});
+        highestHand = std::max(
+            {highestHand, At("LeftHand").y - At("Head").y, At("RightHand").y - At("Head").y});
     }
     EXPECT_GT(highestHand, 0.3f);
 

@@ -16,11 +16,12 @@
 namespace duel::test {
 
 // A clip of `length` seconds holding `bone` at `degrees` about x all along.
-inline AnimationClipPtr HoldClip(const std::string& name, const std::string& bone, float degrees, float length,
-                                 bool loop) {
+inline AnimationClipPtr HoldClip(const std::string& name, const std::string& bone, float degrees,
+                                 float length, bool loop) {
     std::vector<std::string> errors;
-    const std::string text = fmt::format(R"({{"length": {}, "loop": {}, "bones": {{"{}": {{"rotation": [[0, {}, 0, 0]]}}}}}})",
-                                         length, loop ? "true" : "false", bone, degrees);
+    const std::string text = fmt::format(
+        R"({{"length": {}, "loop": {}, "bones": {{"{}": {{"rotation": [[0, {}, 0, 0]]}}}}}})",
+        length, loop ? "true" : "false", bone, degrees);
     AnimationClipPtr clip = AnimationClip::Parse(text, name, name, errors);
     EXPECT_TRUE(clip) << (errors.empty() ? "" : errors.front());
     return clip;
@@ -66,7 +67,8 @@ inline constexpr const char* kLocomotion = R"({
 
 inline AnimatorControllerPtr Locomotion(const TestClips& clips) {
     std::vector<std::string> errors;
-    AnimatorControllerPtr c = AnimatorController::Parse(kLocomotion, "locomotion", "locomotion", clips.resolver(), errors);
+    AnimatorControllerPtr c = AnimatorController::Parse(kLocomotion, "locomotion", "locomotion",
+                                                        clips.resolver(), errors);
     EXPECT_TRUE(c) << (errors.empty() ? "" : errors.front());
     return c;
 }

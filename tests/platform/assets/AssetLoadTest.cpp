@@ -53,18 +53,22 @@ TEST(AssetDatabase, MakesSharedVarsAndListsOfScalarsRecordsAndAssets) {
     ASSERT_NE(db.vars().Find<Stats>("Best"), nullptr);
     EXPECT_EQ(db.vars().Find<Stats>("Best")->Value(), (Stats{7, 1.5f}));
     ASSERT_NE(db.vars().Find<const Weapon*>("CurrentWeapon"), nullptr);
-    EXPECT_EQ(db.vars().Find<const Weapon*>("CurrentWeapon")->Value(), db.Get<Weapon>("weapons/revolver"));
+    EXPECT_EQ(db.vars().Find<const Weapon*>("CurrentWeapon")->Value(),
+              db.Get<Weapon>("weapons/revolver"));
 
     ASSERT_NE(db.vars().FindList<std::string>("Backdrops"), nullptr);
-    EXPECT_EQ(db.vars().FindList<std::string>("Backdrops")->Items(), (std::vector<std::string>{"yard", "city"}));
+    EXPECT_EQ(db.vars().FindList<std::string>("Backdrops")->Items(),
+              (std::vector<std::string>{"yard", "city"}));
     ASSERT_NE(db.vars().FindList<Stats>("Tiers"), nullptr);
-    EXPECT_EQ(db.vars().FindList<Stats>("Tiers")->Items(), (std::vector<Stats>{{1, 1.5f}, {100, 2.f}}));
+    EXPECT_EQ(db.vars().FindList<Stats>("Tiers")->Items(),
+              (std::vector<Stats>{{1, 1.5f}, {100, 2.f}}));
 }
 
 TEST(AssetDatabase, PersistentVarsReadTheirStoredValue) {
     test::TempDir dir;
-    WriteFile(dir.path(), "vars/save.json",
-              R"([{"name": "Coins", "kind": "int", "value": 0, "persistent": {"key": "coins", "default": 10}}])");
+    WriteFile(
+        dir.path(), "vars/save.json",
+        R"([{"name": "Coins", "kind": "int", "value": 0, "persistent": {"key": "coins", "default": 10}}])");
     PrefsStore prefs;
     prefs.SetInt("coins", 250);
     World world;
@@ -92,7 +96,8 @@ TEST(AssetDatabase, AFailedLoadLeavesNothingLoaded) {
     EXPECT_EQ(db.FindAsset("a"), nullptr);
     EXPECT_TRUE(db.FindTemplate("t").empty());
     EXPECT_EQ(db.Instantiate(db.FindTemplate("t")), nullptr);
-    EXPECT_NE(report.Summary("root").find("data/a.json:/shootSfx: expected a string, got 3"), std::string::npos);
+    EXPECT_NE(report.Summary("root").find("data/a.json:/shootSfx: expected a string, got 3"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/prefs/PrefsStore.h"
-#include "tests/support/TempDir.h"
 #include "tests/platform/assets/TestTypes.h"
+#include "tests/support/TempDir.h"
 
 namespace duel::test {
 
@@ -18,7 +18,8 @@ inline std::filesystem::path FixtureRoot(const std::string& name) {
     return std::filesystem::path(__FILE__).parent_path() / "data" / name;
 }
 
-inline void WriteFile(const std::filesystem::path& root, const std::string& rel, const std::string& text) {
+inline void WriteFile(const std::filesystem::path& root, const std::string& rel,
+                      const std::string& text) {
     const std::filesystem::path p = root / rel;
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p) << text;

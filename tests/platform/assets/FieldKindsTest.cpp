@@ -9,7 +9,7 @@ namespace duel::test {
 namespace {
 
 class FieldKinds : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WriteFile(dir.path(), "data/w.json", R"({"type": "Weapon", "shootSfx": "Pew"})");
         WriteFile(dir.path(), "vars/v.json", R"([{"name": "Speed", "kind": "float", "value": 2.5},

@@ -41,7 +41,7 @@ inline std::vector<std::string>& Calls() {
 }
 
 class Mover : public Component {
-public:
+  public:
     float speed = 2.f;
     void Ping() { Record("Ping", ""); }
     void Move(float by) { Record("Move", std::to_string(static_cast<int>(by * 10))); }
@@ -51,14 +51,14 @@ public:
     void Follow(Mover* other) { Record("Follow", other ? other->gameObject().name() : "null"); }
     void Look(GameObject* other) { Record("Look", other ? other->name() : "null"); }
 
-private:
+  private:
     void Record(const char* call, const std::string& arg) {
         Calls().push_back(gameObject().name() + "." + call + "(" + arg + ")");
     }
 };
 
 class FastMover : public Mover {
-public:
+  public:
     int boost = 1;
 };
 
@@ -66,13 +66,13 @@ public:
 struct AwakeView {
     bool awoken = false;
     int i = 0;
-    std::string target;   // name of refObject
-    std::string mover;    // name of refMover's object
-    std::string weapon;   // shootSfx of weapon
+    std::string target;  // name of refObject
+    std::string mover;   // name of refMover's object
+    std::string weapon;  // shootSfx of weapon
 };
 
 class Probe : public Component {
-public:
+  public:
     int i = 7;
     float f = 0.25f;
     bool b = true;

@@ -8,7 +8,7 @@ namespace duel::test {
 namespace {
 
 class Trees : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Calls().clear(); }
     World world;
     AssetDatabase& db = LoadOrFail(world, FixtureRoot("good"));
@@ -89,7 +89,8 @@ TEST_F(Trees, WiredEventsCallTheirMethodsInOrderWithFixedArguments) {
     EXPECT_TRUE(root->transform().Find("Body")->gameObject().activeSelf());
     probe->Fire();
     // A disabled component (the root's Mover) still takes wired calls.
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Gun.Count(2)", "Shooter.Ping()", "Gun.SetLabel(fired)"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"Gun.Count(2)", "Shooter.Ping()", "Gun.SetLabel(fired)"}));
     EXPECT_FALSE(root->transform().Find("Body")->gameObject().activeSelf());
 }
 
@@ -112,16 +113,17 @@ TEST_F(Trees, WiredEventsTakeDynamicAndObjectArgumentsAndBaseMethods) {
     GameObject* root = d.Instantiate(d.FindTemplate("t"));
     Calls().clear();
     root->GetComponent<Probe>()->onFire.Invoke(EventArg(1.5f));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"A.Move(15)", "A.Follow(B)", "A.Look(B)", "A.Follow(null)",
-                                                 "B.Toggle(true)"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"A.Move(15)", "A.Follow(B)", "A.Look(B)",
+                                                 "A.Follow(null)", "B.Toggle(true)"}));
     EXPECT_FALSE(root->transform().Find("B")->gameObject().GetComponent<FastMover>()->enabled());
 }
 
 TEST_F(Trees, SceneLoadedThroughTheSceneManagerBuildsItsObjects) {
     EXPECT_EQ(world.scenes().buildList(), (std::vector<std::string>{"main", "backdrops/yard"}));
     std::vector<std::string> loaded;
-    Connection c = world.scenes().sceneLoaded.Connect(
-        [&](Scene& s, LoadSceneMode) { loaded.push_back(s.name() + ":" + std::to_string(s.rootCount())); });
+    Connection c = world.scenes().sceneLoaded.Connect([&](Scene& s, LoadSceneMode) {
+        loaded.push_back(s.name() + ":" + std::to_string(s.rootCount()));
+    });
     auto op = world.scenes().LoadSceneAsync("main");
     world.Step(1.f / 60);
     ASSERT_TRUE(op->isDone());
@@ -151,7 +153,8 @@ TEST_F(Trees, SceneLoadedThroughTheSceneManagerBuildsItsObjects) {
     world.Step(1.f / 60);
     ASSERT_TRUE(yard->scene());
     EXPECT_EQ(yard->scene()->name(), "backdrops/yard");
-    EXPECT_EQ(yard->scene()->GetRoot(0)->transform().Find("EnemySpawn")->position(), glm::vec3(0, 0, 6));
+    EXPECT_EQ(yard->scene()->GetRoot(0)->transform().Find("EnemySpawn")->position(),
+              glm::vec3(0, 0, 6));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "platform/audio/Haptics.h"
 #include "platform/core/World.h"
 

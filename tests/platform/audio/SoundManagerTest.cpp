@@ -10,8 +10,10 @@ namespace {
 
 // Plays a sound at its object in Update, as game components do.
 class Shooter : public Component {
-public:
-    void Update() override { world().Get<SoundManager>().PlaySound("Revolver_Shoot", transform().position()); }
+  public:
+    void Update() override {
+        world().Get<SoundManager>().PlaySound("Revolver_Shoot", transform().position());
+    }
 };
 
 TEST(SoundManagerRecord, KeepsEveryRequestWithItsPlaceAndFrame) {
@@ -49,7 +51,9 @@ TEST(SoundManagerRecord, CleansOddValuesAndSkipsBlankNames) {
     struct Row {
         float volume, pitch, expectedVolume, expectedPitch;
     };
-    const Row rows[] = {{2.0f, 1.0f, 1.0f, 1.0f}, {-1.0f, 0.0f, 0.0f, 1.0f}, {NAN, -2.0f, 0.0f, 1.0f},
+    const Row rows[] = {{2.0f, 1.0f, 1.0f, 1.0f},
+                        {-1.0f, 0.0f, 0.0f, 1.0f},
+                        {NAN, -2.0f, 0.0f, 1.0f},
                         {0.3f, 0.5f, 0.3f, 0.5f}};
     for (const Row& row : rows) sound.PlaySound("Body_Impact", {0, 0, 0}, row.volume, row.pitch);
     sound.PlaySound("", {0, 0, 0});
@@ -101,7 +105,8 @@ namespace {
 TEST(SoundManagerHistory, StaysBoundedWhenNobodyDrainsIt) {
     World world;
     auto& sounds = world.Get<SoundManager>();
-    for (std::size_t i = 0; i < 3 * kRequestHistoryLimit; ++i) sounds.PlaySound("Revolver_Shoot", glm::vec3(0.f));
+    for (std::size_t i = 0; i < 3 * kRequestHistoryLimit; ++i)
+        sounds.PlaySound("Revolver_Shoot", glm::vec3(0.f));
     EXPECT_LE(sounds.requests().size(), kRequestHistoryLimit);
     EXPECT_GE(sounds.requests().size(), kRequestHistoryLimit / 2) << "the recent ones are kept";
     EXPECT_LE(sounds.TakePending().size(), kRequestHistoryLimit);

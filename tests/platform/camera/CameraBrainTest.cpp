@@ -77,7 +77,9 @@ struct BlendCase {
     int framesAfterStart;
     float weight;  // 3p^2 - 2p^3 at p = frames / 10
 };
-void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BlendCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CameraBrainBlend : public ::testing::TestWithParam<BlendCase> {};
 
@@ -100,8 +102,10 @@ TEST_P(CameraBrainBlend, EasesInAndOutBetweenTheTwoPoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Timeline, CameraBrainBlend,
-                         ::testing::Values(BlendCase{"Start", 0, 0.0f}, BlendCase{"Fifth", 2, 0.104f},
-                                           BlendCase{"Middle", 5, 0.5f}, BlendCase{"ThreeQuarters", 8, 0.896f},
+                         ::testing::Values(BlendCase{"Start", 0, 0.0f},
+                                           BlendCase{"Fifth", 2, 0.104f},
+                                           BlendCase{"Middle", 5, 0.5f},
+                                           BlendCase{"ThreeQuarters", 8, 0.896f},
                                            BlendCase{"End", 10, 1.0f}, BlendCase{"Past", 15, 1.0f}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
@@ -154,7 +158,9 @@ struct ClockCase {
     bool ignoreTimeScale;
     float expectedX;  // after 1 s of real time at time scale 0.1
 };
-void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CameraBrainClock : public ::testing::TestWithParam<ClockCase> {};
 
@@ -172,7 +178,8 @@ TEST_P(CameraBrainClock, BlendsOnTheChosenClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, CameraBrainClock,
-                         ::testing::Values(ClockCase{"RealTime", true, 10.0f}, ClockCase{"GameTime", false, 1.0f}),
+                         ::testing::Values(ClockCase{"RealTime", true, 10.0f},
+                                           ClockCase{"GameTime", false, 1.0f}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(CameraBrainBlends, CustomBlendsMatchByNameMostSpecificFirst) {
@@ -201,7 +208,8 @@ TEST(CameraBrainBlends, CustomBlendsMatchByNameMostSpecificFirst) {
     };
     for (const Row& r : rows) {
         const CameraBlend b = s.brain->BlendBetween(r.from, r.to);
-        EXPECT_EQ(b.style, r.style) << (r.from ? r.from->gameObject().name() : "none") << " -> " << r.to->gameObject().name();
+        EXPECT_EQ(b.style, r.style) << (r.from ? r.from->gameObject().name() : "none") << " -> "
+                                    << r.to->gameObject().name();
         EXPECT_FLOAT_EQ(b.time, r.time);
     }
 }
@@ -219,7 +227,7 @@ TEST(CameraBrainBlends, ACutBlendShowsTheNewCameraAtOnce) {
 
 // Moves its object in LateUpdate, as game code placing camera targets after animation does.
 class LateMover : public Component {
-public:
+  public:
     glm::vec3 to{0.0f};
     void LateUpdate() override { transform().SetPosition(to); }
 };

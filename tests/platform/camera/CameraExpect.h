@@ -14,11 +14,12 @@
 
 namespace duel::test {
 
-inline testing::AssertionResult VecNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
+inline testing::AssertionResult VecNear(const glm::vec3& actual, const glm::vec3& expected,
+                                        float tolerance = 1e-4f) {
     if (glm::length(actual - expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                       << "), expected (" << expected.x << ", " << expected.y << ", "
-                                       << expected.z << ")";
+    return testing::AssertionFailure()
+           << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected ("
+           << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 inline testing::AssertionResult SameRotation(const glm::quat& actual, const glm::quat& expected,
@@ -42,8 +43,10 @@ struct CameraScene {
         brain = mainObject->AddComponent<CameraBrain>();
     }
 
-    VirtualCamera* AddVirtualCamera(const std::string& name, int priority, const glm::vec3& position,
-                                    const glm::quat& rotation = IdentityRotation(), float fov = 60.0f) {
+    VirtualCamera* AddVirtualCamera(const std::string& name, int priority,
+                                    const glm::vec3& position,
+                                    const glm::quat& rotation = IdentityRotation(),
+                                    float fov = 60.0f) {
         GameObject* go = world.CreateGameObject(name);
         go->transform().SetPositionAndRotation(position, rotation);
         auto* vc = go->AddComponent<VirtualCamera>();

@@ -43,7 +43,8 @@ TEST(CameraNoiseDeterminism, SameSeedAndTimeGiveTheSameShakeOtherSeedsAnother) {
     EXPECT_EQ(first, Offsets(a, 120, 1.0f / 60.0f));
     EXPECT_NE(first, Offsets(other, 120, 1.0f / 60.0f));
     // It does move: the offsets are not all the same.
-    EXPECT_NE(std::count(first.begin(), first.end(), first.front()), static_cast<long>(first.size() / 2));
+    EXPECT_NE(std::count(first.begin(), first.end(), first.front()),
+              static_cast<long>(first.size() / 2));
 }
 
 TEST(CameraNoiseShape, StaysWithinTheAmplitudesAndUsesThem) {

@@ -25,10 +25,12 @@ struct Pose {
     glm::vec3 position;
     glm::vec3 euler;
 };
-void PrintTo(const Pose& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Pose& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CameraRays : public ::testing::TestWithParam<Pose> {
-protected:
+  protected:
     World world;
     Camera* camera = nullptr;
     void SetUp() override {
@@ -75,7 +77,8 @@ TEST_P(CameraRays, TheMatricesAgreeWithTheScreenMapping) {
         EXPECT_LT(ndc.z, 1.0f);
     }
     // A point on the near plane has depth -1 (OpenGL's clip range).
-    const glm::vec4 nearClip = viewProjection * glm::vec4(camera->ScreenPointToRay(glm::vec2(540, 960)).origin, 1.0f);
+    const glm::vec4 nearClip =
+        viewProjection * glm::vec4(camera->ScreenPointToRay(glm::vec2(540, 960)).origin, 1.0f);
     EXPECT_NEAR(nearClip.z / nearClip.w, -1.0f, 1e-4f);
 }
 
@@ -99,11 +102,12 @@ TEST(CameraScreen, OriginIsBottomLeftAndXRightYUp) {
     };
     const Row rows[] = {
         {{0, 0, 5}, {540, 960, 5}},
-        {{0, 5 * tan30, 5}, {540, 1920, 5}},           // top edge: half the vertical field of view up
-        {{-5 * tan30 * aspect, 0, 5}, {0, 960, 5}},    // left edge
+        {{0, 5 * tan30, 5}, {540, 1920, 5}},         // top edge: half the vertical field of view up
+        {{-5 * tan30 * aspect, 0, 5}, {0, 960, 5}},  // left edge
         {{2.5f * tan30 * aspect, -2.5f * tan30, 5}, {810, 480, 5}},
     };
-    for (const Row& r : rows) EXPECT_TRUE(VecNear(camera->WorldToScreenPoint(r.world), r.screen, 1e-2f));
+    for (const Row& r : rows)
+        EXPECT_TRUE(VecNear(camera->WorldToScreenPoint(r.world), r.screen, 1e-2f));
 
     const Ray bottomLeft = camera->ScreenPointToRay(glm::vec2(0, 0));
     EXPECT_LT(bottomLeft.direction.x, 0.0f);

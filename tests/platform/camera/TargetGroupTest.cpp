@@ -34,7 +34,8 @@ TEST(TargetGroupCentre, IsTheWeightedAverageOfTheMembers) {
     EXPECT_TRUE(VecNear(s.group->center(), centre));
     EXPECT_TRUE(VecNear(s.group->transform().position(), centre));
     // The farthest sphere: E3, at distance |(12, -3) - centre| plus its radius 1.5.
-    EXPECT_NEAR(s.group->boundingRadius(), glm::length(glm::vec3(12, -3, 0) - centre) + 1.5f, 1e-4f);
+    EXPECT_NEAR(s.group->boundingRadius(), glm::length(glm::vec3(12, -3, 0) - centre) + 1.5f,
+                1e-4f);
 }
 
 TEST(TargetGroupCentre, FollowsMembersAsTheyMove) {

@@ -23,7 +23,9 @@ struct FollowCase {
     VirtualCamera::FollowSpace space;
     glm::vec3 expected;
 };
-void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FollowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VirtualCameraFollow : public ::testing::TestWithParam<FollowCase> {};
 
@@ -38,17 +40,19 @@ TEST_P(VirtualCameraFollow, PlacesTheOffsetInTheChosenAxes) {
     vc->followSpace = GetParam().space;
     s.Step();
     EXPECT_TRUE(VecNear(vc->state().position, GetParam().expected, 1e-3f));
-    EXPECT_TRUE(VecNear(vc->transform().position(), GetParam().expected, 1e-3f)) << "the camera moves its object";
+    EXPECT_TRUE(VecNear(vc->transform().position(), GetParam().expected, 1e-3f))
+        << "the camera moves its object";
     EXPECT_TRUE(VecNear(s.shownPosition(), GetParam().expected, 1e-3f));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Spaces, VirtualCameraFollow,
-    ::testing::Values(FollowCase{"World", VirtualCamera::FollowSpace::World, {1, 3, -2}},
-                      // Yaw only: behind a target facing +x is -x; the pitch is ignored.
-                      FollowCase{"TargetYaw", VirtualCamera::FollowSpace::TargetYaw, {-4, 3, 3}},
-                      // Pitch 30 takes (0, 1, -5) to (0, 3.366, -3.830), then the turn to (-3.830, 3.366, 0).
-                      FollowCase{"Target", VirtualCamera::FollowSpace::Target, {-2.8301f, 5.3660f, 3}}),
+    ::testing::Values(
+        FollowCase{"World", VirtualCamera::FollowSpace::World, {1, 3, -2}},
+        // Yaw only: behind a target facing +x is -x; the pitch is ignored.
+        FollowCase{"TargetYaw", VirtualCamera::FollowSpace::TargetYaw, {-4, 3, 3}},
+        // Pitch 30 takes (0, 1, -5) to (0, 3.366, -3.830), then the turn to (-3.830, 3.366, 0).
+        FollowCase{"Target", VirtualCamera::FollowSpace::Target, {-2.8301f, 5.3660f, 3}}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(VirtualCameraAim, LooksAtItsTargetWithWorldUpKept) {
@@ -83,7 +87,8 @@ TEST(VirtualCameraDamping, ClosesNinetyNinePercentOfTheGapInTheDampingTime) {
     vc->followOffset = {0, 0, -10};
     vc->followDamping = 1.0f;
     s.Step();
-    EXPECT_TRUE(VecNear(vc->state().position, {0, 0, -10})) << "a camera going live starts at its goal";
+    EXPECT_TRUE(VecNear(vc->state().position, {0, 0, -10}))
+        << "a camera going live starts at its goal";
 
     target->transform().SetPosition({10, 0, 0});
     s.Step(0.1f, 5);
@@ -102,10 +107,12 @@ TEST(VirtualCameraDamping, ClosesNinetyNinePercentOfTheGapInTheDampingTime) {
 struct FramingCase {
     const char* name;
     int width, height;
-    glm::vec3 edge;      // a point on the group's bounding sphere at the centre's depth
-    bool horizontal;     // the narrower side of the screen
+    glm::vec3 edge;   // a point on the group's bounding sphere at the centre's depth
+    bool horizontal;  // the narrower side of the screen
 };
-void PrintTo(const FramingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FramingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VirtualCameraGroupFraming : public ::testing::TestWithParam<FramingCase> {};
 

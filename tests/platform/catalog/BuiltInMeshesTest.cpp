@@ -7,8 +7,8 @@
 #include "platform/core/World.h"
 #include "platform/graphics/Mesh.h"
 #include "tests/platform/catalog/CatalogTestSupport.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/ShippedAssets.h"
+#include "tests/support/TempDir.h"
 
 namespace duel::test {
 namespace {

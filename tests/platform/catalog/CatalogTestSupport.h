@@ -19,7 +19,9 @@
 
 namespace duel::test {
 
-inline std::filesystem::path FixtureRoot() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+inline std::filesystem::path FixtureRoot() {
+    return std::filesystem::path(__FILE__).parent_path() / "data";
+}
 
 // A game-side record holding engine enums and a clip.
 struct Feel {
@@ -30,7 +32,7 @@ struct Feel {
 
 // Records the objects its wired Reached calls are handed.
 class TriggerProbe : public Component {
-public:
+  public:
     std::vector<std::string> reached;
     void Reached(GameObject* object) { reached.push_back(object ? object->name() : "null"); }
 };
@@ -39,12 +41,14 @@ public:
 inline std::shared_ptr<const AnimationLibrary> FixtureAnimations() {
     auto library = std::make_shared<AnimationLibrary>();
     std::vector<std::string> errors;
-    EXPECT_TRUE(library->LoadFolder(FixtureRoot() / "animations", errors)) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(library->LoadFolder(FixtureRoot() / "animations", errors))
+        << ::testing::PrintToString(errors);
     return library;
 }
 
 // The engine's types (with `animations`, which may be null) and the test types.
-inline std::shared_ptr<TypeRegistry> MakeRegistry(std::shared_ptr<const AnimationLibrary> animations) {
+inline std::shared_ptr<TypeRegistry> MakeRegistry(
+    std::shared_ptr<const AnimationLibrary> animations) {
     auto registry = std::make_shared<TypeRegistry>();
     RegisterEngineTypes(*registry, std::move(animations));
     registry->Record<Feel>("Feel")
@@ -55,7 +59,8 @@ inline std::shared_ptr<TypeRegistry> MakeRegistry(std::shared_ptr<const Animatio
     return registry;
 }
 
-inline void WriteFile(const std::filesystem::path& root, const std::string& rel, const std::string& text) {
+inline void WriteFile(const std::filesystem::path& root, const std::string& rel,
+                      const std::string& text) {
     const std::filesystem::path p = root / rel;
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p) << text;

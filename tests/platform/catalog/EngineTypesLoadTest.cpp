@@ -28,14 +28,15 @@ namespace duel::test {
 namespace {
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         animations = FixtureAnimations();
         const LoadReport report = db.Load({FixtureRoot(), MakeRegistry(animations)});
         ASSERT_TRUE(report.ok()) << report.Summary(FixtureRoot().string());
     }
 
-    // Builds the arena scene and returns its root object `name` (or an object below it: "Fighter/Muzzle").
+    // Builds the arena scene and returns its root object `name` (or an object below it:
+    // "Fighter/Muzzle").
     GameObject* Arena(std::string_view path) {
         if (!arena) {
             arena = &world.scenes().CreateScene("arena");
@@ -111,11 +112,13 @@ TEST_F(EngineFixture, TheFighterTemplateBuildsItsAnimatorBodyAndEffects) {
     EXPECT_FLOAT_EQ(fighter->GetComponent<PathFollower>()->followSpeed, 2.f);
     EXPECT_FALSE(fighter->GetComponent<PathFollower>()->applyDirectionRotation);
 
-    const auto* skin = fighter->transform().Find("Body")->gameObject().GetComponent<SkinnedMeshRenderer>();
+    const auto* skin =
+        fighter->transform().Find("Body")->gameObject().GetComponent<SkinnedMeshRenderer>();
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->sharedMesh, db.Get<Mesh>("meshes/body"));
     EXPECT_EQ(skin->sharedMaterials,
-              (std::vector<const Material*>{db.Get<Material>("materials/skin"), db.Get<Material>("materials/flame")}));
+              (std::vector<const Material*>{db.Get<Material>("materials/skin"),
+                                            db.Get<Material>("materials/flame")}));
     // The bone list from the file, in its order (not the one RebindBones would make).
     Transform* hips = fighter->transform().Find("Hips");
     ASSERT_EQ(skin->bones.size(), 2u);
@@ -123,7 +126,8 @@ TEST_F(EngineFixture, TheFighterTemplateBuildsItsAnimatorBodyAndEffects) {
     EXPECT_EQ(skin->bones[1].Get(), hips);
     EXPECT_EQ(skin->rootBone.Get(), hips);
 
-    const auto* flash = fighter->transform().Find("Muzzle")->gameObject().GetComponent<ParticleSystem>();
+    const auto* flash =
+        fighter->transform().Find("Muzzle")->gameObject().GetComponent<ParticleSystem>();
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(flash->emission, ParticleSystem::EmissionKind::Burst);
     EXPECT_EQ(flash->shape, ParticleSystem::EmitterShape::Sphere);
@@ -152,7 +156,8 @@ TEST_F(EngineFixture, TheArenaSceneWiresCamerasGroupsAndRenderers) {
 
     const VirtualCamera& wide = In<VirtualCamera>("Cameras/Wide");
     EXPECT_EQ(wide.follow.Get(), &Arena("Group")->transform());
-    EXPECT_EQ(wide.lookAt.Get(), &Arena("Fighter/Hips")->transform());  // inside the template instance
+    EXPECT_EQ(wide.lookAt.Get(),
+              &Arena("Fighter/Hips")->transform());  // inside the template instance
     EXPECT_EQ(wide.followSpace, VirtualCamera::FollowSpace::TargetYaw);
     EXPECT_FALSE(wide.groupFraming.enabled);
     EXPECT_FLOAT_EQ(wide.groupFraming.maximumDistance, 30.f);
@@ -201,7 +206,8 @@ TEST_F(EngineFixture, AWalkPastAWiredTriggerMakesTheCallsOfItsGroup) {
     ASSERT_EQ(probe.reached, (std::vector<std::string>{"Walk"}));  // handed the path's object
     EXPECT_TRUE(flash.isPlaying());
     EXPECT_GT(close.activationStamp(), closeStamp);
-    EXPECT_EQ(In<Animator>("Fighter").currentStateName(), "Cheer");  // the trigger set, and taken since
+    EXPECT_EQ(In<Animator>("Fighter").currentStateName(),
+              "Cheer");  // the trigger set, and taken since
 }
 
 TEST(EngineTypes, EveryEaseIsNamedAsTheTweensNameIt) {
@@ -222,8 +228,8 @@ TEST(EngineTypes, EveryEaseIsNamedAsTheTweensNameIt) {
 TEST(EngineTypes, IncludeTheTypesModulesRegisterThemselves) {
     TypeRegistry registry;
     RegisterEngineTypes(registry);
-    for (const char* name : {"Rigidbody", "BoxCollider", "PhysicsLayerTable", "Puppet", "AimSolver", "UiCanvas",
-                             "PopupView"}) {
+    for (const char* name : {"Rigidbody", "BoxCollider", "PhysicsLayerTable", "Puppet", "AimSolver",
+                             "UiCanvas", "PopupView"}) {
         EXPECT_NE(registry.Find(name), nullptr) << name;
     }
 }

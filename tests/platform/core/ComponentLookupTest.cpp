@@ -13,27 +13,27 @@ namespace duel {
 namespace {
 
 class IHittable {
-public:
+  public:
     virtual ~IHittable() = default;
     virtual int Hit() const = 0;
 };
 
 class Plain : public Component {};
 class Target : public Component, public IHittable {
-public:
+  public:
     int Hit() const override { return 1; }
 };
 class Padded : public Component {
-public:
+  public:
     char pad[40] = {};
 };
 // IHittable sits further in than in Target.
 class PaddedTarget : public Padded, public IHittable {
-public:
+  public:
     int Hit() const override { return 2; }
 };
 class ArmouredTarget : public Target {
-public:
+  public:
     int Hit() const override { return 3; }
 };
 
@@ -52,7 +52,8 @@ void ExpectLookupsMatch(const GameObject& go) {
     std::vector<T*> found;
     go.GetComponents(found);
     EXPECT_EQ(found, expected) << typeid(T).name();
-    EXPECT_EQ(go.GetComponent<T>(), expected.empty() ? nullptr : expected.front()) << typeid(T).name();
+    EXPECT_EQ(go.GetComponent<T>(), expected.empty() ? nullptr : expected.front())
+        << typeid(T).name();
 }
 
 TEST(ComponentLookup, EveryKindFoundAtItsPlaceInEveryClassAgainAndAgain) {

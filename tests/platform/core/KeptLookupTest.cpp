@@ -17,7 +17,8 @@ namespace {
 class Probe : public Component {};
 
 // The answers as a walk of every loaded scene's trees gives them.
-void Walk(GameObject& go, bool includeInactive, std::vector<Probe*>& probes, std::vector<GameObject*>& tagged) {
+void Walk(GameObject& go, bool includeInactive, std::vector<Probe*>& probes,
+          std::vector<GameObject*>& tagged) {
     if (!includeInactive && !go.activeInHierarchy()) return;
     go.GetComponents(probes);
     if (go.activeInHierarchy() && go.CompareTag("Marked")) tagged.push_back(&go);
@@ -97,23 +98,28 @@ TEST_P(KeptLookup, AnswersFollowTheChange) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptLookup,
     ::testing::Values(
-        Change{"ObjectMade", [](World& w, Trees&) { w.CreateGameObject("d")->AddComponent<Probe>(); }},
+        Change{"ObjectMade",
+               [](World& w, Trees&) { w.CreateGameObject("d")->AddComponent<Probe>(); }},
         Change{"ComponentAdded", [](World&, Trees& trees) { trees.a1->AddComponent<Probe>(); }},
-        Change{"ComponentDestroyed", [](World& w, Trees& trees) {
+        Change{"ComponentDestroyed",
+               [](World& w, Trees& trees) {
                    w.Destroy(trees.a->GetComponent<Probe>());
                    w.Step(0.02f);
                }},
-        Change{"ObjectDestroyed", [](World& w, Trees& trees) {
+        Change{"ObjectDestroyed",
+               [](World& w, Trees& trees) {
                    w.Destroy(trees.a);
                    w.Step(0.02f);
                }},
         Change{"Deactivated", [](World&, Trees& trees) { trees.a->SetActive(false); }},
         Change{"Activated", [](World&, Trees& trees) { trees.c->SetActive(true); }},
-        Change{"MovedUnderAnInactiveParent", [](World&, Trees& trees) { trees.b->transform().SetParent(&trees.c->transform()); }},
+        Change{"MovedUnderAnInactiveParent",
+               [](World&, Trees& trees) { trees.b->transform().SetParent(&trees.c->transform()); }},
         Change{"Reordered", [](World&, Trees& trees) { trees.b->transform().SetAsFirstSibling(); }},
         Change{"Tagged", [](World&, Trees& trees) { trees.a1->SetTag("Marked"); }},
         Change{"Untagged", [](World&, Trees& trees) { trees.b->SetTag("Untagged"); }},
-        Change{"SceneMade", [](World& w, Trees&) {
+        Change{"SceneMade",
+               [](World& w, Trees&) {
                    Scene& scene = w.scenes().CreateScene("extra");
                    w.CreateGameObject("e", scene)->AddComponent<Probe>();
                }}),

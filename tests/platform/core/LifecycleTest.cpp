@@ -28,7 +28,9 @@ TEST_P(Lifecycle, CallsHooksInOrder) {
     EXPECT_EQ(journal, GetParam().expected);
 }
 
-Calls Frame(const std::string& n) { return {n + ".FixedUpdate", n + ".Update", n + ".LateUpdate"}; }
+Calls Frame(const std::string& n) {
+    return {n + ".FixedUpdate", n + ".Update", n + ".LateUpdate"};
+}
 Calls Join(std::initializer_list<Calls> parts) {
     Calls out;
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
@@ -79,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                      p->SetActive(true);  // no second Awake or Start
                      w.Step(kFrame);
                  },
-                 Join({{"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable", "P.FixedUpdate", "C.FixedUpdate",
-                        "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}})},
+                 Join({{"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable", "P.FixedUpdate",
+                        "C.FixedUpdate", "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}})},
         Scenario{"DestroyedDuringOwnUpdateDiesAtEndOfFrame",
                  [](World& w, Journal& j) {
                      auto* r = w.CreateGameObject("A")->AddComponent<Recorder>(j);
@@ -88,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                      w.Step(kFrame);
                      w.Step(kFrame);
                  },
-                 Join({{"A.Awake", "A.OnEnable", "A.Start"}, Frame("A"), {"A.OnDisable", "A.OnDestroy"}})},
+                 Join({{"A.Awake", "A.OnEnable", "A.Start"},
+                       Frame("A"),
+                       {"A.OnDisable", "A.OnDestroy"}})},
         Scenario{"InstantiatedDuringAnotherStartStartsInTheSamePass",
                  [](World& w, Journal& j) {
                      auto* r = w.CreateGameObject("A")->AddComponent<Recorder>(j);
@@ -97,8 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                      };
                      w.Step(kFrame);
                  },
-                 Join({{"A.Awake", "A.OnEnable", "A.Start", "B.Awake", "B.OnEnable", "B.Start", "A.FixedUpdate",
-                        "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}})},
+                 Join({{"A.Awake", "A.OnEnable", "A.Start", "B.Awake", "B.OnEnable", "B.Start",
+                        "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate",
+                        "B.LateUpdate"}})},
         Scenario{"MadeDuringUpdateStartsNextFrame",
                  [](World& w, Journal& j) {
                      auto* r = w.CreateGameObject("A")->AddComponent<Recorder>(j);
@@ -110,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                      j.clear();
                      w.Step(kFrame);
                  },
-                 Join({{"B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate",
-                        "B.LateUpdate"}})},
+                 Join({{"B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
+                        "A.LateUpdate", "B.LateUpdate"}})},
         Scenario{"ConstructionScopeDefersAwakeUntilTheTreeIsBuilt",
                  [](World& w, Journal& j) {
                      {
@@ -190,10 +195,10 @@ TEST(World, SceneUnloadDisablesThenDestroysAndNotifies) {
     auto load = world.scenes().LoadSceneAsync(0);
     EXPECT_FALSE(load->isDone()) << "loads complete on a later frame";
     std::vector<std::string> notes;
-    Connection loaded = world.scenes().sceneLoaded.Connect([&](Scene& s, LoadSceneMode) {
-        notes.push_back("loaded " + s.name());
-    });
-    Connection unloaded = world.scenes().sceneUnloaded.Connect([&](Scene& s) { notes.push_back("unloaded " + s.name()); });
+    Connection loaded = world.scenes().sceneLoaded.Connect(
+        [&](Scene& s, LoadSceneMode) { notes.push_back("loaded " + s.name()); });
+    Connection unloaded = world.scenes().sceneUnloaded.Connect(
+        [&](Scene& s) { notes.push_back("unloaded " + s.name()); });
     world.Step(kFrame);
     ASSERT_TRUE(load->isDone());
     ASSERT_NE(load->scene(), nullptr);
@@ -201,7 +206,9 @@ TEST(World, SceneUnloadDisablesThenDestroysAndNotifies) {
     world.scenes().UnloadSceneAsync(*load->scene());
     world.Step(kFrame);
     EXPECT_EQ(notes, (Calls{"loaded Backdrop", "unloaded Backdrop"}));
-    EXPECT_EQ(journal, Join({{"S.Awake", "S.OnEnable", "S.Start"}, Frame("S"), {"S.OnDisable", "S.OnDestroy"}}));
+    EXPECT_EQ(
+        journal,
+        Join({{"S.Awake", "S.OnEnable", "S.Start"}, Frame("S"), {"S.OnDisable", "S.OnDestroy"}}));
     EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
 }
 
@@ -216,7 +223,8 @@ TEST(World, FixedStepsFollowGameTime) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.FixedUpdate"), 18);
     world.time().SetTimeScale(0.f);
     world.Step(1.f / 60.f);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.FixedUpdate"), 18) << "a stopped clock takes no steps";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.FixedUpdate"), 18)
+        << "a stopped clock takes no steps";
 }
 
 TEST(World, ComponentsWithoutPerFrameHooksAreNotWalked) {

@@ -13,7 +13,7 @@ namespace duel::test {
 using Journal = std::vector<std::string>;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(Journal& journal) : journal_(&journal) {}
     std::function<void(Recorder&)> onAwake, onStart, onUpdate, onEnable, onDisable, onDestroy;
 
@@ -26,7 +26,7 @@ public:
     void OnDisable() override { Record("OnDisable", onDisable); }
     void OnDestroy() override { Record("OnDestroy", onDestroy); }
 
-private:
+  private:
     void Record(const char* hook, const std::function<void(Recorder&)>& action) {
         journal_->push_back(gameObject().name() + "." + hook);
         if (action) action(*this);

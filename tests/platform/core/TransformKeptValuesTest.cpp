@@ -38,12 +38,14 @@ Chain MakeChain(World& world) {
 
 // What the leaf's world values are, from the local values up the chain.
 glm::mat4 ChainMatrix(const Transform& t) {
-    const glm::mat4 local = glm::translate(glm::mat4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+    const glm::mat4 local = glm::translate(glm::mat4(1.f), t.localPosition()) *
+                            glm::mat4_cast(t.localRotation()) *
                             glm::scale(glm::mat4(1.f), t.localScale());
     return t.parent() ? ChainMatrix(*t.parent()) * local : local;
 }
 glm::quat ChainRotation(const Transform& t) {
-    return t.parent() ? glm::normalize(ChainRotation(*t.parent()) * t.localRotation()) : t.localRotation();
+    return t.parent() ? glm::normalize(ChainRotation(*t.parent()) * t.localRotation())
+                      : t.localRotation();
 }
 
 void ExpectLeafFollowsChain(const Transform& leaf) {
@@ -78,24 +80,51 @@ TEST_P(TransformKeptValues, ReadsBelowSeeTheChange) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, TransformKeptValues,
     ::testing::Values(
-        Change{"RootLocalPosition", [](Chain& c) { c.root->SetLocalPosition({4, 0, 0}); }},
-        Change{"RootLocalRotation", [](Chain& c) { c.root->SetLocalRotation(glm::angleAxis(1.0f, glm::vec3(0, 0, 1))); }},
-        Change{"RootLocalScale", [](Chain& c) { c.root->SetLocalScale({1, 3, 1}); }},
-        Change{"RootWorldPosition", [](Chain& c) { c.root->SetPosition({0, -1, 0}); }},
-        Change{"MiddleWorldRotation", [](Chain& c) { c.middle->SetRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0))); }},
-        Change{"MiddleWorldPose", [](Chain& c) {
-                   c.middle->SetPositionAndRotation({3, 3, 3}, glm::angleAxis(-0.5f, glm::vec3(1, 0, 0)));
+        Change{"RootLocalPosition",
+               [](Chain& c) {
+                   c.root->SetLocalPosition({4, 0, 0});
                }},
-        Change{"MiddleRotatedAboutWorldAxes", [](Chain& c) { c.middle->Rotate(glm::angleAxis(0.2f, glm::vec3(0, 0, 1)), true); }},
-        Change{"MiddleTranslated", [](Chain& c) { c.middle->Translate({0, 0, 2}); }},
-        Change{"RootLooksAt", [](Chain& c) { c.root->LookAt({10, 0, -4}); }},
-        Change{"LeafLocalPosition", [](Chain& c) { c.leaf->SetLocalPosition({0, 2, 0}); }},
-        Change{"MiddleReparentedKeepingWorld", [](Chain& c) {
+        Change{
+            "RootLocalRotation",
+            [](Chain& c) { c.root->SetLocalRotation(glm::angleAxis(1.0f, glm::vec3(0, 0, 1))); }},
+        Change{"RootLocalScale",
+               [](Chain& c) {
+                   c.root->SetLocalScale({1, 3, 1});
+               }},
+        Change{"RootWorldPosition",
+               [](Chain& c) {
+                   c.root->SetPosition({0, -1, 0});
+               }},
+        Change{"MiddleWorldRotation",
+               [](Chain& c) { c.middle->SetRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0))); }},
+        Change{"MiddleWorldPose",
+               [](Chain& c) {
+                   c.middle->SetPositionAndRotation({3, 3, 3},
+                                                    glm::angleAxis(-0.5f, glm::vec3(1, 0, 0)));
+               }},
+        Change{"MiddleRotatedAboutWorldAxes",
+               [](Chain& c) { c.middle->Rotate(glm::angleAxis(0.2f, glm::vec3(0, 0, 1)), true); }},
+        Change{"MiddleTranslated",
+               [](Chain& c) {
+                   c.middle->Translate({0, 0, 2});
+               }},
+        Change{"RootLooksAt",
+               [](Chain& c) {
+                   c.root->LookAt({10, 0, -4});
+               }},
+        Change{"LeafLocalPosition",
+               [](Chain& c) {
+                   c.leaf->SetLocalPosition({0, 2, 0});
+               }},
+        Change{"MiddleReparentedKeepingWorld",
+               [](Chain& c) {
                    c.middle->SetParent(c.other, true);
                    c.other->SetLocalPosition({-6, 1, 0});  // then the new parent moves
                }},
-        Change{"MiddleReparentedKeepingLocal", [](Chain& c) { c.middle->SetParent(c.other, false); }},
-        Change{"MiddleToTheSceneRoot", [](Chain& c) {
+        Change{"MiddleReparentedKeepingLocal",
+               [](Chain& c) { c.middle->SetParent(c.other, false); }},
+        Change{"MiddleToTheSceneRoot",
+               [](Chain& c) {
                    c.middle->SetParent(nullptr, false);
                    c.root->SetLocalPosition({9, 9, 9});  // the old parent no longer counts
                    c.middle->SetLocalPosition({0, 1, 1});

@@ -4,8 +4,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/events/EditorEvent.h"
-#include "tests/support/AllocationCounter.h"
 #include "platform/events/EventBus.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace duel {
 namespace {
@@ -16,14 +16,16 @@ TEST(EventBus, DeliversTheThreeFormsToEveryListenerInOrder) {
     GameObject* source = world.CreateGameObject("Bullet");
     std::vector<std::string> heard;
     Connection a = bus.Subscribe([&](const EventMessage& m) {
-        heard.push_back("a:" + m.name + (m.source ? "@" + m.source->name() : "") + (m.custom ? "+custom" : ""));
+        heard.push_back("a:" + m.name + (m.source ? "@" + m.source->name() : "") +
+                        (m.custom ? "+custom" : ""));
     });
     Connection b = bus.Subscribe([&](const EventMessage& m) { heard.push_back("b:" + m.name); });
     bus.Send("LoadGame");
     bus.Send("Headshot", source);
     bus.SendCustom("MoveToNextEncounter", source);
-    EXPECT_EQ(heard, (std::vector<std::string>{"a:LoadGame", "b:LoadGame", "a:Headshot@Bullet", "b:Headshot",
-                                               "a:MoveToNextEncounter+custom", "b:MoveToNextEncounter"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:LoadGame", "b:LoadGame", "a:Headshot@Bullet",
+                                               "b:Headshot", "a:MoveToNextEncounter+custom",
+                                               "b:MoveToNextEncounter"}));
 }
 
 TEST(EventBus, ListenersMayLeaveAndJoinDuringDelivery) {
@@ -35,16 +37,19 @@ TEST(EventBus, ListenersMayLeaveAndJoinDuringDelivery) {
     Connection first = bus.Subscribe([&](const EventMessage& m) {
         heard.push_back("first:" + m.name);
         second.reset();
-        if (!late) late.emplace(bus.Subscribe([&](const EventMessage& n) { heard.push_back("late:" + n.name); }));
+        if (!late)
+            late.emplace(
+                bus.Subscribe([&](const EventMessage& n) { heard.push_back("late:" + n.name); }));
     });
-    second.emplace(bus.Subscribe([&](const EventMessage& m) { heard.push_back("second:" + m.name); }));
+    second.emplace(
+        bus.Subscribe([&](const EventMessage& m) { heard.push_back("second:" + m.name); }));
     bus.Send("A");
     bus.Send("B");
     EXPECT_EQ(heard, (std::vector<std::string>{"first:A", "first:B", "late:B"}));
 }
 
 class Counter : public Component {
-public:
+  public:
     std::vector<std::string> got;
 };
 
@@ -52,9 +57,12 @@ EditorEvent::Call CallOn(Counter* c, EventArg fixed, bool dynamic) {
     return EditorEvent::Call{c, "Counter.Add",
                              [](Object& target, const EventArg& arg) {
                                  auto& counter = static_cast<Counter&>(target);
-                                 if (auto* s = std::get_if<std::string>(&arg)) counter.got.push_back(*s);
-                                 else if (auto* i = std::get_if<int>(&arg)) counter.got.push_back(std::to_string(*i));
-                                 else counter.got.push_back("-");
+                                 if (auto* s = std::get_if<std::string>(&arg))
+                                     counter.got.push_back(*s);
+                                 else if (auto* i = std::get_if<int>(&arg))
+                                     counter.got.push_back(std::to_string(*i));
+                                 else
+                                     counter.got.push_back("-");
                              },
                              std::move(fixed), dynamic};
 }
@@ -93,7 +101,8 @@ TEST(EditorEvent, ACallMayRewireItsEventAndInvokingAllocatesNothing) {
     auto* a = world.CreateGameObject("A")->AddComponent<Counter>();
     auto* b = world.CreateGameObject("B")->AddComponent<Counter>();
     EditorEvent event;
-    event.AddCall(EditorEvent::Call{a, "Counter.Rewire", [&](Object&, const EventArg&) {
+    event.AddCall(EditorEvent::Call{a, "Counter.Rewire",
+                                    [&](Object&, const EventArg&) {
                                         event.Clear();
                                         event.AddCall(CallOn(b, std::string("new"), false));
                                     },

@@ -17,7 +17,6 @@
 namespace duel {
 namespace {
 
-
 struct CountedScene {
     World world;
     Input& input = world.Get<Input>();
@@ -45,7 +44,9 @@ struct RoundCase {
     int waits;
     int downsPerRound;
 };
-void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InputAllocation : public ::testing::TestWithParam<RoundCase> {};
 
@@ -76,25 +77,38 @@ TEST_P(InputAllocation, AWarmScriptAndFrameAllocateNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, InputAllocation,
-    ::testing::Values(RoundCase{"TapAtOnce", 0, [](ScriptedInput& in) { in.Tap({270, 480}); }, 0, 1},
-                      RoundCase{"TapWrittenAhead", 45, [](ScriptedInput& in) { in.Tap({270, 480}); }, 0, 1},
-                      RoundCase{"PressDragRelease", 0,
-                                [](ScriptedInput& in) {
-                                    in.Press({100, 100}).Wait(2).Move({120, 140}).Wait(2).Move({130, 180}).Release();
-                                },
-                                4, 1},
-                      RoundCase{"TwoTapsAndAxesAhead", 25,
-                                [](ScriptedInput& in) {
-                                    in.SetAxis("Horizontal", 1.0f).Tap({1, 1}).Wait(3).Tap({2, 2}).SetAxis("Vertical",
-                                                                                                         -0.5f);
-                                },
-                                3, 2}),
+    ::testing::Values(
+        RoundCase{"TapAtOnce", 0,
+                  [](ScriptedInput& in) {
+                      in.Tap({270, 480});
+                  },
+                  0, 1},
+        RoundCase{"TapWrittenAhead", 45,
+                  [](ScriptedInput& in) {
+                      in.Tap({270, 480});
+                  },
+                  0, 1},
+        RoundCase{
+            "PressDragRelease", 0,
+            [](ScriptedInput& in) {
+                in.Press({100, 100}).Wait(2).Move({120, 140}).Wait(2).Move({130, 180}).Release();
+            },
+            4, 1},
+        RoundCase{"TwoTapsAndAxesAhead", 25,
+                  [](ScriptedInput& in) {
+                      in.SetAxis("Horizontal", 1.0f)
+                          .Tap({1, 1})
+                          .Wait(3)
+                          .Tap({2, 2})
+                          .SetAxis("Vertical", -0.5f);
+                  },
+                  3, 2}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 // A source like the desktop window's: it keeps its own buffers and appends a tap to
 // the frame it is given, so any allocation is Input's.
 class TapEveryPoll : public InputSource {
-public:
+  public:
     void Poll(InputFrame& frame) override {
         frame.pointer.push_back(PointerEvent{PointerEvent::Kind::Down, {10, 10}});
         frame.pointer.push_back(PointerEvent{PointerEvent::Kind::Up, {10, 10}});

@@ -19,7 +19,7 @@ namespace {
 
 // What game code saw in Update, one letter per flag: D(own) H(eld) U(p), '-' when off.
 class PointerProbe : public Component {
-public:
+  public:
     std::vector<std::string> seen;
     void Update() override {
         const Input& in = world().Get<Input>();
@@ -49,7 +49,9 @@ struct PointerCase {
     std::function<void(ScriptedInput&)> script;
     std::vector<std::string> expected;
 };
-void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PointerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InputPointer : public ::testing::TestWithParam<PointerCase> {};
 
@@ -62,18 +64,32 @@ TEST_P(InputPointer, ReportsDownHeldAndUpFrameByFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, InputPointer,
-    ::testing::Values(
-        PointerCase{"PressHoldRelease", [](ScriptedInput& in) { in.Press({1, 1}).Wait(2).Release(); },
-                    {"DH-", "-H-", "--U", "---"}},
-        PointerCase{"PressAndReleaseInOneFrame", [](ScriptedInput& in) { in.Wait().Tap({5, 5}); },
-                    {"---", "D-U", "---"}},
-        PointerCase{"ReleaseThenPressInOneFrame",
-                    [](ScriptedInput& in) { in.Press({1, 1}).Wait(2).Release().Press({2, 2}).Wait().Release(); },
-                    {"DH-", "-H-", "DHU", "--U"}},
-        PointerCase{"ReleaseWithoutPressIsIgnored", [](ScriptedInput& in) { in.Release({3, 3}).Wait().Move({4, 4}); },
-                    {"---", "---"}},
-        PointerCase{"TwoTapsInARow", [](ScriptedInput& in) { in.Tap({1, 1}).Wait().Tap({1, 1}); },
-                    {"D-U", "D-U", "---"}}),
+    ::testing::Values(PointerCase{"PressHoldRelease",
+                                  [](ScriptedInput& in) {
+                                      in.Press({1, 1}).Wait(2).Release();
+                                  },
+                                  {"DH-", "-H-", "--U", "---"}},
+                      PointerCase{"PressAndReleaseInOneFrame",
+                                  [](ScriptedInput& in) {
+                                      in.Wait().Tap({5, 5});
+                                  },
+                                  {"---", "D-U", "---"}},
+                      PointerCase{
+                          "ReleaseThenPressInOneFrame",
+                          [](ScriptedInput& in) {
+                              in.Press({1, 1}).Wait(2).Release().Press({2, 2}).Wait().Release();
+                          },
+                          {"DH-", "-H-", "DHU", "--U"}},
+                      PointerCase{"ReleaseWithoutPressIsIgnored",
+                                  [](ScriptedInput& in) {
+                                      in.Release({3, 3}).Wait().Move({4, 4});
+                                  },
+                                  {"---", "---"}},
+                      PointerCase{"TwoTapsInARow",
+                                  [](ScriptedInput& in) {
+                                      in.Tap({1, 1}).Wait().Tap({1, 1});
+                                  },
+                                  {"D-U", "D-U", "---"}}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(InputFrames, AStepWithoutBeginFrameSeesNoPressTwice) {
@@ -131,7 +147,11 @@ TEST(InputPointerPosition, WithoutASourceNothingHappens) {
 
 TEST(InputAxes, ReadTheSourceClampedAndHeldUntilChanged) {
     InputScene s;
-    s.script->SetAxis("Horizontal", 0.5f).Wait().SetAxis("Vertical", -3.0f).Wait(2).SetAxis("Horizontal", NAN);
+    s.script->SetAxis("Horizontal", 0.5f)
+        .Wait()
+        .SetAxis("Vertical", -3.0f)
+        .Wait(2)
+        .SetAxis("Horizontal", NAN);
     struct Row {
         float horizontal, vertical;
     };
@@ -201,7 +221,8 @@ TEST(ScriptedInputQueue, AScriptWrittenFarAheadPlaysEachEventAtItsFrame) {
         ASSERT_EQ(f.pointer.size(), written % 9 == 0 ? 2u : 1u) << "frame " << i;
         EXPECT_FLOAT_EQ(f.pointer.front().position.x, static_cast<float>(written));
         EXPECT_FLOAT_EQ(f.pointer.back().position.y, written % 9 == 0 ? 1.0f : 0.0f);
-        EXPECT_FLOAT_EQ(f.horizontal, written % 5 == 0 ? static_cast<float>(written) / 1000.0f : -1.0f);
+        EXPECT_FLOAT_EQ(f.horizontal,
+                        written % 5 == 0 ? static_cast<float>(written) / 1000.0f : -1.0f);
     }
 }
 

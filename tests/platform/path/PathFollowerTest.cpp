@@ -22,7 +22,7 @@ constexpr float kFrame = 1.f / 60.f;
 
 // A straight 10-unit path along +z with two trigger groups, and a walker on it.
 class PathFollowerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path = world.CreateGameObject("Path")->AddComponent<SplinePath>();
         path->points = {{0, 0, 0}, {0, 0, 4}, {0, 0, 10}};
@@ -30,14 +30,16 @@ protected:
         endConnection = walker->onEndReached.Connect([this](glm::vec3 p) { ends.push_back(p); });
     }
     // Triggers record "<group name>:<distance>" and may run an extra action.
-    void AddGroup(const std::string& name, std::vector<float> distances, std::function<void()> action = nullptr) {
-        path->triggerGroups.push_back({name, std::move(distances), [this, name, action](const PathTriggerEvent& e) {
-                                           EXPECT_EQ(e.path, path);
-                                           EXPECT_EQ(e.follower, walker);
-                                           EXPECT_NEAR(walker->distance(), e.distance, 1e-6f) << "sits at the trigger";
-                                           passed.push_back(fmt::format("{}:{:g}", name, e.distance));
-                                           if (action) action();
-                                       }});
+    void AddGroup(const std::string& name, std::vector<float> distances,
+                  std::function<void()> action = nullptr) {
+        path->triggerGroups.push_back(
+            {name, std::move(distances), [this, name, action](const PathTriggerEvent& e) {
+                 EXPECT_EQ(e.path, path);
+                 EXPECT_EQ(e.follower, walker);
+                 EXPECT_NEAR(walker->distance(), e.distance, 1e-6f) << "sits at the trigger";
+                 passed.push_back(fmt::format("{}:{:g}", name, e.distance));
+                 if (action) action();
+             }});
     }
     void Walk(float speed, float distance = 0.f, bool triggers = true) {
         walker->AttachToPath(path, distance, triggers);
@@ -71,7 +73,8 @@ TEST_F(PathFollowerTest, FacesAlongThePathAboutTheVerticalOnly) {
     path->points = {{0, 0, 0}, {0, 2, 2}, {0, 4, 4}};  // climbing at 45 degrees
     Walk(1.f);
     Frames(10);
-    EXPECT_TRUE(SameRotation(walker->transform().rotation(), IdentityRotation(), 0.1f)) << "upright, facing +z";
+    EXPECT_TRUE(SameRotation(walker->transform().rotation(), IdentityRotation(), 0.1f))
+        << "upright, facing +z";
     path->points = {{0, 0, 0}, {4, 0, 0}};
     Walk(1.f);
     Frames(2);
@@ -103,7 +106,8 @@ TEST_F(PathFollowerTest, RaisesTriggersOnceEachInOrderOfDistance) {
     AddGroup("encounter", {1.f, 3.f, 8.f});
     Walk(2.f);
     Frames(300);
-    const std::vector<std::string> expected{"encounter:1", "stop:3", "encounter:3", "stop:6", "encounter:8"};
+    const std::vector<std::string> expected{"encounter:1", "stop:3", "encounter:3", "stop:6",
+                                            "encounter:8"};
     EXPECT_EQ(passed, expected);
 }
 
@@ -124,7 +128,8 @@ TEST_F(PathFollowerTest, EndIsReachedOnceWithItsPosition) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_TRUE(VecNear(ends[0], {1, 0, 10}, 1e-3f));
     EXPECT_TRUE(walker->endReached());
-    EXPECT_EQ(passed, (std::vector<std::string>{"end:10", "end:10"})) << "a trigger past the end fires at the end";
+    EXPECT_EQ(passed, (std::vector<std::string>{"end:10", "end:10"}))
+        << "a trigger past the end fires at the end";
     Frames(60);
     EXPECT_EQ(ends.size(), 1u) << "staying at the end raises nothing more";
     // Walked back a little and forward again: arriving again raises it again.

@@ -17,7 +17,7 @@ namespace {
 using test::VecNear;
 
 class SplinePathTest : public ::testing::Test {
-protected:
+  protected:
     SplinePath* Make(std::vector<glm::vec3> points) {
         SplinePath* p = world.CreateGameObject("Path")->AddComponent<SplinePath>();
         p->points = std::move(points);
@@ -61,10 +61,12 @@ TEST_F(SplinePathTest, CurvedPathFollowsTheArcThroughItsPoints) {
     for (int i = 0; i <= 40; ++i) {
         const float d = path->length() * static_cast<float>(i) / 40.f;
         const bool inner = i >= 10 && i <= 30;
-        EXPECT_NEAR(glm::length(path->GetPositionAtDistance(d)), r, inner ? 0.005f : 0.015f * r) << i;
+        EXPECT_NEAR(glm::length(path->GetPositionAtDistance(d)), r, inner ? 0.005f : 0.015f * r)
+            << i;
     }
     EXPECT_TRUE(VecNear(path->GetPositionAtDistance(path->length() / 2.f), points[2], 0.01f));
-    EXPECT_TRUE(VecNear(path->GetPositionAtDistance(path->GetClosestDistance(points[1])), points[1], 1e-3f));
+    EXPECT_TRUE(VecNear(path->GetPositionAtDistance(path->GetClosestDistance(points[1])), points[1],
+                        1e-3f));
     // The direction is the tangent: at 45 degrees halfway, turning from +z towards -x.
     const float h = std::sqrt(0.5f);
     EXPECT_TRUE(VecNear(path->GetDirectionAtDistance(path->length() / 2.f), {-h, 0, h}, 0.01f));
@@ -122,7 +124,8 @@ TEST_F(SplinePathTest, DegeneratePathsStayWhereTheirObjectIs) {
 
 TEST_F(SplinePathTest, CountsTriggersBeyondADistance) {
     SplinePath* path = Make({{0, 0, 0}, {0, 0, 10}});
-    path->triggerGroups = {{"stops", {2.f, 5.f, 50.f}, nullptr}, {"encounter", {5.f, 9.f}, nullptr}};
+    path->triggerGroups = {{"stops", {2.f, 5.f, 50.f}, nullptr},
+                           {"encounter", {5.f, 9.f}, nullptr}};
     EXPECT_EQ(path->CountTriggersBeyond(0.f), 5);
     EXPECT_EQ(path->CountTriggersBeyond(5.f), 2) << "9, and 50 which counts as the end";
     EXPECT_EQ(path->CountTriggersBeyond(10.f), 0);

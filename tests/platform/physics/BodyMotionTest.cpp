@@ -40,19 +40,21 @@ TEST_P(FallingBody, LandsOnStaticGroundAndRests) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, FallingBody,
-    ::testing::Values(RestCase{"Sphere", ColliderGeometry::Sphere(0.5f), 0.5f},
-                      RestCase{"Box", ColliderGeometry::Box({1.0f, 0.6f, 2.0f}), 0.3f},
-                      RestCase{"LyingCapsule", ColliderGeometry::Capsule(0.3f, 1.6f, Axis::X), 0.3f},
-                      RestCase{"OffsetCentre",
-                               ColliderGeometry::Sphere(0.5f, {0.0f, 1.0f, 0.0f}), -0.5f}),
+    ::testing::Values(
+        RestCase{"Sphere", ColliderGeometry::Sphere(0.5f), 0.5f},
+        RestCase{"Box", ColliderGeometry::Box({1.0f, 0.6f, 2.0f}), 0.3f},
+        RestCase{"LyingCapsule", ColliderGeometry::Capsule(0.3f, 1.6f, Axis::X), 0.3f},
+        RestCase{"OffsetCentre", ColliderGeometry::Sphere(0.5f, {0.0f, 1.0f, 0.0f}), -0.5f}),
     CaseName<RestCase>);
 
 TEST(KinematicBody, MovesToItsTargetDuringTheNextStepAndPushes) {
     PhysicsWorld world;
     BodySettings kinematic;
     kinematic.isKinematic = true;
-    const SceneBody pusher = AddBody(world, ColliderGeometry::Box(glm::vec3(1.0f)), {0, 1, 0}, kinematic);
-    const SceneBody ball = AddBody(world, ColliderGeometry::Sphere(0.5f), {1.4f, 1, 0}, Weightless());
+    const SceneBody pusher =
+        AddBody(world, ColliderGeometry::Box(glm::vec3(1.0f)), {0, 1, 0}, kinematic);
+    const SceneBody ball =
+        AddBody(world, ColliderGeometry::Sphere(0.5f), {1.4f, 1, 0}, Weightless());
 
     world.AddForce(pusher.body, {100, 0, 0}, ForceMode::Impulse);  // ignored: kinematic
     world.MovePosition(pusher.body, {0.5f, 1, 0});
@@ -133,8 +135,8 @@ TEST(DynamicBody, TurnsNoFasterThanItsMaximumAngularVelocity) {
         float speed;     // radians per second after one step
     };
     const float inf = std::numeric_limits<float>::infinity();
-    for (const Case& c : {Case{7.0f, {0, 9, 0}, 7.0f}, Case{7.0f, {3, 0, -4}, 7.0f}, Case{7.0f, {0, 0.2f, 0}, 1.0f},
-                          Case{inf, {0, 9, 0}, 45.0f}}) {
+    for (const Case& c : {Case{7.0f, {0, 9, 0}, 7.0f}, Case{7.0f, {3, 0, -4}, 7.0f},
+                          Case{7.0f, {0, 0.2f, 0}, 1.0f}, Case{inf, {0, 9, 0}, 45.0f}}) {
         PhysicsWorld world;
         BodySettings s = Weightless();
         s.mass = 2.0f;
@@ -144,12 +146,14 @@ TEST(DynamicBody, TurnsNoFasterThanItsMaximumAngularVelocity) {
         world.AddTorque(b.body, c.kick, ForceMode::Impulse);
         world.Step(kStep);
         const glm::vec3 w = world.GetAngularVelocity(b.body);
-        EXPECT_NEAR(glm::length(w), c.speed, 1e-3f) << "cap " << c.max << " kick " << c.kick.x << "," << c.kick.y << ","
-                                                   << c.kick.z;
-        EXPECT_NEAR(glm::dot(glm::normalize(w), glm::normalize(c.kick)), 1.0f, 1e-4f) << "turns about the kick's axis";
+        EXPECT_NEAR(glm::length(w), c.speed, 1e-3f)
+            << "cap " << c.max << " kick " << c.kick.x << "," << c.kick.y << "," << c.kick.z;
+        EXPECT_NEAR(glm::dot(glm::normalize(w), glm::normalize(c.kick)), 1.0f, 1e-4f)
+            << "turns about the kick's axis";
         const glm::quat turned = world.GetRotation(b.body);
         // Bullet's step turns a fast body a little short of speed * dt.
-        EXPECT_NEAR(2.0f * std::acos(std::min(1.0f, std::fabs(turned.w))), c.speed * kStep, 0.02f * c.speed * kStep)
+        EXPECT_NEAR(2.0f * std::acos(std::min(1.0f, std::fabs(turned.w))), c.speed * kStep,
+                    0.02f * c.speed * kStep)
             << "the step turned it at the capped speed";
     }
     PhysicsWorld world;
@@ -162,7 +166,8 @@ TEST(DynamicBody, TurnsNoFasterThanItsMaximumAngularVelocity) {
     world.SetMaxAngularVelocity(b.body, 2.0f);
     world.SetAngularVelocity(b.body, {0, 0, 5});
     world.Step(kStep);
-    EXPECT_NEAR(world.GetAngularVelocity(b.body).z, 2.0f, 1e-4f) << "a cap set later holds from the next step";
+    EXPECT_NEAR(world.GetAngularVelocity(b.body).z, 2.0f, 1e-4f)
+        << "a cap set later holds from the next step";
 }
 
 struct ModeCase {
@@ -181,18 +186,20 @@ TEST_P(ForceModes, ChangeVelocityAsTheirMassRuleSays) {
     EXPECT_VEC_NEAR(world.GetVelocity(b.body), glm::vec3(0.0f), 0.0f) << "applied by the step";
     world.Step(kStep);
     EXPECT_VEC_NEAR(world.GetVelocity(b.body), glm::vec3(GetParam().linearChange, 0, 0), 1e-5f);
-    EXPECT_VEC_NEAR(world.GetAngularVelocity(b.body), glm::vec3(0, 0, GetParam().angularChange), 1e-4f);
+    EXPECT_VEC_NEAR(world.GetAngularVelocity(b.body), glm::vec3(0, 0, GetParam().angularChange),
+                    1e-4f);
     EXPECT_NEAR(world.GetPosition(b.body).x, GetParam().linearChange * kStep, 1e-6f);
     world.Step(kStep);
     EXPECT_VEC_NEAR(world.GetVelocity(b.body), glm::vec3(GetParam().linearChange, 0, 0), 1e-5f)
         << "a force lasts one step";
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ForceModes,
-                         ::testing::Values(ModeCase{ForceMode::Force, 4.0f / 2.0f * kStep, 1.0f / 0.2f * kStep},
-                                           ModeCase{ForceMode::Acceleration, 4.0f * kStep, 1.0f * kStep},
-                                           ModeCase{ForceMode::Impulse, 4.0f / 2.0f, 1.0f / 0.2f},
-                                           ModeCase{ForceMode::VelocityChange, 4.0f, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    All, ForceModes,
+    ::testing::Values(ModeCase{ForceMode::Force, 4.0f / 2.0f * kStep, 1.0f / 0.2f * kStep},
+                      ModeCase{ForceMode::Acceleration, 4.0f * kStep, 1.0f * kStep},
+                      ModeCase{ForceMode::Impulse, 4.0f / 2.0f, 1.0f / 0.2f},
+                      ModeCase{ForceMode::VelocityChange, 4.0f, 1.0f}));
 
 TEST(DynamicBody, ForceAtPositionAlsoTurns) {
     PhysicsWorld world;
@@ -206,7 +213,7 @@ TEST(DynamicBody, ForceAtPositionAlsoTurns) {
 
 struct ExplosionCase {
     std::string name;
-    float gap;       // between the explosion and the near side of the ball's bounds
+    float gap;  // between the explosion and the near side of the ball's bounds
     float radius;
     float upwards;
     glm::vec3 expectedVelocity;  // of a 1 kg ball after an impulse explosion of 10
@@ -218,7 +225,8 @@ TEST_P(Explosion, FallsOffLinearlyWithDistanceAndStopsAtTheRadius) {
     const ExplosionCase& c = GetParam();
     PhysicsWorld world;
     // The ball's bounds start `gap` from the centre along +x.
-    const SceneBody b = AddBody(world, ColliderGeometry::Sphere(0.5f), {c.gap + 0.5f, 0, 0}, Weightless());
+    const SceneBody b =
+        AddBody(world, ColliderGeometry::Sphere(0.5f), {c.gap + 0.5f, 0, 0}, Weightless());
     world.AddExplosionForce(b.body, 10.0f, {0, 0, 0}, c.radius, c.upwards, ForceMode::Impulse);
     world.Step(kStep);
     EXPECT_VEC_NEAR(world.GetVelocity(b.body), c.expectedVelocity, 1e-4f);
@@ -240,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Explosion, InsideTheBoundsPushesUpFromTheLoweredCentre) {
     PhysicsWorld world;
-    const SceneBody b = AddBody(world, ColliderGeometry::Box(glm::vec3(2.0f)), {0, 0, 0}, Weightless());
+    const SceneBody b =
+        AddBody(world, ColliderGeometry::Box(glm::vec3(2.0f)), {0, 0, 0}, Weightless());
     world.AddExplosionForce(b.body, 10.0f, {0, 0, 0}, 3.0f, 0.5f, ForceMode::Impulse);
     world.Step(kStep);
     EXPECT_VEC_NEAR(world.GetVelocity(b.body), glm::vec3(0, 10, 0), 1e-4f);
@@ -257,7 +266,8 @@ TEST(FrozenAxes, FrozenRotationStaysFrozenUnderTorquesAndContacts) {
     for (int i = 0; i < 150; ++i) {
         if (i % 10 == 0) {
             world.AddTorque(b.body, {5, -3, 7}, ForceMode::Impulse);
-            world.AddForceAtPosition(b.body, {2, 0, 1}, world.GetPosition(b.body) + glm::vec3(0, 1, 0),
+            world.AddForceAtPosition(b.body, {2, 0, 1},
+                                     world.GetPosition(b.body) + glm::vec3(0, 1, 0),
                                      ForceMode::Impulse);
         }
         world.Step(kStep);

@@ -75,7 +75,8 @@ TEST(TriggerEvents, AProjectileMeetsTheStaticGroundButStaticsNeverMeet) {
     BodySettings s;
     s.isKinematic = true;
     const SceneBody shot =
-        AddBody(world, ColliderGeometry::Capsule(0.05f, 0.3f, ColliderGeometry::Axis::Y), {0, 1, 0}, s, 0, true);
+        AddBody(world, ColliderGeometry::Capsule(0.05f, 0.3f, ColliderGeometry::Axis::Y), {0, 1, 0},
+                s, 0, true);
     int enters = 0;
     glm::vec3 impact(0.0f);
     for (int i = 1; i <= 10; ++i) {
@@ -142,13 +143,24 @@ TEST_P(TriggerEnd, GivesOneExitWithTheNextStep) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, TriggerEnd,
     ::testing::Values(
-        EndCase{"MovesAway", [](PhysicsWorld& w, ColliderHandle, const SceneBody& o) { w.SetPosition(o.body, {9, 0, 0}); }},
-        EndCase{"TriggerDisabled", [](PhysicsWorld& w, ColliderHandle zone, const SceneBody&) { w.SetEnabled(zone, false); }},
-        EndCase{"OtherDisabled", [](PhysicsWorld& w, ColliderHandle, const SceneBody& o) { w.SetEnabled(o.collider, false); }},
-        EndCase{"TriggerDestroyed", [](PhysicsWorld& w, ColliderHandle zone, const SceneBody&) { w.DestroyCollider(zone); }},
-        EndCase{"OtherDestroyed", [](PhysicsWorld& w, ColliderHandle, const SceneBody& o) { w.DestroyCollider(o.collider); }},
-        EndCase{"OtherBodyCollisionsOff", [](PhysicsWorld& w, ColliderHandle, const SceneBody& o) { w.SetDetectCollisions(o.body, false); }},
-        EndCase{"TriggerNoLongerATrigger", [](PhysicsWorld& w, ColliderHandle zone, const SceneBody&) { w.SetTrigger(zone, false); }},
+        EndCase{"MovesAway",
+                [](PhysicsWorld& w, ColliderHandle, const SceneBody& o) {
+                    w.SetPosition(o.body, {9, 0, 0});
+                }},
+        EndCase{"TriggerDisabled", [](PhysicsWorld& w, ColliderHandle zone,
+                                      const SceneBody&) { w.SetEnabled(zone, false); }},
+        EndCase{"OtherDisabled", [](PhysicsWorld& w, ColliderHandle,
+                                    const SceneBody& o) { w.SetEnabled(o.collider, false); }},
+        EndCase{"TriggerDestroyed", [](PhysicsWorld& w, ColliderHandle zone,
+                                       const SceneBody&) { w.DestroyCollider(zone); }},
+        EndCase{"OtherDestroyed", [](PhysicsWorld& w, ColliderHandle,
+                                     const SceneBody& o) { w.DestroyCollider(o.collider); }},
+        EndCase{"OtherBodyCollisionsOff",
+                [](PhysicsWorld& w, ColliderHandle, const SceneBody& o) {
+                    w.SetDetectCollisions(o.body, false);
+                }},
+        EndCase{"TriggerNoLongerATrigger", [](PhysicsWorld& w, ColliderHandle zone,
+                                              const SceneBody&) { w.SetTrigger(zone, false); }},
         EndCase{"LayersStopColliding",
                 [](PhysicsWorld& w, ColliderHandle, const SceneBody& o) {
                     PhysicsLayers layers = w.Layers();
@@ -225,8 +237,11 @@ TEST(CollisionEvents, AReportOnlyBodyTouchesWithoutPushing) {
     BodySettings bullet;
     bullet.isKinematic = true;
     bullet.contactResponse = false;
-    const SceneBody shot = AddBody(world, ColliderGeometry::Capsule(0.05f, 0.4f, ColliderGeometry::Axis::X), {-2, 0, 0}, bullet);
-    const SceneBody target = AddBody(world, ColliderGeometry::Sphere(0.5f), {0, 0, 0}, Weightless());
+    const SceneBody shot =
+        AddBody(world, ColliderGeometry::Capsule(0.05f, 0.4f, ColliderGeometry::Axis::X),
+                {-2, 0, 0}, bullet);
+    const SceneBody target =
+        AddBody(world, ColliderGeometry::Sphere(0.5f), {0, 0, 0}, Weightless());
     int enters = 0;
     for (int i = 1; i <= 40; ++i) {
         world.MovePosition(shot.body, {-2.0f + 0.1f * i, 0, 0});
@@ -262,7 +277,8 @@ TEST(CollisionEvents, WalkingEventsWhileDestroyingIsSafe) {
     PhysicsWorld world;
     AddGround(world);
     std::vector<SceneBody> balls;
-    for (int i = 0; i < 5; ++i) balls.push_back(AddBody(world, ColliderGeometry::Sphere(0.5f), {2.0f * i, 0.6f, 0}));
+    for (int i = 0; i < 5; ++i)
+        balls.push_back(AddBody(world, ColliderGeometry::Sphere(0.5f), {2.0f * i, 0.6f, 0}));
     for (int i = 0; i < 50 && world.Events().empty(); ++i) world.Step(kStep);
     ASSERT_EQ(world.Events().size(), 10u) << "all five land together";
     for (const ContactEvent& e : world.Events()) {

@@ -25,7 +25,7 @@ struct Hash {
 // A busy scene: ground and walls, a pile of mixed bodies, two jointed chains with motors,
 // a trigger zone, kinematic shots flying through, forces and explosions now and then.
 class BusyScene {
-public:
+  public:
     BusyScene() {
         AddGround(world);
         AddStatic(world, ColliderGeometry::Box({1, 3, 20}), {-6, 1.5f, 0});
@@ -40,13 +40,22 @@ public:
             const glm::vec3 p(next() * 10 - 5, 1 + next() * 8, next() * 10 - 5);
             ColliderGeometry g;
             switch (i % 3) {
-                case 0: g = ColliderGeometry::Sphere(0.2f + 0.3f * next()); break;
-                case 1: g = ColliderGeometry::Capsule(0.15f, 0.5f + next(), static_cast<ColliderGeometry::Axis>(i % 3)); break;
-                default: g = ColliderGeometry::Box(glm::vec3(0.3f + next(), 0.3f + next(), 0.3f + next())); break;
+                case 0:
+                    g = ColliderGeometry::Sphere(0.2f + 0.3f * next());
+                    break;
+                case 1:
+                    g = ColliderGeometry::Capsule(0.15f, 0.5f + next(),
+                                                  static_cast<ColliderGeometry::Axis>(i % 3));
+                    break;
+                default:
+                    g = ColliderGeometry::Box(
+                        glm::vec3(0.3f + next(), 0.3f + next(), 0.3f + next()));
+                    break;
             }
             BodySettings s;
             s.mass = 0.5f + next() * 3;
-            s.rotation = glm::angleAxis(next() * 6.0f, glm::normalize(glm::vec3(next(), next() + 0.1f, next())));
+            s.rotation = glm::angleAxis(next() * 6.0f,
+                                        glm::normalize(glm::vec3(next(), next() + 0.1f, next())));
             bodies.push_back(AddBody(world, g, p, s, i % 2 == 0 ? 0 : 9).body);
         }
         for (int chain = 0; chain < 2; ++chain) {
@@ -70,9 +79,10 @@ public:
         BodySettings shot;
         shot.isKinematic = true;
         for (int i = 0; i < 10; ++i) {
-            shots.push_back(AddBody(world, ColliderGeometry::Capsule(0.05f, 0.3f, ColliderGeometry::Axis::X),
-                                    {-5.5f, 0.5f + 0.5f * i, -4.0f + 0.8f * i}, shot, 0, true)
-                                .body);
+            shots.push_back(
+                AddBody(world, ColliderGeometry::Capsule(0.05f, 0.3f, ColliderGeometry::Axis::X),
+                        {-5.5f, 0.5f + 0.5f * i, -4.0f + 0.8f * i}, shot, 0, true)
+                    .body);
         }
     }
 
@@ -85,12 +95,14 @@ public:
                 world.MovePosition(shots[i], p);
             }
             if (step % 50 == 0) {
-                world.AddExplosionForce(bodies[step / 50 % bodies.size()], 8.0f, {0, 0.5f, 0}, 6.0f, 1.0f,
-                                        ForceMode::Impulse);
+                world.AddExplosionForce(bodies[step / 50 % bodies.size()], 8.0f, {0, 0.5f, 0}, 6.0f,
+                                        1.0f, ForceMode::Impulse);
             }
-            if (step % 7 == 0) world.AddTorque(bodies[step % bodies.size()], {0, 3, 1}, ForceMode::Impulse);
+            if (step % 7 == 0)
+                world.AddTorque(bodies[step % bodies.size()], {0, 3, 1}, ForceMode::Impulse);
             if (step % 100 == 0) {
-                for (JointHandle j : joints) world.SetJointAngularTargets(j, {step % 200 ? 0.4f : -0.4f, 0, 0});
+                for (JointHandle j : joints)
+                    world.SetJointAngularTargets(j, {step % 200 ? 0.4f : -0.4f, 0, 0});
             }
             world.Step(kStep);
             for (const ContactEvent& e : world.Events()) {

@@ -49,7 +49,8 @@ TEST(Handles, DestroyedObjectsGoStaleAndStayHarmless) {
     EXPECT_FALSE(world.IsValid(a.body));
     EXPECT_FALSE(world.IsValid(a.collider));
     EXPECT_TRUE(world.IsValid(c.body));
-    EXPECT_EQ(world.GetPosition(a.body), glm::vec3(0.0f)) << "the old handle does not see the new body";
+    EXPECT_EQ(world.GetPosition(a.body), glm::vec3(0.0f))
+        << "the old handle does not see the new body";
     EXPECT_FALSE(world.IsValid(BodyHandle{}));
     EXPECT_FALSE(world.IsValid(ColliderHandle{}));
 

@@ -20,10 +20,14 @@ struct Hip {
     explicit Hip(PhysicsWorld& world, BodySettings thighSettings = {}) {
         BodySettings pelvisSettings;
         pelvisSettings.isKinematic = true;
-        pelvis = AddBody(world, ColliderGeometry::Box({0.4f, 0.3f, 0.3f}), {0, 2, 0}, pelvisSettings).body;
-        thigh = AddBody(world, ColliderGeometry::Capsule(0.1f, 0.8f, ColliderGeometry::Axis::Y, {0, -0.4f, 0}),
-                        {0, 1.85f, 0}, thighSettings)
-                    .body;
+        pelvis =
+            AddBody(world, ColliderGeometry::Box({0.4f, 0.3f, 0.3f}), {0, 2, 0}, pelvisSettings)
+                .body;
+        thigh =
+            AddBody(world,
+                    ColliderGeometry::Capsule(0.1f, 0.8f, ColliderGeometry::Axis::Y, {0, -0.4f, 0}),
+                    {0, 1.85f, 0}, thighSettings)
+                .body;
         JointSettings js;
         js.body = thigh;
         js.connectedBody = pelvis;
@@ -46,7 +50,8 @@ TEST(Joints, HoldTheBodyAtTheAnchorAndWithinLimits) {
     float largest = 0.0f;
     for (int i = 0; i < 100; ++i) {
         world.Step(kStep);
-        EXPECT_LT(glm::distance(WorldPoint(world, hip.thigh, {0, 0, 0}), glm::vec3(0, 1.85f, 0)), 0.02f);
+        EXPECT_LT(glm::distance(WorldPoint(world, hip.thigh, {0, 0, 0}), glm::vec3(0, 1.85f, 0)),
+                  0.02f);
         largest = std::max(largest, std::abs(world.GetJointAngles(hip.joint).x));
     }
     EXPECT_GT(largest, 0.8f) << "the kick swung the leg";
@@ -78,7 +83,8 @@ TEST(Joints, ServoTargetsAreKeptInsideTheLimits) {
     world.SetJointAngularTargets(hip.joint, {5.0f, 0.3f, -0.2f});
     EXPECT_LT(world.GetJointDrive(hip.joint, 3).servoTarget, 1.0f);
     EXPECT_GE(world.GetJointDrive(hip.joint, 3).servoTarget, 0.98f);
-    EXPECT_EQ(world.GetJointDrive(hip.joint, 4).servoTarget, 0.0f) << "a locked axis holds its lock";
+    EXPECT_EQ(world.GetJointDrive(hip.joint, 4).servoTarget, 0.0f)
+        << "a locked axis holds its lock";
     world.SetJointAngularTargets(hip.joint, {-1.0f, 0, 0});
     EXPECT_GT(world.GetJointDrive(hip.joint, 3).servoTarget, -1.0f);
     // A free axis (lower above upper) takes any target.
@@ -122,7 +128,8 @@ TEST(Joints, FramesFollowAChangeOfCentreOfMass) {
     foot.geometry = ColliderGeometry::Box({0.2f, 0.1f, 0.3f}, {0, -0.85f, 0.1f});
     world.CreateCollider(foot, hip.thigh);  // moves the thigh's centre of mass down and forward
     StepFor(world, 1.0f);
-    EXPECT_LT(glm::distance(WorldPoint(world, hip.thigh, {0, 0, 0}), glm::vec3(0, 1.85f, 0)), 0.02f);
+    EXPECT_LT(glm::distance(WorldPoint(world, hip.thigh, {0, 0, 0}), glm::vec3(0, 1.85f, 0)),
+              0.02f);
     world.DestroyBody(hip.pelvis);
     EXPECT_FALSE(world.IsValid(hip.joint));
     StepFor(world, 0.5f);

@@ -87,7 +87,8 @@ TEST(CompoundBody, RestsOnWhicheverColliderIsLowest) {
     box.geometry = ColliderGeometry::Box({2, 0.2f, 2});
     const ColliderHandle plate = world.CreateCollider(box, body);
     ColliderSettings leg;
-    leg.geometry = ColliderGeometry::Capsule(0.1f, 1.0f, ColliderGeometry::Axis::Y, {0.5f, -0.5f, 0});
+    leg.geometry =
+        ColliderGeometry::Capsule(0.1f, 1.0f, ColliderGeometry::Axis::Y, {0.5f, -0.5f, 0});
     world.CreateCollider(leg, body);
     world.SetPosition(body, {0, 2, 0});
     StepFor(world, 2.0f);

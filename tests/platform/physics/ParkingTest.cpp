@@ -15,10 +15,13 @@ void* CountedAlloc(std::size_t size) {
     ++gBulletAllocations;
     return std::malloc(size);
 }
-void CountedFree(void* p) { std::free(p); }
+void CountedFree(void* p) {
+    std::free(p);
+}
 const bool kCounting = (btAlignedAllocSetCustom(CountedAlloc, CountedFree), true);
 
-bool Touches(const PhysicsWorld& world, ContactEvent::Kind kind, ColliderHandle a, ColliderHandle b) {
+bool Touches(const PhysicsWorld& world, ContactEvent::Kind kind, ColliderHandle a,
+             ColliderHandle b) {
     for (const ContactEvent& e : world.Events()) {
         if (e.kind == kind && e.self.collider == a && e.other.collider == b) return true;
     }
@@ -28,7 +31,8 @@ bool Touches(const PhysicsWorld& world, ContactEvent::Kind kind, ColliderHandle 
 TEST(Parking, AParkedBodyIsSeenByNothingTouchesNothingAndStaysPut) {
     PhysicsWorld world;
     AddGround(world);
-    const ColliderHandle zone = AddStatic(world, ColliderGeometry::Box({2, 2, 2}), {0, 3, 0}, 0, true);
+    const ColliderHandle zone =
+        AddStatic(world, ColliderGeometry::Box({2, 2, 2}), {0, 3, 0}, 0, true);
     const SceneBody box = AddBody(world, ColliderGeometry::Box({1, 1, 1}), {0, 3, 0}, Weightless());
     world.Step(kStep);
     ASSERT_TRUE(Touches(world, ContactEvent::Kind::TriggerEnter, zone, box.collider));
@@ -41,7 +45,8 @@ TEST(Parking, AParkedBodyIsSeenByNothingTouchesNothingAndStaysPut) {
     EXPECT_TRUE(world.OverlapSphere({0, 3, 0}, 0.2f).empty() ||
                 world.OverlapSphere({0, 3, 0}, 0.2f) == std::vector<ColliderHandle>{zone});
     world.Step(kStep);
-    EXPECT_TRUE(Touches(world, ContactEvent::Kind::TriggerExit, zone, box.collider)) << "it left the zone";
+    EXPECT_TRUE(Touches(world, ContactEvent::Kind::TriggerExit, zone, box.collider))
+        << "it left the zone";
 
     // Not simulated: no gravity once it has some, no forces; what falls on it passes through.
     world.SetUseGravity(box.body, true);
@@ -52,17 +57,20 @@ TEST(Parking, AParkedBodyIsSeenByNothingTouchesNothingAndStaysPut) {
         for (const ContactEvent& e : world.Events()) EXPECT_NE(e.self.collider, box.collider);
     }
     EXPECT_EQ(world.GetPosition(box.body), glm::vec3(0, 3, 0));
-    EXPECT_NEAR(world.GetPosition(ball.body).y, 0.2f, 0.03f) << "the ball fell through onto the ground";
+    EXPECT_NEAR(world.GetPosition(ball.body).y, 0.2f, 0.03f)
+        << "the ball fell through onto the ground";
 }
 
 TEST(Parking, AnUnparkedBodyIsBackAtRestWhereItIsPutWithoutSweepingTheWayThere) {
     PhysicsWorld world;
     AddGround(world);
-    const ColliderHandle wall = AddStatic(world, ColliderGeometry::Box({0.2f, 4, 4}), {5, 2, 0}, 0, true);
+    const ColliderHandle wall =
+        AddStatic(world, ColliderGeometry::Box({0.2f, 4, 4}), {5, 2, 0}, 0, true);
     BodySettings shot;
     shot.isKinematic = true;
     shot.sweepTriggers = true;
-    const SceneBody bullet = AddBody(world, ColliderGeometry::Sphere(0.05f), {0, 2, 0}, shot, 0, true);
+    const SceneBody bullet =
+        AddBody(world, ColliderGeometry::Sphere(0.05f), {0, 2, 0}, shot, 0, true);
     world.Step(kStep);
     world.Park(bullet.body);
     world.Step(kStep);
@@ -109,7 +117,8 @@ TEST(Parking, ParkingAndUnparkingAPooledShotTakesNothingFromBulletsHeap) {
     BodySettings shot;
     shot.isKinematic = true;
     shot.sweepTriggers = true;
-    const SceneBody bullet = AddBody(world, ColliderGeometry::Sphere(0.05f), {0, 1, 0}, shot, 0, true);
+    const SceneBody bullet =
+        AddBody(world, ColliderGeometry::Sphere(0.05f), {0, 1, 0}, shot, 0, true);
     auto fly = [&] {
         world.Unpark(bullet.body, {0, 1, 0}, glm::quat(1, 0, 0, 0));
         for (int i = 1; i <= 6; ++i) {

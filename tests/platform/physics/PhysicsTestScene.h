@@ -40,7 +40,7 @@ struct SceneBody {
 
 // A dynamic (or kinematic) body with one collider at its origin.
 inline SceneBody AddBody(PhysicsWorld& world, const ColliderGeometry& geometry, glm::vec3 position,
-                        BodySettings settings = {}, int layer = 0, bool trigger = false) {
+                         BodySettings settings = {}, int layer = 0, bool trigger = false) {
     settings.position = position;
     SceneBody result;
     result.body = world.CreateBody(settings);
@@ -68,10 +68,11 @@ inline void StepFor(PhysicsWorld& world, float seconds, float dt = kStep) {
 
 inline ::testing::AssertionResult VecNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
     const glm::vec3 d = glm::abs(actual - expected);
-    if (d.x <= tolerance && d.y <= tolerance && d.z <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not within " << tolerance << " of (" << expected.x
-                                         << ", " << expected.y << ", " << expected.z << ")";
+    if (d.x <= tolerance && d.y <= tolerance && d.z <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within "
+           << tolerance << " of (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 // Names the cases of a parameterised test after their `name` field.

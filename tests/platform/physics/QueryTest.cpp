@@ -18,7 +18,7 @@ constexpr int kMoving = 9;
 // (front 9.5, layer "Ground"), then a capsule body D (front 14.5, "MovingAndColliding").
 // Made in a shuffled order so that sorting by distance is not an accident of creation.
 class QueryScene : public ::testing::Test {
-protected:
+  protected:
     QueryScene() {
         BodySettings s = Weightless();
         s.userValue = 44;
@@ -66,15 +66,18 @@ constexpr std::uint32_t kNotDefault = ~1u;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RaycastCases,
-    ::testing::Values(RayCase{"Nearest", {0, 0, 0}, PhysicsWorld::kInfinity, kAll, true, 'a', 4.5f},
-                      RayCase{"TooShort", {0, 0, 0}, 4.4f, kAll, true, 0, 0},
-                      RayCase{"MaskSkipsDefault", {0, 0, 0}, PhysicsWorld::kInfinity, kNotDefault, true, 'b', 9.5f},
-                      RayCase{"OnlyMoving", {0, 0, 0}, PhysicsWorld::kInfinity, 1u << kMoving, true, 'd', 14.5f},
-                      RayCase{"SeesTriggers", {0, 0, 6}, PhysicsWorld::kInfinity, kAll, true, 'c', 1.0f},
-                      RayCase{"IgnoresTriggers", {0, 0, 6}, PhysicsWorld::kInfinity, kAll, false, 'b', 3.5f},
-                      RayCase{"StartsInsideA", {0, 0, 5}, PhysicsWorld::kInfinity, kAll, false, 'b', 4.5f},
-                      RayCase{"FarAway", {0, 0, -1e5f}, PhysicsWorld::kInfinity, 1u << kMoving, true, 'd', 100014.5f},
-                      RayCase{"Beside", {2, 0, 0}, PhysicsWorld::kInfinity, kAll, true, 0, 0}),
+    ::testing::Values(
+        RayCase{"Nearest", {0, 0, 0}, PhysicsWorld::kInfinity, kAll, true, 'a', 4.5f},
+        RayCase{"TooShort", {0, 0, 0}, 4.4f, kAll, true, 0, 0},
+        RayCase{
+            "MaskSkipsDefault", {0, 0, 0}, PhysicsWorld::kInfinity, kNotDefault, true, 'b', 9.5f},
+        RayCase{"OnlyMoving", {0, 0, 0}, PhysicsWorld::kInfinity, 1u << kMoving, true, 'd', 14.5f},
+        RayCase{"SeesTriggers", {0, 0, 6}, PhysicsWorld::kInfinity, kAll, true, 'c', 1.0f},
+        RayCase{"IgnoresTriggers", {0, 0, 6}, PhysicsWorld::kInfinity, kAll, false, 'b', 3.5f},
+        RayCase{"StartsInsideA", {0, 0, 5}, PhysicsWorld::kInfinity, kAll, false, 'b', 4.5f},
+        RayCase{
+            "FarAway", {0, 0, -1e5f}, PhysicsWorld::kInfinity, 1u << kMoving, true, 'd', 100014.5f},
+        RayCase{"Beside", {2, 0, 0}, PhysicsWorld::kInfinity, kAll, true, 0, 0}),
     CaseName<RayCase>);
 
 TEST_F(QueryScene, HitsCarryBodiesAndUserValues) {
@@ -82,7 +85,8 @@ TEST_F(QueryScene, HitsCarryBodiesAndUserValues) {
     ASSERT_TRUE(onA);
     EXPECT_FALSE(onA->body);
     EXPECT_EQ(onA->colliderUserValue, 11u);
-    const auto onD = world.Raycast({0, 0, 0}, {0, 0, 1}, PhysicsWorld::kInfinity, {1u << kMoving, true});
+    const auto onD =
+        world.Raycast({0, 0, 0}, {0, 0, 1}, PhysicsWorld::kInfinity, {1u << kMoving, true});
     ASSERT_TRUE(onD);
     EXPECT_EQ(onD->body, d.body);
     EXPECT_EQ(onD->bodyUserValue, 44u);
@@ -126,11 +130,12 @@ TEST_P(SphereCastCases, TouchesTheBoxFaceEdgeOrCorner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SphereCastCases,
-    ::testing::Values(SweepCase{"Face", {0.4f, 0, 0}, 0.25f, 4.25f, {0.4f, 0, 4.5f}, {0, 0, -1}},
-                      SweepCase{"Edge", {0.7f, 0, 0}, 0.25f, 4.35f, {0.5f, 0, 4.5f}, {0.2f, 0, -0.15f}},
-                      SweepCase{"Corner", {0.7f, 0.7f, 0}, 0.3f, 4.4f, {0.5f, 0.5f, 4.5f}, {0.2f, 0.2f, -0.1f}},
-                      SweepCase{"MissesTheCorner", {0.7f, 0.7f, 0}, 0.25f, -1, {}, {}},
-                      SweepCase{"FarThinCast", {0.0f, 0.3f, -195}, 0.05f, 199.45f, {0, 0.3f, 4.5f}, {0, 0, -1}}),
+    ::testing::Values(
+        SweepCase{"Face", {0.4f, 0, 0}, 0.25f, 4.25f, {0.4f, 0, 4.5f}, {0, 0, -1}},
+        SweepCase{"Edge", {0.7f, 0, 0}, 0.25f, 4.35f, {0.5f, 0, 4.5f}, {0.2f, 0, -0.15f}},
+        SweepCase{"Corner", {0.7f, 0.7f, 0}, 0.3f, 4.4f, {0.5f, 0.5f, 4.5f}, {0.2f, 0.2f, -0.1f}},
+        SweepCase{"MissesTheCorner", {0.7f, 0.7f, 0}, 0.25f, -1, {}, {}},
+        SweepCase{"FarThinCast", {0.0f, 0.3f, -195}, 0.05f, 199.45f, {0, 0.3f, 4.5f}, {0, 0, -1}}),
     CaseName<SweepCase>);
 
 TEST(SphereCast, HitsARotatedBoxOnItsFace) {
@@ -152,13 +157,15 @@ TEST_F(QueryScene, SphereCastAllSortsHitsAndReportsInitialOverlapsFirst) {
         }
         return s;
     };
-    const auto all = world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, PhysicsWorld::kInfinity, {kAll, true});
+    const auto all =
+        world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, PhysicsWorld::kInfinity, {kAll, true});
     EXPECT_EQ(names(all), "acbd");
     ASSERT_EQ(all.size(), 4u);
     EXPECT_NEAR(all[0].distance, 4.4f, 1e-4f);
     EXPECT_NEAR(all[3].distance, 14.4f, 1e-4f);
     EXPECT_EQ(names(world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, 10.0f, {kAll, false})), "ab");
-    EXPECT_EQ(names(world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, 200.0f, {kNotDefault, true})), "bd");
+    EXPECT_EQ(names(world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, 200.0f, {kNotDefault, true})),
+              "bd");
 
     // Starting inside A: all-hits report it at distance 0; the first-hit cast skips it.
     const auto fromInside = world.SphereCastAll({0, 0, 5}, 0.1f, {0, 0, 1});
@@ -175,7 +182,8 @@ TEST_F(QueryScene, OverlapSphereFindsEveryColliderItTouches) {
     EXPECT_EQ(world.OverlapSphere({0, 0, 7.5f}, 2.1f, {kAll, false}), (Handles{b, a}));
     EXPECT_EQ(world.OverlapSphere({0, 0, 7.5f}, 1.9f, {1u << kGround, true}), Handles{});
     EXPECT_EQ(world.OverlapSphere({0, 0, 7.5f}, 0.1f), Handles{c}) << "inside the trigger";
-    EXPECT_EQ(world.OverlapSphere({0, 1.2f, 15}, 0.3f), Handles{d.collider}) << "beside the capsule";
+    EXPECT_EQ(world.OverlapSphere({0, 1.2f, 15}, 0.3f), Handles{d.collider})
+        << "beside the capsule";
 }
 
 TEST_F(QueryScene, CastsIntoTheCallersBufferReplaceItsHitsAndKeepItsRoom) {
@@ -187,7 +195,8 @@ TEST_F(QueryScene, CastsIntoTheCallersBufferReplaceItsHitsAndKeepItsRoom) {
     const RaycastHit* room = hits.data();
 
     world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, PhysicsWorld::kInfinity, {kAll, true}, hits);
-    const auto fresh = world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, PhysicsWorld::kInfinity, {kAll, true});
+    const auto fresh =
+        world.SphereCastAll({0, 0, 0}, 0.1f, {0, 0, 1}, PhysicsWorld::kInfinity, {kAll, true});
     ASSERT_EQ(hits.size(), fresh.size());
     for (std::size_t i = 0; i < hits.size(); ++i) {
         EXPECT_EQ(hits[i].collider, fresh[i].collider) << i;
@@ -238,20 +247,58 @@ const glm::quat kEighthY = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ClosestPointCases,
     ::testing::Values(
-        ClosestCase{"SphereOutside", ColliderGeometry::Sphere(1, {1, 2, 3}), kNone, {1, 2, 10}, {1, 2, 4}},
-        ClosestCase{"SphereInside", ColliderGeometry::Sphere(1, {1, 2, 3}), kNone, {1, 2.5f, 3}, {1, 2.5f, 3}},
-        ClosestCase{"CapsuleEnd", ColliderGeometry::Capsule(0.5f, 3, ColliderGeometry::Axis::X), kNone, {5, 0, 0}, {1.5f, 0, 0}},
-        ClosestCase{"CapsuleSide", ColliderGeometry::Capsule(0.5f, 3, ColliderGeometry::Axis::X), kNone, {0.7f, 3, 0}, {0.7f, 0.5f, 0}},
-        ClosestCase{"CapsuleCap", ColliderGeometry::Capsule(0.5f, 3, ColliderGeometry::Axis::X), kNone, {5, 5, 0},
+        ClosestCase{
+            "SphereOutside", ColliderGeometry::Sphere(1, {1, 2, 3}), kNone, {1, 2, 10}, {1, 2, 4}},
+        ClosestCase{"SphereInside",
+                    ColliderGeometry::Sphere(1, {1, 2, 3}),
+                    kNone,
+                    {1, 2.5f, 3},
+                    {1, 2.5f, 3}},
+        ClosestCase{"CapsuleEnd",
+                    ColliderGeometry::Capsule(0.5f, 3, ColliderGeometry::Axis::X),
+                    kNone,
+                    {5, 0, 0},
+                    {1.5f, 0, 0}},
+        ClosestCase{"CapsuleSide",
+                    ColliderGeometry::Capsule(0.5f, 3, ColliderGeometry::Axis::X),
+                    kNone,
+                    {0.7f, 3, 0},
+                    {0.7f, 0.5f, 0}},
+        ClosestCase{"CapsuleCap",
+                    ColliderGeometry::Capsule(0.5f, 3, ColliderGeometry::Axis::X),
+                    kNone,
+                    {5, 5, 0},
                     glm::vec3(1, 0, 0) + glm::normalize(glm::vec3(4, 5, 0)) * 0.5f},
-        ClosestCase{"CapsuleAlongZ", ColliderGeometry::Capsule(0.5f, 3, ColliderGeometry::Axis::Z), kNone, {0, 0, -9}, {0, 0, -1.5f}},
-        ClosestCase{"CapsuleInside", ColliderGeometry::Capsule(0.5f, 3, ColliderGeometry::Axis::X), kNone, {1.2f, 0.1f, 0}, {1.2f, 0.1f, 0}},
-        ClosestCase{"ShortCapsuleIsASphere", ColliderGeometry::Capsule(1, 1), kNone, {0, 5, 0}, {0, 1, 0}},
-        ClosestCase{"BoxFace", ColliderGeometry::Box({2, 2, 2}), kNone, {0.3f, 5, -0.2f}, {0.3f, 1, -0.2f}},
+        ClosestCase{"CapsuleAlongZ",
+                    ColliderGeometry::Capsule(0.5f, 3, ColliderGeometry::Axis::Z),
+                    kNone,
+                    {0, 0, -9},
+                    {0, 0, -1.5f}},
+        ClosestCase{"CapsuleInside",
+                    ColliderGeometry::Capsule(0.5f, 3, ColliderGeometry::Axis::X),
+                    kNone,
+                    {1.2f, 0.1f, 0},
+                    {1.2f, 0.1f, 0}},
+        ClosestCase{
+            "ShortCapsuleIsASphere", ColliderGeometry::Capsule(1, 1), kNone, {0, 5, 0}, {0, 1, 0}},
+        ClosestCase{
+            "BoxFace", ColliderGeometry::Box({2, 2, 2}), kNone, {0.3f, 5, -0.2f}, {0.3f, 1, -0.2f}},
         ClosestCase{"BoxCorner", ColliderGeometry::Box({2, 4, 6}), kNone, {9, 9, 9}, {1, 2, 3}},
-        ClosestCase{"RotatedBoxEdge", ColliderGeometry::Box({2, 2, 2}), kEighthY, {5, 0, 0}, {std::sqrt(2.0f), 0, 0}},
-        ClosestCase{"RotatedOffsetSphere", ColliderGeometry::Sphere(0.5f, {0, 0, 1}), kQuarterY, {20, 0, 0}, {1.5f, 0, 0}},
-        ClosestCase{"BoxInside", ColliderGeometry::Box({2, 2, 2}), kEighthY, {0.1f, 0.2f, 0.3f}, {0.1f, 0.2f, 0.3f}}),
+        ClosestCase{"RotatedBoxEdge",
+                    ColliderGeometry::Box({2, 2, 2}),
+                    kEighthY,
+                    {5, 0, 0},
+                    {std::sqrt(2.0f), 0, 0}},
+        ClosestCase{"RotatedOffsetSphere",
+                    ColliderGeometry::Sphere(0.5f, {0, 0, 1}),
+                    kQuarterY,
+                    {20, 0, 0},
+                    {1.5f, 0, 0}},
+        ClosestCase{"BoxInside",
+                    ColliderGeometry::Box({2, 2, 2}),
+                    kEighthY,
+                    {0.1f, 0.2f, 0.3f},
+                    {0.1f, 0.2f, 0.3f}}),
     CaseName<ClosestCase>);
 
 TEST(ClosestPoint, FollowsTheBodyAndItsBounds) {

@@ -50,7 +50,8 @@ TEST(Sleep, ABodyAtRestSleepsAfterTheSetTimeAndKeepsItsPose) {
 TEST(Sleep, ABodyThatKeepsMovingNeverSleepsAndSleepCanBeTurnedOff) {
     PhysicsWorld world;
     AddGround(world);
-    const BodyHandle slider = AddBody(world, ColliderGeometry::Box({0.5f, 0.5f, 0.5f}), {0, 0.25f, 0}, Weightless()).body;
+    const BodyHandle slider =
+        AddBody(world, ColliderGeometry::Box({0.5f, 0.5f, 0.5f}), {0, 0.25f, 0}, Weightless()).body;
     world.SetVelocity(slider, {0.5f, 0, 0});  // weightless: slides on without friction
     EXPECT_FALSE(StepUntilAsleep(world, slider, 2.0f));
 
@@ -60,7 +61,8 @@ TEST(Sleep, ABodyThatKeepsMovingNeverSleepsAndSleepCanBeTurnedOff) {
     settings.sleep = off;
     PhysicsWorld awake(settings);
     AddGround(awake);
-    const BodyHandle box = AddBody(awake, ColliderGeometry::Box({0.5f, 0.5f, 0.5f}), {0, 0.5f, 0}).body;
+    const BodyHandle box =
+        AddBody(awake, ColliderGeometry::Box({0.5f, 0.5f, 0.5f}), {0, 0.5f, 0}).body;
     EXPECT_FALSE(StepUntilAsleep(awake, box, 3.0f));
 }
 
@@ -101,37 +103,73 @@ TEST_P(SleepWakes, AndTheBodyMovesAsIfItHadNeverSlept) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, SleepWakes,
     ::testing::Values(
-        WakeCase{"Impulse", [](RestingBox& s) { s.world.AddForce(s.box, {0, 3, 0}, ForceMode::Impulse); },
-                 {0, 1, 0}, 0.2f},
-        WakeCase{"Explosion", [](RestingBox& s) { s.world.AddExplosionForce(s.box, 6, {-1, 0.2f, 0}, 3, 0, ForceMode::Impulse); },
-                 {1, 0, 0}, 0.2f},
-        WakeCase{"Velocity", [](RestingBox& s) { s.world.SetVelocity(s.box, {2, 0, 0}); }, {1, 0, 0}, 0.2f},
-        WakeCase{"TeleportedIntoTheAir", [](RestingBox& s) { s.world.SetPosition(s.box, s.rest + glm::vec3(0, 2, 0)); },
-                 {0, 1, 0}, 1.2f},  // falls from 2 m: at 1.56 m above its rest after 0.3 s
-        WakeCase{"GroundRemoved", [](RestingBox& s) { s.world.DestroyCollider(s.ground); }, {0, -1, 0}, 0.3f},
-        WakeCase{"GroundDisabled", [](RestingBox& s) { s.world.SetEnabled(s.ground, false); }, {0, -1, 0}, 0.3f},
-        WakeCase{"GroundMovedAway", [](RestingBox& s) { s.world.SetStaticPose(s.ground, {0, -0.5f, 30}, glm::quat(1, 0, 0, 0)); },
-                 {0, -1, 0}, 0.3f},
-        WakeCase{"GravityTurned", [](RestingBox& s) { s.world.SetGravity({9.81f, 0, 0}); }, {1, 0, 0}, 0.3f},
+        WakeCase{"Impulse",
+                 [](RestingBox& s) {
+                     s.world.AddForce(s.box, {0, 3, 0}, ForceMode::Impulse);
+                 },
+                 {0, 1, 0},
+                 0.2f},
+        WakeCase{"Explosion",
+                 [](RestingBox& s) {
+                     s.world.AddExplosionForce(s.box, 6, {-1, 0.2f, 0}, 3, 0, ForceMode::Impulse);
+                 },
+                 {1, 0, 0},
+                 0.2f},
+        WakeCase{"Velocity",
+                 [](RestingBox& s) {
+                     s.world.SetVelocity(s.box, {2, 0, 0});
+                 },
+                 {1, 0, 0},
+                 0.2f},
+        WakeCase{"TeleportedIntoTheAir",
+                 [](RestingBox& s) { s.world.SetPosition(s.box, s.rest + glm::vec3(0, 2, 0)); },
+                 {0, 1, 0},
+                 1.2f},  // falls from 2 m: at 1.56 m above its rest after 0.3 s
+        WakeCase{"GroundRemoved",
+                 [](RestingBox& s) { s.world.DestroyCollider(s.ground); },
+                 {0, -1, 0},
+                 0.3f},
+        WakeCase{"GroundDisabled",
+                 [](RestingBox& s) { s.world.SetEnabled(s.ground, false); },
+                 {0, -1, 0},
+                 0.3f},
+        WakeCase{"GroundMovedAway",
+                 [](RestingBox& s) {
+                     s.world.SetStaticPose(s.ground, {0, -0.5f, 30}, glm::quat(1, 0, 0, 0));
+                 },
+                 {0, -1, 0},
+                 0.3f},
+        WakeCase{"GravityTurned",
+                 [](RestingBox& s) {
+                     s.world.SetGravity({9.81f, 0, 0});
+                 },
+                 {1, 0, 0},
+                 0.3f},
         WakeCase{"KinematicPush",
                  [](RestingBox& s) {
                      BodySettings k;
                      k.isKinematic = true;
-                     const BodyHandle pusher = AddBody(s.world, ColliderGeometry::Box({0.5f, 0.5f, 0.5f}),
-                                                       s.rest - glm::vec3(1, 0, 0), k).body;
+                     const BodyHandle pusher =
+                         AddBody(s.world, ColliderGeometry::Box({0.5f, 0.5f, 0.5f}),
+                                 s.rest - glm::vec3(1, 0, 0), k)
+                             .body;
                      for (int i = 1; i <= 15; ++i) {
                          s.world.MovePosition(pusher, s.rest + glm::vec3(-1 + 0.08f * i, 0, 0));
                          s.world.Step(kStep);
                      }
                  },
-                 {1, 0, 0}, 0.15f},
+                 {1, 0, 0},
+                 0.15f},
         WakeCase{"HitByAnAwakeBody",
                  [](RestingBox& s) {
-                     const BodyHandle ball = AddBody(s.world, ColliderGeometry::Sphere(0.2f), s.rest - glm::vec3(1.5f, 0, 0),
-                                                     Weightless(5.0f)).body;
+                     const BodyHandle ball =
+                         AddBody(s.world, ColliderGeometry::Sphere(0.2f),
+                                 s.rest - glm::vec3(1.5f, 0, 0), Weightless(5.0f))
+                             .body;
                      s.world.SetVelocity(ball, {6, 0, 0});
                  },
-                 {1, 0, 0}, 0.2f}),
+                 {1, 0, 0},
+                 0.2f}),
     CaseName<WakeCase>);
 
 TEST(Sleep, AMovingTriggerStillTouchesASleepingBodyWithoutWakingIt) {
@@ -141,15 +179,17 @@ TEST(Sleep, AMovingTriggerStillTouchesASleepingBodyWithoutWakingIt) {
     BodySettings shot;
     shot.isKinematic = true;
     shot.sweepTriggers = true;
-    const BodyHandle bullet =
-        AddBody(world, ColliderGeometry::Sphere(0.05f), scene.rest + glm::vec3(-3, 0, 0), shot, 0, true).body;
+    const BodyHandle bullet = AddBody(world, ColliderGeometry::Sphere(0.05f),
+                                      scene.rest + glm::vec3(-3, 0, 0), shot, 0, true)
+                                  .body;
     world.Step(kStep);
     bool entered = false;
     for (int i = 1; i <= 10 && !entered; ++i) {
         world.MovePosition(bullet, scene.rest + glm::vec3(-3 + 0.6f * i, 0, 0));
         world.Step(kStep);
         for (const ContactEvent& e : world.Events()) {
-            entered = entered || (e.kind == ContactEvent::Kind::TriggerEnter && e.self.body == scene.box);
+            entered =
+                entered || (e.kind == ContactEvent::Kind::TriggerEnter && e.self.body == scene.box);
         }
     }
     EXPECT_TRUE(entered) << "the bullet's trigger met the sleeping box";
@@ -163,10 +203,16 @@ TEST(Sleep, AMovingTriggerStillTouchesASleepingBodyWithoutWakingIt) {
 // A two-link arm hanging from the world; the shoulder's servo holds the upper arm.
 struct Arm {
     explicit Arm(PhysicsWorld& world) {
-        upper = AddBody(world, ColliderGeometry::Capsule(0.05f, 0.4f, ColliderGeometry::Axis::Y, {0, -0.2f, 0}),
-                        {0, 2, 0}).body;
-        lower = AddBody(world, ColliderGeometry::Capsule(0.05f, 0.4f, ColliderGeometry::Axis::Y, {0, -0.2f, 0}),
-                        {0, 1.6f, 0}).body;
+        upper = AddBody(world,
+                        ColliderGeometry::Capsule(0.05f, 0.4f, ColliderGeometry::Axis::Y,
+                                                  {0, -0.2f, 0}),
+                        {0, 2, 0})
+                    .body;
+        lower = AddBody(world,
+                        ColliderGeometry::Capsule(0.05f, 0.4f, ColliderGeometry::Axis::Y,
+                                                  {0, -0.2f, 0}),
+                        {0, 1.6f, 0})
+                    .body;
         JointSettings shoulderSettings;
         shoulderSettings.body = upper;
         shoulderSettings.connectedAnchor = {0, 2, 0};

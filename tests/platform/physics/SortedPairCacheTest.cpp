@@ -18,7 +18,8 @@ using Walk = std::vector<std::pair<int, int>>;
 Walk* gWalk = nullptr;
 
 // Notes each pair the dispatcher is handed, then lets Bullet handle it as usual.
-void NoteNearPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void NoteNearPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info) {
     gWalk->emplace_back(pair.m_pProxy0->m_uniqueId, pair.m_pProxy1->m_uniqueId);
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
@@ -28,13 +29,15 @@ struct Heap {
     explicit Heap(bool ourCache) {
         if (ourCache) cache = std::make_unique<physics_internal::SortedPairCache>();
         broadphase = std::make_unique<btDbvtBroadphase>(cache.get());
-        world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, broadphase.get(), &solver, &configuration);
+        world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, broadphase.get(), &solver,
+                                                          &configuration);
         world->getDispatchInfo().m_deterministicOverlappingPairs = true;
         dispatcher.setNearCallback(NoteNearPair);
         Add(&ground, 0.0f, {0, 0, 0});
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 6; ++y) {
-                for (int z = 0; z < 3; ++z) Add(&box, 1.0f, {x * 0.9f + 0.05f * y, 0.6f + y * 1.01f, z * 0.95f});
+                for (int z = 0; z < 3; ++z)
+                    Add(&box, 1.0f, {x * 0.9f + 0.05f * y, 0.6f + y * 1.01f, z * 0.95f});
             }
         }
     }
@@ -57,8 +60,10 @@ struct Heap {
     }
     // Takes some bodies out and puts them back in another order: new proxies, new pairs.
     void Churn() {
-        for (int i = 5; i < 15; ++i) world->removeRigidBody(bodies[static_cast<std::size_t>(i)].get());
-        for (int i = 14; i >= 5; --i) world->addRigidBody(bodies[static_cast<std::size_t>(i)].get());
+        for (int i = 5; i < 15; ++i)
+            world->removeRigidBody(bodies[static_cast<std::size_t>(i)].get());
+        for (int i = 14; i >= 5; --i)
+            world->addRigidBody(bodies[static_cast<std::size_t>(i)].get());
     }
 
     btDefaultCollisionConfiguration configuration;

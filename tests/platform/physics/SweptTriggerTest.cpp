@@ -18,7 +18,8 @@ Shot FireThrough(PhysicsWorld& world, ColliderHandle wall, bool sweep, int layer
     s.isKinematic = true;
     s.sweepTriggers = sweep;
     const SceneBody bullet =
-        AddBody(world, ColliderGeometry::Capsule(0.05f, 0.3f, ColliderGeometry::Axis::X), {0, 1, 0}, s, layer, true);
+        AddBody(world, ColliderGeometry::Capsule(0.05f, 0.3f, ColliderGeometry::Axis::X), {0, 1, 0},
+                s, layer, true);
     Shot shot;
     for (int i = 1; i <= 5; ++i) {
         world.MovePosition(bullet.body, {0.6f * i, 1, 0});
@@ -69,13 +70,15 @@ TEST(SweptTriggers, TheSweepKeepsTheRulesOfTouching) {
         BodySettings off;
         off.isKinematic = true;
         off.detectCollisions = false;
-        const SceneBody plate = AddBody(world, ColliderGeometry::Box({0.1f, 3.0f, 3.0f}), {0.9f, 1, 0}, off);
+        const SceneBody plate =
+            AddBody(world, ColliderGeometry::Box({0.1f, 3.0f, 3.0f}), {0.9f, 1, 0}, off);
         EXPECT_EQ(FireThrough(world, plate.collider, true).enters, 0);
     }
     {
         // What the shot leaves at its start (the muzzle) is not met on the way out.
         PhysicsWorld world;
-        const ColliderHandle muzzle = AddStatic(world, ColliderGeometry::Box({0.4f, 0.4f, 0.4f}), {0, 1, 0});
+        const ColliderHandle muzzle =
+            AddStatic(world, ColliderGeometry::Box({0.4f, 0.4f, 0.4f}), {0, 1, 0});
         EXPECT_EQ(FireThrough(world, muzzle, true).enters, 0);
     }
 }

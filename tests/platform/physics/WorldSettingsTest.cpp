@@ -15,7 +15,6 @@
 namespace duel::test {
 namespace {
 
-
 PhysicsWorldSettings WithFloor(float floor) {
     PhysicsWorldSettings s;
     s.fallFloor = floor;
@@ -42,9 +41,11 @@ TEST(FallFloor, ABodyFallingOffTheWorldStopsJustUnderTheFloorAndSleeps) {
         world.Step(kStep);
         bottomless.Step(kStep);
         // Above the floor nothing differs from a world without one, step by step.
-        ASSERT_EQ(world.GetPosition(scene.lander), bottomless.GetPosition(twin.lander)) << "step " << i;
+        ASSERT_EQ(world.GetPosition(scene.lander), bottomless.GetPosition(twin.lander))
+            << "step " << i;
         if (world.GetPosition(scene.faller).y >= -10.0f) {
-            ASSERT_EQ(world.GetPosition(scene.faller), bottomless.GetPosition(twin.faller)) << "step " << i;
+            ASSERT_EQ(world.GetPosition(scene.faller), bottomless.GetPosition(twin.faller))
+                << "step " << i;
         }
     }
     const glm::vec3 stopped = world.GetPosition(scene.faller);
@@ -53,7 +54,8 @@ TEST(FallFloor, ABodyFallingOffTheWorldStopsJustUnderTheFloorAndSleeps) {
     EXPECT_TRUE(world.IsSleeping(scene.faller));
     EXPECT_EQ(world.GetVelocity(scene.faller), glm::vec3(0.0f));
     EXPECT_LT(bottomless.GetPosition(twin.faller).y, -40.0f) << "without the floor it falls on";
-    EXPECT_NEAR(world.GetPosition(scene.lander).y, -9.3f, 0.02f) << "the ledge holds the other ball";
+    EXPECT_NEAR(world.GetPosition(scene.lander).y, -9.3f, 0.02f)
+        << "the ledge holds the other ball";
 
     StepFor(world, 2.0f);
     EXPECT_EQ(world.GetPosition(scene.faller), stopped) << "it stays where it stopped";
@@ -69,7 +71,8 @@ TEST(FallFloor, AStoppedBodyWakesAsAnySleepingBodyAndStopsAgain) {
     world.SetVelocity(scene.faller, {0, 8, 0});
     EXPECT_FALSE(world.IsSleeping(scene.faller));
     StepFor(world, 0.4f);
-    EXPECT_GT(world.GetPosition(scene.faller).y, stoppedAt + 1.5f) << "thrown up, it rises above the floor";
+    EXPECT_GT(world.GetPosition(scene.faller).y, stoppedAt + 1.5f)
+        << "thrown up, it rises above the floor";
     StepFor(world, 2.0f);
     EXPECT_TRUE(world.IsSleeping(scene.faller)) << "and falling back, it stops again";
     EXPECT_LT(world.GetPosition(scene.faller).y, -10.0f);
@@ -78,7 +81,8 @@ TEST(FallFloor, AStoppedBodyWakesAsAnySleepingBodyAndStopsAgain) {
     // A ball dropped onto it: the touch wakes it for the step that pushes it (it is
     // stopped again after that step, still under the floor), and both end asleep.
     const glm::vec3 before = world.GetPosition(scene.faller);
-    const BodyHandle dropped = AddBody(world, ColliderGeometry::Sphere(0.2f), before + glm::vec3(0, 3, 0)).body;
+    const BodyHandle dropped =
+        AddBody(world, ColliderGeometry::Sphere(0.2f), before + glm::vec3(0, 3, 0)).body;
     StepFor(world, 3.0f);
     EXPECT_NE(world.GetPosition(scene.faller), before) << "the hit moved it";
     EXPECT_TRUE(world.IsSleeping(scene.faller));
@@ -103,8 +107,10 @@ std::vector<glm::vec3> DropStack(PhysicsWorld& world, int changeIterationsTo = 0
     AddGround(world);
     std::vector<BodyHandle> boxes;
     for (int i = 0; i < 4; ++i) {
-        boxes.push_back(AddBody(world, ColliderGeometry::Box({0.5f, 0.5f, 0.5f}),
-                                {0.05f * static_cast<float>(i), 0.3f + 0.55f * static_cast<float>(i), 0}).body);
+        boxes.push_back(
+            AddBody(world, ColliderGeometry::Box({0.5f, 0.5f, 0.5f}),
+                    {0.05f * static_cast<float>(i), 0.3f + 0.55f * static_cast<float>(i), 0})
+                .body);
     }
     if (changeIterationsTo > 0) world.SetSolverIterations(changeIterationsTo);
     StepFor(world, 1.0f);
@@ -132,7 +138,8 @@ TEST(WorldSettings, FrictionChangesForCollidersThatExistAndWakesWhatRests) {
     const glm::quat tilt = glm::angleAxis(glm::radians(10.0f), glm::vec3(0, 0, 1));
     AddStatic(world, ColliderGeometry::Box({20, 1, 20}), {0, -0.5f, 0}, 0, false, tilt);
     const glm::vec3 start = tilt * glm::vec3(0, 0.25f, 0);
-    const BodyHandle box = AddBody(world, ColliderGeometry::Box({0.5f, 0.5f, 0.5f}), start, BodySettings{}).body;
+    const BodyHandle box =
+        AddBody(world, ColliderGeometry::Box({0.5f, 0.5f, 0.5f}), start, BodySettings{}).body;
     world.SetRotation(box, tilt);
     StepFor(world, 2.0f);
     ASSERT_TRUE(world.IsSleeping(box)) << "0.6 on both sides holds it on a 10 degree slope";

@@ -16,7 +16,7 @@ std::vector<std::string> journal;
 
 // Writes its lifecycle and pool notifications as "<object>.<call>".
 class Pooled : public Component, public IPoolable {
-public:
+  public:
     int uses = 0;
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -27,18 +27,18 @@ public:
     }
     void OnDespawn() override { Note("OnDespawn"); }
 
-private:
+  private:
     void Note(const char* what) { journal.push_back(gameObject().name() + "." + what); }
 };
 
 // A gun that fires a coin as it is handed out and takes the coin back with it: pool
 // calls made from inside the pool's own notifications.
 class CoinGun : public Component, public IPoolable {
-public:
+  public:
     void OnSpawn() override {
         journal.push_back(gameObject().name() + ".fires");
-        coin = world().Get<ObjectPool>().Spawn(world().Get<AssetDatabase>().FindTemplate("coin"), {},
-                                               IdentityRotation());
+        coin = world().Get<ObjectPool>().Spawn(world().Get<AssetDatabase>().FindTemplate("coin"),
+                                               {}, IdentityRotation());
     }
     void OnDespawn() override {
         journal.push_back(gameObject().name() + ".takes back");
@@ -48,7 +48,7 @@ public:
 };
 
 class Pool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal.clear();
         Write("templates/bullet.json",
@@ -80,20 +80,24 @@ protected:
 
 TEST_F(Pool, ReusesADespawnedInstanceAndNotifiesInLifecycleOrder) {
     std::vector<std::string> signals;
-    Connection s = pool.spawned.Connect([&](GameObject& g) { signals.push_back("spawned " + g.name()); });
-    Connection d = pool.despawned.Connect([&](GameObject& g) { signals.push_back("despawned " + g.name()); });
+    Connection s =
+        pool.spawned.Connect([&](GameObject& g) { signals.push_back("spawned " + g.name()); });
+    Connection d =
+        pool.despawned.Connect([&](GameObject& g) { signals.push_back("despawned " + g.name()); });
 
     GameObject* first = pool.Spawn(bullet, {1, 2, 3}, IdentityRotation());
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(pool.IsSpawned(first));
-    EXPECT_EQ(journal, (std::vector<std::string>{"Bullet.Awake", "Bullet.OnEnable", "Bullet.OnSpawn", "Trail.OnSpawn"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Bullet.Awake", "Bullet.OnEnable",
+                                                 "Bullet.OnSpawn", "Trail.OnSpawn"}));
 
     journal.clear();
     pool.Despawn(first);
     EXPECT_FALSE(first->activeSelf());
     EXPECT_FALSE(pool.IsSpawned(first));
     EXPECT_EQ(pool.InactiveCount(bullet), 1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Bullet.OnDespawn", "Trail.OnDespawn", "Bullet.OnDisable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Bullet.OnDespawn", "Trail.OnDespawn",
+                                                 "Bullet.OnDisable"}));
 
     journal.clear();
     GameObject* again = pool.Spawn(bullet, {4, 5, 6}, Euler(0, 90, 0));
@@ -102,8 +106,10 @@ TEST_F(Pool, ReusesADespawnedInstanceAndNotifiesInLifecycleOrder) {
     EXPECT_EQ(again->transform().position(), glm::vec3(4, 5, 6));
     EXPECT_LT(Angle(again->transform().rotation(), Euler(0, 90, 0)), 1e-3f);
     EXPECT_EQ(again->GetComponent<Pooled>()->uses, 2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Bullet.OnEnable", "Bullet.OnSpawn", "Trail.OnSpawn"}));
-    EXPECT_EQ(signals, (std::vector<std::string>{"spawned Bullet", "despawned Bullet", "spawned Bullet"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Bullet.OnEnable", "Bullet.OnSpawn", "Trail.OnSpawn"}));
+    EXPECT_EQ(signals,
+              (std::vector<std::string>{"spawned Bullet", "despawned Bullet", "spawned Bullet"}));
 }
 
 TEST_F(Pool, LiveInstancesAndTemplatesAreKeptApart) {
@@ -122,17 +128,20 @@ TEST_F(Pool, ADespawnOfAForeignObjectIsLoggedAndChangesNothing) {
     GameObject* spawned = pool.Spawn(bullet, {}, IdentityRotation());
     LogCapture log;
     pool.Despawn(stranger);
-    pool.Despawn(&spawned->transform().Find("Trail")->gameObject());  // part of an instance, not its root
+    pool.Despawn(
+        &spawned->transform().Find("Trail")->gameObject());  // part of an instance, not its root
     pool.Despawn(static_cast<GameObject*>(nullptr));
     EXPECT_TRUE(stranger->activeSelf());
     EXPECT_TRUE(pool.IsSpawned(spawned));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "despawn of 'Stranger', which the pool did not spawn"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "despawn of 'Stranger', which the pool did not spawn"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "despawn of 'Trail'"));
 
     journal.clear();
     pool.Despawn(spawned);
     pool.Despawn(spawned);  // a second despawn does nothing
-    EXPECT_EQ(journal, (std::vector<std::string>{"Bullet.OnDespawn", "Trail.OnDespawn", "Bullet.OnDisable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Bullet.OnDespawn", "Trail.OnDespawn",
+                                                 "Bullet.OnDisable"}));
     EXPECT_EQ(pool.InactiveCount(bullet), 1);
 }
 
@@ -164,10 +173,11 @@ TEST_F(Pool, ASpawnOrDespawnFromInsideANotificationLeavesTheOuterOneWhole) {
     const std::vector<std::string> spawns[] = {
         {"Gun.Awake", "Gun.OnEnable", "Barrel.Awake", "Barrel.OnEnable", "Gun.fires", "Coin.Awake",
          "Coin.OnEnable", "Coin.OnSpawn", "Gun.OnSpawn", "Barrel.OnSpawn"},
-        {"Gun.OnEnable", "Barrel.OnEnable", "Gun.fires", "Coin.OnEnable", "Coin.OnSpawn", "Gun.OnSpawn",
-         "Barrel.OnSpawn"}};
-    const std::vector<std::string> despawn{"Gun.takes back", "Coin.OnDespawn", "Coin.OnDisable", "Gun.OnDespawn",
-                                           "Barrel.OnDespawn", "Gun.OnDisable", "Barrel.OnDisable"};
+        {"Gun.OnEnable", "Barrel.OnEnable", "Gun.fires", "Coin.OnEnable", "Coin.OnSpawn",
+         "Gun.OnSpawn", "Barrel.OnSpawn"}};
+    const std::vector<std::string> despawn{"Gun.takes back",  "Coin.OnDespawn",   "Coin.OnDisable",
+                                           "Gun.OnDespawn",   "Barrel.OnDespawn", "Gun.OnDisable",
+                                           "Barrel.OnDisable"};
     for (const std::vector<std::string>& spawn : spawns) {
         journal.clear();
         GameObject* g = pool.Spawn(gun, {}, IdentityRotation());

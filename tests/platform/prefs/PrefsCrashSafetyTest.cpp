@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cerrno>
 #include <fstream>
-#include <unistd.h>
 
 namespace duel {
 namespace {
@@ -20,12 +20,13 @@ void WriteFile(const std::filesystem::path& p, std::string_view bytes) {
 // A directory holding a saved store with level 3 and name "old"; the test then
 // changes it to level 4 and name "new" in memory.
 class PrefsCrashSafety : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         PrefsStore store(dir.path());
         store.SetInt("level", 3);
         store.SetString("name", "old");
-        for (int i = 0; i < 200; ++i) store.SetInt("filler" + std::to_string(i), i);  // a file of many writes
+        for (int i = 0; i < 200; ++i)
+            store.SetInt("filler" + std::to_string(i), i);  // a file of many writes
         ASSERT_TRUE(store.Flush());
     }
     static void ChangeIt(PrefsStore& store) {
@@ -82,14 +83,16 @@ TEST_F(PrefsCrashSafety, DyingInTheMiddleOfASaveLeavesThePreviousFileWhole) {
         {
             PrefsStore store(dir.path());
             ChangeIt(store);
-            store.SetWriteFunctionForTesting([](int fd, const void* data, std::size_t size) -> ssize_t {
-                (void)::write(fd, data, size / 3);
-                ::_exit(7);
-            });
+            store.SetWriteFunctionForTesting(
+                [](int fd, const void* data, std::size_t size) -> ssize_t {
+                    (void)::write(fd, data, size / 3);
+                    ::_exit(7);
+                });
             store.Flush();
         },
         ::testing::ExitedWithCode(7), "");
-    ASSERT_TRUE(std::filesystem::exists(dir / "prefs.json.tmp"));  // the crash left its partial file
+    ASSERT_TRUE(
+        std::filesystem::exists(dir / "prefs.json.tmp"));  // the crash left its partial file
     ExpectOldStoreWhole();
 
     PrefsStore store(dir.path());
@@ -101,11 +104,13 @@ TEST_F(PrefsCrashSafety, DyingInTheMiddleOfASaveLeavesThePreviousFileWhole) {
 TEST_F(PrefsCrashSafety, AStrayTemporaryFileIsIgnored) {
     WriteFile(dir / "prefs.json.tmp", R"({"version":1,"entries":{"level":{"kind":"int","val)");
     ExpectOldStoreWhole();
-    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.tmp"));  // not taken for a corrupt store either
+    EXPECT_TRUE(
+        std::filesystem::exists(dir / "prefs.json.tmp"));  // not taken for a corrupt store either
 
     // Without a main file, a complete-looking temporary file is still not trusted.
     test::TempDir fresh;
-    WriteFile(fresh / "prefs.json.tmp", R"({"version":1,"entries":{"level":{"kind":"int","value":9}}})");
+    WriteFile(fresh / "prefs.json.tmp",
+              R"({"version":1,"entries":{"level":{"kind":"int","value":9}}})");
     LogCapture log;
     PrefsStore store(fresh.path());
     EXPECT_EQ(store.Size(), 0u);

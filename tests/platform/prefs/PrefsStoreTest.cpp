@@ -36,23 +36,30 @@ TEST(PrefsStore, EachKindRoundTripsThroughAFlushAndAReopen) {
                                        std::numeric_limits<float>::infinity(),
                                        -std::numeric_limits<float>::infinity()};
     const std::vector<std::string> texts = {"", "plain", "quote \" backslash \\ newline \n tab \t",
-                                            "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\xab", std::string("nul\0inside", 10)};
+                                            "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\xab",
+                                            std::string("nul\0inside", 10)};
     {
         PrefsStore store(dir.path());
-        for (std::size_t i = 0; i < ints.size(); ++i) store.SetInt("int" + std::to_string(i), ints[i]);
-        for (std::size_t i = 0; i < floats.size(); ++i) store.SetFloat("float" + std::to_string(i), floats[i]);
-        for (std::size_t i = 0; i < texts.size(); ++i) store.SetString("text" + std::to_string(i), texts[i]);
+        for (std::size_t i = 0; i < ints.size(); ++i)
+            store.SetInt("int" + std::to_string(i), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i)
+            store.SetFloat("float" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            store.SetString("text" + std::to_string(i), texts[i]);
         store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
         store.SetString("key with / and ~ and \"", "odd key");
         ASSERT_TRUE(store.Flush()) << store.LastError();
     }
     PrefsStore reopened(dir.path());
-    for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(reopened.GetInt("int" + std::to_string(i), 7), ints[i]);
+    for (std::size_t i = 0; i < ints.size(); ++i)
+        EXPECT_EQ(reopened.GetInt("int" + std::to_string(i), 7), ints[i]);
     for (std::size_t i = 0; i < floats.size(); ++i) {
         const float got = reopened.GetFloat("float" + std::to_string(i), 7.0f);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(floats[i])) << floats[i];
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(floats[i]))
+            << floats[i];
     }
-    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(reopened.GetString("text" + std::to_string(i), "?"), texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(reopened.GetString("text" + std::to_string(i), "?"), texts[i]);
     EXPECT_TRUE(std::isnan(reopened.GetFloat("nan", 7.0f)));
     EXPECT_EQ(reopened.GetString("key with / and ~ and \""), "odd key");
     EXPECT_EQ(reopened.Size(), ints.size() + floats.size() + texts.size() + 2);

@@ -29,7 +29,8 @@ struct Arm {
         const glm::vec3 offsets[] = {{0.19f, 0, 0}, {0, -0.29f, 0}, {0, -0.26f, 0}};
         const char* names[] = {"Shoulder", "Elbow", "Hand"};
         for (int i = 0; i < 3; ++i) {
-            bones[static_cast<std::size_t>(i)] = &world.CreateGameObject(names[i], parent)->transform();
+            bones[static_cast<std::size_t>(i)] =
+                &world.CreateGameObject(names[i], parent)->transform();
             bones[static_cast<std::size_t>(i)]->SetLocalPosition(offsets[i]);
             parent = bones[static_cast<std::size_t>(i)];
         }
@@ -48,15 +49,17 @@ struct Arm {
 };
 
 TEST(AimSolver, PointsTheAimAtReachableTargets) {
-    const glm::vec3 targets[] = {{0.2f, 1.4f, 5}, {3, 2, 3}, {0.2f, 4, 2}, {-2, 0.6f, 3}, {0.3f, -0.5f, 2.5f},
-                                 {1.5f, 1.2f, -2}, {0.2f, 1.3f, 1.2f}};
+    const glm::vec3 targets[] = {{0.2f, 1.4f, 5},   {3, 2, 3},           {0.2f, 4, 2},
+                                 {-2, 0.6f, 3},     {0.3f, -0.5f, 2.5f}, {1.5f, 1.2f, -2},
+                                 {0.2f, 1.3f, 1.2f}};
     for (const glm::vec3& goal : targets) {
         Arm arm;
         arm.target->SetPosition(goal);
         ASSERT_GT(arm.solver->AimError(), 2.0f);
         arm.solver->Solve();
         EXPECT_LT(arm.solver->AimError(), 2.0f) << goal.x << " " << goal.y << " " << goal.z;
-        EXPECT_EQ(arm.bones[2]->localRotation(), glm::quat(1, 0, 0, 0)) << "a bone of weight 0 is left alone";
+        EXPECT_EQ(arm.bones[2]->localRotation(), glm::quat(1, 0, 0, 0))
+            << "a bone of weight 0 is left alone";
     }
 }
 

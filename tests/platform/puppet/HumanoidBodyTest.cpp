@@ -19,7 +19,8 @@ TEST(HumanoidBody, SkeletonIsTheHumanoidSkeletonAtRest) {
     PuppetScene scene;
     CharacterPuppet& body = scene.SpawnBody(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), false);
     std::vector<std::string> errors;
-    auto skeleton = Skeleton::LoadFile(test::ShippedAssets() / "animations/humanoid/humanoid.skeleton.json", errors);
+    auto skeleton = Skeleton::LoadFile(
+        test::ShippedAssets() / "animations/humanoid/humanoid.skeleton.json", errors);
     ASSERT_TRUE(skeleton);
     Transform& character = body.Animator()->transform();
     for (std::size_t i = 0; i < skeleton->bones().size(); ++i) {
@@ -27,7 +28,8 @@ TEST(HumanoidBody, SkeletonIsTheHumanoidSkeletonAtRest) {
         const Transform* t = body.Animator()->FindBone(bone.name);
         ASSERT_NE(t, nullptr) << bone.name;
         EXPECT_LT(glm::distance(character.InverseTransformPoint(t->position()),
-                                skeleton->RestModelPosition(static_cast<int>(i))), 1e-5f)
+                                skeleton->RestModelPosition(static_cast<int>(i))),
+                  1e-5f)
             << bone.name;
     }
 }
@@ -36,12 +38,14 @@ TEST(HumanoidBody, EveryBoneButTheNeckHasAMuscleOfItsGroup) {
     PuppetScene scene;
     CharacterPuppet& body = scene.SpawnBody();
     const std::map<std::string, MuscleGroup> groups = {
-        {"Hips", MuscleGroup::Hips},          {"Spine", MuscleGroup::Spine},        {"Chest", MuscleGroup::Spine},
-        {"Head", MuscleGroup::Head},          {"LeftUpperArm", MuscleGroup::Arm},   {"LeftLowerArm", MuscleGroup::Arm},
-        {"LeftHand", MuscleGroup::Hand},      {"RightUpperArm", MuscleGroup::Arm},  {"RightLowerArm", MuscleGroup::Arm},
-        {"RightHand", MuscleGroup::Hand},     {"LeftUpperLeg", MuscleGroup::Leg},   {"LeftLowerLeg", MuscleGroup::Leg},
-        {"LeftFoot", MuscleGroup::Foot},      {"RightUpperLeg", MuscleGroup::Leg},  {"RightLowerLeg", MuscleGroup::Leg},
-        {"RightFoot", MuscleGroup::Foot},
+        {"Hips", MuscleGroup::Hips},         {"Spine", MuscleGroup::Spine},
+        {"Chest", MuscleGroup::Spine},       {"Head", MuscleGroup::Head},
+        {"LeftUpperArm", MuscleGroup::Arm},  {"LeftLowerArm", MuscleGroup::Arm},
+        {"LeftHand", MuscleGroup::Hand},     {"RightUpperArm", MuscleGroup::Arm},
+        {"RightLowerArm", MuscleGroup::Arm}, {"RightHand", MuscleGroup::Hand},
+        {"LeftUpperLeg", MuscleGroup::Leg},  {"LeftLowerLeg", MuscleGroup::Leg},
+        {"LeftFoot", MuscleGroup::Foot},     {"RightUpperLeg", MuscleGroup::Leg},
+        {"RightLowerLeg", MuscleGroup::Leg}, {"RightFoot", MuscleGroup::Foot},
     };
     Puppet& puppet = *body.PuppetRig();
     ASSERT_EQ(puppet.muscleCount(), static_cast<int>(groups.size()));
@@ -74,11 +78,15 @@ TEST(HumanoidBody, CharacterPuppetHoldsTheShootersParts) {
         for (const auto& j : joints) out.push_back(j ? j->gameObject().name() : "(none)");
         return out;
     };
-    EXPECT_EQ(names(body.ArmJoints()), (std::vector<std::string>{"RightUpperArm", "RightLowerArm", "RightHand"}));
-    EXPECT_EQ(names(body.LeftArmJoints()), (std::vector<std::string>{"LeftUpperArm", "LeftLowerArm", "LeftHand"}));
+    EXPECT_EQ(names(body.ArmJoints()),
+              (std::vector<std::string>{"RightUpperArm", "RightLowerArm", "RightHand"}));
+    EXPECT_EQ(names(body.LeftArmJoints()),
+              (std::vector<std::string>{"LeftUpperArm", "LeftLowerArm", "LeftHand"}));
     for (const auto& j : body.ArmJoints()) EXPECT_TRUE(body.PuppetRig()->Owns(j.Get()));
     const std::pair<PuppetPropMuscle*, const char*> mounts[] = {
-        {body.HeadPropMuscle(), "Head"}, {body.RightHandPropMuscle(), "RightHand"}, {body.LeftHandPropMuscle(), "LeftHand"}};
+        {body.HeadPropMuscle(), "Head"},
+        {body.RightHandPropMuscle(), "RightHand"},
+        {body.LeftHandPropMuscle(), "LeftHand"}};
     for (const auto& [mount, bone] : mounts) {
         ASSERT_NE(mount, nullptr) << bone;
         ASSERT_NE(mount->muscle(), nullptr) << bone;
@@ -107,7 +115,8 @@ TEST(HumanoidBody, CastsFindTheMusclesOfThePartsAimedAt) {
     CharacterPuppet& body = scene.SpawnBody();
     scene.Run(1.0f);
     for (const Case& c : cases) {
-        for (glm::vec3 from : {glm::vec3(0, 0, 10), glm::vec3(0, 0, -10)}) {  // from the front and from behind
+        for (glm::vec3 from :
+             {glm::vec3(0, 0, 10), glm::vec3(0, 0, -10)}) {  // from the front and from behind
             from.y = c.aimPoint.y;
             const auto hit = scene.physics->SphereCast(from, 0.05f, c.aimPoint - from, 20.0f);
             ASSERT_TRUE(hit) << c.part;

@@ -30,13 +30,16 @@ TEST(JointAngles, MatchWhatTheWorldMeasuresInEveryOrder) {
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> u(-1.0f, 1.0f);
         for (int i = 0; i < 100; ++i) {
-            const glm::quat base = glm::angleAxis(3.0f * u(rng), glm::normalize(glm::vec3(u(rng), u(rng), u(rng)) + 1e-3f));
-            const glm::quat rel = glm::angleAxis(1.4f * u(rng), glm::normalize(glm::vec3(u(rng), u(rng), u(rng)) + 1e-3f));
+            const glm::quat base = glm::angleAxis(
+                3.0f * u(rng), glm::normalize(glm::vec3(u(rng), u(rng), u(rng)) + 1e-3f));
+            const glm::quat rel = glm::angleAxis(
+                1.4f * u(rng), glm::normalize(glm::vec3(u(rng), u(rng), u(rng)) + 1e-3f));
             world.SetRotation(parent, base);
             world.SetRotation(child, base * js.connectedAxes * rel);
             const glm::vec3 measured = world.GetJointAngles(joint);
             const glm::vec3 computed = JointAnglesOf(rel, order);
-            ASSERT_LT(glm::length(measured - computed), 1e-4f) << "order " << static_cast<int>(order) << " case " << i;
+            ASSERT_LT(glm::length(measured - computed), 1e-4f)
+                << "order " << static_cast<int>(order) << " case " << i;
         }
     }
 }

@@ -26,7 +26,8 @@ std::uint64_t Mix(std::uint64_t hash, const glm::vec3& v) {
 std::uint64_t RunDuel() {
     PuppetScene scene;
     CharacterPuppet& a = scene.SpawnBody({0, 0, -2});
-    CharacterPuppet& b = scene.SpawnBody({0, 0, 2}, glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    CharacterPuppet& b =
+        scene.SpawnBody({0, 0, 2}, glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     PuppetProp& gun = *scene.Spawn("props/pistol", {1, 1, 0})->GetComponent<PuppetProp>();
     a.RightHandPropMuscle()->SetProp(&gun);
     std::uint64_t hash = 1469598103934665603ull;
@@ -35,7 +36,8 @@ std::uint64_t RunDuel() {
         if (step == 600) a.RightHandPropMuscle()->ClearProp();
         scene.world.Step(0.02f);
         for (const CharacterPuppet* body : {&a, &b}) {
-            for (const PuppetMuscle* m : body->PuppetRig()->muscles()) hash = Mix(hash, m->rigidbody()->position());
+            for (const PuppetMuscle* m : body->PuppetRig()->muscles())
+                hash = Mix(hash, m->rigidbody()->position());
         }
         hash = Mix(hash, gun.rigidbody()->position());
     }

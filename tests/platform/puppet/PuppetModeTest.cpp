@@ -27,14 +27,20 @@ void ExpectFollows(PuppetMode mode) {
         for (PuppetMuscle* m : puppet.muscles()) {
             ASSERT_LT(glm::distance(m->rigidbody()->position(), m->target->position()), lag)
                 << m->gameObject().name() << " at frame " << frame;
-            ASSERT_LT(glm::degrees(glm::angle(glm::inverse(m->target->rotation()) * m->rigidbody()->rotation())), 1.0f)
+            ASSERT_LT(glm::degrees(glm::angle(glm::inverse(m->target->rotation()) *
+                                              m->rigidbody()->rotation())),
+                      1.0f)
                 << m->gameObject().name();
         }
     }
 }
 
-TEST(PuppetModes, KinematicBodiesFollowTheTargets) { ExpectFollows(PuppetMode::Kinematic); }
-TEST(PuppetModes, DisabledBodiesStayOnTheTargets) { ExpectFollows(PuppetMode::Disabled); }
+TEST(PuppetModes, KinematicBodiesFollowTheTargets) {
+    ExpectFollows(PuppetMode::Kinematic);
+}
+TEST(PuppetModes, DisabledBodiesStayOnTheTargets) {
+    ExpectFollows(PuppetMode::Disabled);
+}
 
 TEST(PuppetModes, TheSkeletonShowsTheAnimationExactlyUnlessActive) {
     for (PuppetMode mode : {PuppetMode::Kinematic, PuppetMode::Disabled}) {
@@ -74,7 +80,8 @@ TEST(PuppetModes, BackToActiveTheBodiesStartOnTheTargets) {
     scene.Run(0.3f);
     puppet.SetMode(PuppetMode::Active);
     for (PuppetMuscle* m : puppet.muscles()) {
-        EXPECT_LT(glm::distance(m->rigidbody()->position(), m->target->position()), 0.01f) << m->gameObject().name();
+        EXPECT_LT(glm::distance(m->rigidbody()->position(), m->target->position()), 0.01f)
+            << m->gameObject().name();
         EXPECT_EQ(m->rigidbody()->velocity(), glm::vec3(0.0f));
     }
     scene.Run(2.0f);
@@ -101,9 +108,12 @@ TEST(PuppetModes, StartedWhileDisabledItStandsOnceActive) {
     for (PuppetMuscle* m : puppet.muscles()) {
         const std::string& name = m->gameObject().name();
         const Rigidbody& other = *PuppetScene::Muscle(reference, name).rigidbody();
-        EXPECT_LT(glm::distance(m->rigidbody()->position() + aside, other.position()), 0.03f) << name;
+        EXPECT_LT(glm::distance(m->rigidbody()->position() + aside, other.position()), 0.03f)
+            << name;
         const glm::vec3 up = m->rigidbody()->rotation() * glm::vec3(0, 1, 0);
-        EXPECT_GT(glm::dot(up, other.rotation() * glm::vec3(0, 1, 0)), std::cos(glm::radians(10.0f))) << name;
+        EXPECT_GT(glm::dot(up, other.rotation() * glm::vec3(0, 1, 0)),
+                  std::cos(glm::radians(10.0f)))
+            << name;
     }
 }
 

@@ -29,7 +29,9 @@ TEST(PuppetProps, AHeldWeaponStaysOnTheHandsMount) {
     EXPECT_EQ(gun.holder(), &hand);
     scene.Run(2.0f);
     EXPECT_LT(glm::distance(gun.rigidbody()->position(), hand.mountPosition()), 0.01f);
-    EXPECT_LT(glm::degrees(glm::angle(glm::inverse(hand.mountRotation()) * gun.rigidbody()->rotation())), 2.0f);
+    EXPECT_LT(
+        glm::degrees(glm::angle(glm::inverse(hand.mountRotation()) * gun.rigidbody()->rotation())),
+        2.0f);
     // Its visible part rides on the visible hand, where the body is shown.
     EXPECT_EQ(gun.MeshRoot()->parent(), hand.muscle()->target.Get());
     EXPECT_LT(glm::distance(gun.MeshRoot()->position(), gun.rigidbody()->position()), 0.01f);
@@ -41,8 +43,9 @@ TEST(PuppetProps, APushOnTheHeldWeaponMovesTheArm) {
     CharacterPuppet& body = scene.SpawnBody();
     PuppetProp& gun = Prop(scene.Spawn("props/pistol", {2, 1, 0}));
     body.RightHandPropMuscle()->SetProp(&gun);
-    for (PuppetMuscle* m : {&PuppetScene::Muscle(body, "RightUpperArm"), &PuppetScene::Muscle(body, "RightLowerArm"),
-                            &PuppetScene::Muscle(body, "RightHand")}) {
+    for (PuppetMuscle* m :
+         {&PuppetScene::Muscle(body, "RightUpperArm"), &PuppetScene::Muscle(body, "RightLowerArm"),
+          &PuppetScene::Muscle(body, "RightHand")}) {
         m->pinWeight = 0.0f;  // the relaxed gun arm
         m->muscleWeight = 0.07f;
         m->muscleDamper = 2.0f;
@@ -66,7 +69,8 @@ TEST(PuppetProps, AnArmHeldOutByItsPinsHoldsItsWeaponOnTheTargetPose) {
         hand.pinWeight = share;
         hand.SetProp(&gun);
         PuppetMuscle& shoulder = PuppetScene::Muscle(body, "RightUpperArm");
-        shoulder.target->SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));  // straight ahead
+        shoulder.target->SetLocalRotation(
+            glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));  // straight ahead
         for (PuppetMuscle* m : {&shoulder, &PuppetScene::Muscle(body, "RightLowerArm"),
                                 &PuppetScene::Muscle(body, "RightHand")}) {
             m->pinWeight = 1.0f;
@@ -77,7 +81,8 @@ TEST(PuppetProps, AnArmHeldOutByItsPinsHoldsItsWeaponOnTheTargetPose) {
         // The arm's bone points along -y at rest: turned -90 degrees about x it points
         // straight ahead (+z), and the gun along it.
         const glm::vec3 pointing = gun.rigidbody()->rotation() * glm::vec3(0, 0, 1);
-        const float off = glm::degrees(std::acos(std::clamp(glm::normalize(pointing).z, -1.0f, 1.0f)));
+        const float off =
+            glm::degrees(std::acos(std::clamp(glm::normalize(pointing).z, -1.0f, 1.0f)));
         if (share > 0.0f) {
             EXPECT_LT(off, 2.0f);
         } else {
@@ -91,14 +96,16 @@ TEST(PuppetProps, AReleasedPropFallsAndComesToRest) {
         PuppetScene scene;
         CharacterPuppet& body = scene.SpawnBody();
         PuppetProp& prop = Prop(scene.Spawn(id, {2, 1, 0}));
-        PuppetPropMuscle& mount = std::string(id) == "props/cap" ? *body.HeadPropMuscle() : *body.RightHandPropMuscle();
+        PuppetPropMuscle& mount =
+            std::string(id) == "props/cap" ? *body.HeadPropMuscle() : *body.RightHandPropMuscle();
         mount.SetProp(&prop);
         scene.Run(0.5f);
         mount.ClearProp();
         EXPECT_EQ(mount.currentProp(), nullptr);
         EXPECT_FALSE(prop.isHeld());
         EXPECT_TRUE(prop.MeshRoot()->IsChildOf(prop.transform())) << id;
-        EXPECT_EQ(prop.gameObject().layer(), scene.world.layers().NameToLayer("MovingAndColliding"));
+        EXPECT_EQ(prop.gameObject().layer(),
+                  scene.world.layers().NameToLayer("MovingAndColliding"));
         EXPECT_FALSE(prop.rigidbody()->isKinematic());
         scene.Run(4.0f);
         EXPECT_LT(prop.rigidbody()->position().y, 0.2f) << id;
@@ -136,7 +143,9 @@ TEST(PuppetProps, APropGivenWhileSwitchedOffIsPickedUpWhenSwitchedOn) {
     body.RightHandPropMuscle()->SetProp(&gun);
     body.PuppetRig()->SetEnabled(true);
     scene.Run(1.0f);
-    EXPECT_LT(glm::distance(gun.rigidbody()->position(), body.RightHandPropMuscle()->mountPosition()), 0.01f);
+    EXPECT_LT(
+        glm::distance(gun.rigidbody()->position(), body.RightHandPropMuscle()->mountPosition()),
+        0.01f);
     EXPECT_FALSE(gun.rigidbody()->isKinematic());
 }
 

@@ -39,14 +39,15 @@ inline std::shared_ptr<TypeRegistry> PuppetRegistry() {
 }
 
 class PuppetScene {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     PuppetScene() {
         namespace fs = std::filesystem;
         for (const char* folder : {"bodies", "props"}) {
             fs::create_directories(root_ / "templates" / folder);
-            fs::copy(test::ShippedAssets() / "templates" / folder, root_ / "templates" / folder, fs::copy_options::recursive);
+            fs::copy(test::ShippedAssets() / "templates" / folder, root_ / "templates" / folder,
+                     fs::copy_options::recursive);
         }
         const LoadReport report = world.Get<AssetDatabase>().Load({root_.path(), PuppetRegistry()});
         EXPECT_TRUE(report.ok()) << report.Summary(root_.path().string());
@@ -59,9 +60,10 @@ public:
 
     // A humanoid body standing at `position` (facing `rotation`), playing its controller
     // (the idle clip) unless told to stand still at rest.
-    CharacterPuppet& SpawnBody(glm::vec3 position = glm::vec3(0.0f), glm::quat rotation = glm::quat(1, 0, 0, 0),
-                               bool animate = true) {
-        GameObject* go = world.Get<AssetDatabase>().Instantiate("bodies/humanoid", position, rotation);
+    CharacterPuppet& SpawnBody(glm::vec3 position = glm::vec3(0.0f),
+                               glm::quat rotation = glm::quat(1, 0, 0, 0), bool animate = true) {
+        GameObject* go =
+            world.Get<AssetDatabase>().Instantiate("bodies/humanoid", position, rotation);
         EXPECT_NE(go, nullptr);
         auto* body = go->GetComponent<CharacterPuppet>();
         EXPECT_NE(body, nullptr);
@@ -69,12 +71,14 @@ public:
         return *body;
     }
 
-    GameObject* Spawn(const std::string& templateId, glm::vec3 position, glm::quat rotation = glm::quat(1, 0, 0, 0)) {
+    GameObject* Spawn(const std::string& templateId, glm::vec3 position,
+                      glm::quat rotation = glm::quat(1, 0, 0, 0)) {
         return world.Get<AssetDatabase>().Instantiate(templateId, position, rotation);
     }
 
     void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) world.Step(kFrame);
+        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i)
+            world.Step(kFrame);
     }
 
     // The muscle of a bone by its name.
@@ -92,7 +96,7 @@ public:
     World world;
     PhysicsService* physics = nullptr;
 
-private:
+  private:
     TempDir root_;
 };
 

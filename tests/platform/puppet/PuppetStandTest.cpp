@@ -62,7 +62,8 @@ TEST(PuppetStand, SwitchingOffAndOnStartsOverAtTheTargets) {
     puppet.SetEnabled(true);
     scene.world.Step(PuppetScene::kFrame);
     for (PuppetMuscle* m : puppet.muscles()) {
-        EXPECT_LT(glm::distance(m->rigidbody()->position(), m->target->position()), 0.02f) << m->gameObject().name();
+        EXPECT_LT(glm::distance(m->rigidbody()->position(), m->target->position()), 0.02f)
+            << m->gameObject().name();
         EXPECT_LT(glm::length(m->rigidbody()->velocity()), 0.5f) << m->gameObject().name();
     }
     scene.Run(2.0f);

@@ -7,7 +7,9 @@
 namespace duel {
 namespace {
 
-CameraView Camera() { return CameraView::LookAt({0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f}, 60.0f, 1.0f); }
+CameraView Camera() {
+    return CameraView::LookAt({0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f}, 60.0f, 1.0f);
+}
 
 TEST(EffectBatch, BillboardsFaceTheCameraAndSortBackToFront) {
     DrawList list;
@@ -28,8 +30,10 @@ TEST(EffectBatch, BillboardsFaceTheCameraAndSortBackToFront) {
     ASSERT_EQ(batch.additive().size(), 6u);
     EXPECT_EQ(batch.quadCount(), 3);
     // The far one first, so the near one covers it.
-    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(batch.blended()[static_cast<std::size_t>(i)].position.z, 5.0f);
-    for (int i = 6; i < 12; ++i) EXPECT_FLOAT_EQ(batch.blended()[static_cast<std::size_t>(i)].position.z, -5.0f);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(batch.blended()[static_cast<std::size_t>(i)].position.z, 5.0f);
+    for (int i = 6; i < 12; ++i)
+        EXPECT_FLOAT_EQ(batch.blended()[static_cast<std::size_t>(i)].position.z, -5.0f);
     // Square across the view, size metres wide.
     float minX = 1e9f;
     float maxX = -1e9f;

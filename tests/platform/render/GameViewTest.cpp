@@ -48,7 +48,7 @@ struct Stage {
 };
 
 class GameViewDrawing : public test::OffscreenRenderTest {
-protected:
+  protected:
     void SetUp() override {
         OffscreenRenderTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -79,7 +79,8 @@ TEST_F(GameViewDrawing, DrawsSceneAndUiAtTheSizeOfTheTarget) {
 
     EXPECT_EQ(stage.world.Get<Screen>().size(), glm::vec2(shot));
     EXPECT_EQ(stage.world.Get<UiService>().screenSize(), glm::vec2(shot));
-    EXPECT_LE(ChannelDistance(frame.At(shot.x / 2, shot.y / 2), {255, 0, 0, 255}), 2) << "the crate";
+    EXPECT_LE(ChannelDistance(frame.At(shot.x / 2, shot.y / 2), {255, 0, 0, 255}), 2)
+        << "the crate";
     EXPECT_LE(ChannelDistance(frame.At(5, 5), {0, 255, 0, 255}), 2) << "the badge";
     EXPECT_GT(frame.At(shot.x - 3, 3).b, 200) << "the sky";
     EXPECT_EQ(view_->stats().meshes, 1);

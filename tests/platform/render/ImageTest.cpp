@@ -12,8 +12,8 @@ namespace {
 TEST(Image, PngRoundTripKeepsEveryPixel) {
     test::TempDir dir;
     Image image(7, 5, {10, 20, 30, 255});
-    image.Set(0, 0, {255, 0, 0, 255});    // top-left
-    image.Set(6, 4, {0, 0, 255, 128});    // bottom-right, half transparent
+    image.Set(0, 0, {255, 0, 0, 255});  // top-left
+    image.Set(6, 4, {0, 0, 255, 128});  // bottom-right, half transparent
     std::string error;
     ASSERT_TRUE(image.SavePng(dir / "small.png", &error)) << error;
     const std::optional<Image> back = Image::LoadPng(dir / "small.png", &error);

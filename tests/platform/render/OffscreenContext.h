@@ -18,7 +18,7 @@
 namespace duel::test {
 
 class OffscreenRenderTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 180;
     static constexpr int kHeight = 320;
 
@@ -43,9 +43,11 @@ protected:
     glm::ivec2 size() const { return window_->drawableSize(); }
     // A camera at `eye` looking at `target`, 60 degrees high, the window's aspect.
     CameraView Look(const glm::vec3& eye, const glm::vec3& target) const {
-        return CameraView::LookAt(eye, target, 60.0f, static_cast<float>(size().x) / static_cast<float>(size().y));
+        return CameraView::LookAt(eye, target, 60.0f,
+                                  static_cast<float>(size().x) / static_cast<float>(size().y));
     }
-    Image Draw(const DrawList& list, const CameraView& camera, const SceneEnvironment& environment = {}) {
+    Image Draw(const DrawList& list, const CameraView& camera,
+               const SceneEnvironment& environment = {}) {
         renderer_->Render(list, camera, environment, size());
         return window_->ReadPixels();
     }

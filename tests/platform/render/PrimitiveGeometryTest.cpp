@@ -19,7 +19,9 @@ struct ShapeCase {
     glm::vec3 halfExtents;  // of the unit mesh (a capsule with halfStraight 1)
 };
 
-void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrimitiveGeometryShapes : public testing::TestWithParam<ShapeCase> {};
 
@@ -38,7 +40,8 @@ TEST_P(PrimitiveGeometryShapes, ClosedOutwardFacingAndUnitSized) {
         low = glm::min(low, p);
         high = glm::max(high, p);
         EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-        EXPECT_GT(glm::dot(v.normal, p), 0.0f) << "normal pointing in at " << p.x << "," << p.y << "," << p.z;
+        EXPECT_GT(glm::dot(v.normal, p), 0.0f)
+            << "normal pointing in at " << p.x << "," << p.y << "," << p.z;
     }
     EXPECT_NEAR(high.x, c.halfExtents.x, 1e-4f);
     EXPECT_NEAR(high.y, c.halfExtents.y, 1e-4f);
@@ -53,7 +56,8 @@ TEST_P(PrimitiveGeometryShapes, ClosedOutwardFacingAndUnitSized) {
         const PrimitiveVertex& b = mesh.vertices[mesh.indices[i + 1]];
         const PrimitiveVertex& d = mesh.vertices[mesh.indices[i + 2]];
         const glm::vec3 pa = Placed(a, halfStraight);
-        const glm::vec3 face = glm::cross(Placed(b, halfStraight) - pa, Placed(d, halfStraight) - pa);
+        const glm::vec3 face =
+            glm::cross(Placed(b, halfStraight) - pa, Placed(d, halfStraight) - pa);
         const glm::vec3 centre = (pa + Placed(b, halfStraight) + Placed(d, halfStraight)) / 3.0f;
         EXPECT_GT(glm::dot(face, centre), 0.0f) << "triangle " << i / 3 << " faces in";
         EXPECT_GT(glm::dot(face, a.normal + b.normal + d.normal), 0.0f) << "triangle " << i / 3;
@@ -65,15 +69,17 @@ TEST_P(PrimitiveGeometryShapes, StaysLowPoly) {
     EXPECT_LE(MakePrimitiveMesh(GetParam().shape).triangleCount(), 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveGeometryShapes,
-                         testing::Values(ShapeCase{"Box", PrimitiveShape::Box, {0.5f, 0.5f, 0.5f}},
-                                         ShapeCase{"Sphere", PrimitiveShape::Sphere, {0.5f, 0.5f, 0.5f}},
-                                         ShapeCase{"Cylinder", PrimitiveShape::Cylinder, {0.5f, 0.5f, 0.5f}},
-                                         ShapeCase{"Capsule", PrimitiveShape::Capsule, {1.0f, 2.0f, 1.0f}}),
-                         [](const testing::TestParamInfo<ShapeCase>& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PrimitiveGeometryShapes,
+    testing::Values(ShapeCase{"Box", PrimitiveShape::Box, {0.5f, 0.5f, 0.5f}},
+                    ShapeCase{"Sphere", PrimitiveShape::Sphere, {0.5f, 0.5f, 0.5f}},
+                    ShapeCase{"Cylinder", PrimitiveShape::Cylinder, {0.5f, 0.5f, 0.5f}},
+                    ShapeCase{"Capsule", PrimitiveShape::Capsule, {1.0f, 2.0f, 1.0f}}),
+    [](const testing::TestParamInfo<ShapeCase>& shape) { return shape.param.name; });
 
 TEST(PrimitiveGeometry, OnlyCapsuleVerticesCarryACapSide) {
-    for (PrimitiveShape shape : {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder}) {
+    for (PrimitiveShape shape :
+         {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder}) {
         for (const PrimitiveVertex& v : MakePrimitiveMesh(shape).vertices) ASSERT_EQ(v.cap, 0.0f);
     }
     for (const PrimitiveVertex& v : MakePrimitiveMesh(PrimitiveShape::Capsule).vertices) {

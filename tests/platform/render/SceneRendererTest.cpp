@@ -29,13 +29,16 @@ TEST_F(SceneRendering, PrimitivesStandOutFromSkyAndGround) {
                              {"capsule", {1.6f, 1.0f, 0.0f}},
                              {"cylinder", {0.0f, 2.2f, 1.0f}}};
     DrawList list;
-    const DrawMaterial red = DrawMaterial::Toon({0.9f, 0.15f, 0.1f, 1.0f}, {0.4f, 0.05f, 0.05f, 1.0f});
+    const DrawMaterial red =
+        DrawMaterial::Toon({0.9f, 0.15f, 0.1f, 1.0f}, {0.4f, 0.05f, 0.05f, 1.0f});
     list.AddBox(placed[0].at, glm::vec3(1.0f), red);
-    list.AddSphere(placed[1].at, 1.2f, DrawMaterial::Toon({0.1f, 0.2f, 0.9f, 1.0f}, {0.05f, 0.05f, 0.3f, 1.0f}));
-    list.AddCapsuleBetween(placed[2].at - glm::vec3(0.0f, 0.6f, 0.0f), placed[2].at + glm::vec3(0.0f, 0.6f, 0.0f),
-                           0.35f, DrawMaterial::Unlit({0.95f, 0.85f, 0.1f, 1.0f}));
-    list.AddMesh(PrimitiveShape::Cylinder, glm::translate(glm::mat4(1.0f), placed[3].at), {0.8f, 0.5f, 0.8f},
-                 DrawMaterial::Unlit({0.1f, 0.1f, 0.1f, 1.0f}));
+    list.AddSphere(placed[1].at, 1.2f,
+                   DrawMaterial::Toon({0.1f, 0.2f, 0.9f, 1.0f}, {0.05f, 0.05f, 0.3f, 1.0f}));
+    list.AddCapsuleBetween(placed[2].at - glm::vec3(0.0f, 0.6f, 0.0f),
+                           placed[2].at + glm::vec3(0.0f, 0.6f, 0.0f), 0.35f,
+                           DrawMaterial::Unlit({0.95f, 0.85f, 0.1f, 1.0f}));
+    list.AddMesh(PrimitiveShape::Cylinder, glm::translate(glm::mat4(1.0f), placed[3].at),
+                 {0.8f, 0.5f, 0.8f}, DrawMaterial::Unlit({0.1f, 0.1f, 0.1f, 1.0f}));
 
     const Image background = Draw(DrawList{}, camera);
     const Image frame = Draw(list, camera);
@@ -47,12 +50,15 @@ TEST_F(SceneRendering, PrimitivesStandOutFromSkyAndGround) {
     for (int y = 0; y < frame.height(); y += 4) {
         for (int x = 0; x < frame.width(); x += 4) {
             const Rgba8 p = frame.At(x, y);
-            colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
+            colours.insert(static_cast<std::uint32_t>(p.r) << 16 |
+                           static_cast<std::uint32_t>(p.g) << 8 | p.b);
         }
     }
     EXPECT_GT(colours.size(), 20u);
     // Sky above, ground below, and they differ.
-    EXPECT_GT(ChannelDistance(background.At(size().x / 2, 2), background.At(size().x / 2, size().y - 3)), kTolerance);
+    EXPECT_GT(
+        ChannelDistance(background.At(size().x / 2, 2), background.At(size().x / 2, size().y - 3)),
+        kTolerance);
 
     for (const Placed& p : placed) {
         SCOPED_TRACE(p.name);
@@ -82,7 +88,8 @@ TEST_F(SceneRendering, ToonRampLightsTheSideFacingTheLight) {
     const CameraView camera = Look({0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, 0.0f});
     SceneEnvironment environment;
     environment.drawGround = false;
-    environment.lightDirection = {1.0f, 0.0f, 0.3f};  // travelling right and a little away: from the front-left
+    environment.lightDirection = {1.0f, 0.0f,
+                                  0.3f};  // travelling right and a little away: from the front-left
 
     struct Case {
         float rampSmooth;
@@ -123,7 +130,8 @@ TEST_F(SceneRendering, MirroredPrimitivesKeepTheirOutside) {
     DrawList plain;
     plain.AddSphere({0.0f, 0.0f, 0.0f}, 1.5f, toon);
     DrawList mirrored;
-    mirrored.AddMesh(PrimitiveShape::Sphere, glm::scale(glm::mat4(1.0f), {-1.0f, 1.0f, 1.0f}), glm::vec3(1.5f), toon);
+    mirrored.AddMesh(PrimitiveShape::Sphere, glm::scale(glm::mat4(1.0f), {-1.0f, 1.0f, 1.0f}),
+                     glm::vec3(1.5f), toon);
     const Image a = Draw(plain, camera, environment);
     const Image b = Draw(mirrored, camera, environment);
     const glm::ivec2 centre = PixelOf(camera, {0.0f, 0.0f, -0.75f});
@@ -136,7 +144,8 @@ TEST_F(SceneRendering, BlendedItemsShowWhatIsBehindThem) {
     SceneEnvironment environment;
     environment.drawGround = false;
     DrawList list;
-    list.AddBox({0.0f, 0.0f, 1.0f}, {4.0f, 4.0f, 0.2f}, DrawMaterial::Unlit({1.0f, 0.0f, 0.0f, 1.0f}));
+    list.AddBox({0.0f, 0.0f, 1.0f}, {4.0f, 4.0f, 0.2f},
+                DrawMaterial::Unlit({1.0f, 0.0f, 0.0f, 1.0f}));
     // Half-transparent blue in front of the red wall: a purple.
     QuadDraw quad;
     quad.matrix = glm::translate(glm::mat4(1.0f), {-0.6f, 0.0f, 0.0f});

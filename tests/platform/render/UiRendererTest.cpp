@@ -28,10 +28,12 @@ GameObject* Element(GameObject* parent, const char* name, glm::vec2 position, gl
     return go;
 }
 
-Color ToColor(Rgba8 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f}; }
+Color ToColor(Rgba8 c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
+}
 
 class UiDrawing : public test::OffscreenRenderTest {
-protected:
+  protected:
     void SetUp() override {
         OffscreenRenderTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -141,12 +143,16 @@ TEST_F(UiDrawing, SpritesDrawAsTheirShapeAndFilledImagesShowTheirFill) {
     const Image frame = DrawUi(service);
     auto pixel = [&](glm::ivec2 p) { return frame.At(p.x, p.y); };
     EXPECT_LE(ChannelDistance(pixel(At(-250, 400)), {255, 235, 4, 255}), 2) << "the coin's middle";
-    EXPECT_LE(ChannelDistance(pixel(At(-250 - 168, 400 + 168)), {0, 0, 0, 255}), 2) << "outside the round coin";
+    EXPECT_LE(ChannelDistance(pixel(At(-250 - 168, 400 + 168)), {0, 0, 0, 255}), 2)
+        << "outside the round coin";
     EXPECT_LE(ChannelDistance(pixel(At(300, -200)), {255, 255, 255, 255}), 2) << "the shown third";
     EXPECT_LE(ChannelDistance(pixel(At(-300, -200)), {0, 0, 0, 255}), 2) << "the empty part";
-    EXPECT_LE(ChannelDistance(pixel(At(250 + 90, 400 + 90)), {255, 255, 255, 255}), 2) << "top-right quarter";
-    EXPECT_LE(ChannelDistance(pixel(At(250 - 90, 400 + 90)), {0, 0, 0, 255}), 2) << "top-left quarter";
-    EXPECT_LE(ChannelDistance(pixel(At(250 + 90, 400 - 90)), {0, 0, 0, 255}), 2) << "bottom-right quarter";
+    EXPECT_LE(ChannelDistance(pixel(At(250 + 90, 400 + 90)), {255, 255, 255, 255}), 2)
+        << "top-right quarter";
+    EXPECT_LE(ChannelDistance(pixel(At(250 - 90, 400 + 90)), {0, 0, 0, 255}), 2)
+        << "top-left quarter";
+    EXPECT_LE(ChannelDistance(pixel(At(250 + 90, 400 - 90)), {0, 0, 0, 255}), 2)
+        << "bottom-right quarter";
 }
 
 TEST_F(UiDrawing, FrameStatsOverlayDrawsInTheTopLeftCorner) {

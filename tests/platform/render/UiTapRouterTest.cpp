@@ -43,7 +43,8 @@ struct Menu {
         rt->sizeDelta = {400.0f, 200.0f};
         go->AddComponent<UiImage>();
         auto* button = go->AddComponent<UiButton>();
-        connections.push_back(button->onClick.AddListener([this, name] { clicks.emplace_back(name); }));
+        connections.push_back(
+            button->onClick.AddListener([this, name] { clicks.emplace_back(name); }));
         return button;
     }
 };
@@ -56,9 +57,12 @@ struct TapCase {
 
 TEST(UiTapRouter, ATapIsAPressAndAReleaseOverTheSameButton) {
     const TapCase cases[] = {
-        {"press and release on a button", {{Kind::Down, Menu::kPlay}, {Kind::Up, Menu::kPlay}}, {"Play"}},
+        {"press and release on a button",
+         {{Kind::Down, Menu::kPlay}, {Kind::Up, Menu::kPlay}},
+         {"Play"}},
         {"moving within the button still taps",
-         {{Kind::Down, Menu::kPlay}, {Kind::Move, Menu::kPlay + glm::vec2(150.0f, 0.0f)},
+         {{Kind::Down, Menu::kPlay},
+          {Kind::Move, Menu::kPlay + glm::vec2(150.0f, 0.0f)},
           {Kind::Up, Menu::kPlay + glm::vec2(150.0f, 50.0f)}},
          {"Play"}},
         {"sliding off cancels", {{Kind::Down, Menu::kPlay}, {Kind::Up, Menu::kNowhere}}, {}},
@@ -66,7 +70,10 @@ TEST(UiTapRouter, ATapIsAPressAndAReleaseOverTheSameButton) {
         {"pressed beside any button", {{Kind::Down, Menu::kNowhere}, {Kind::Up, Menu::kShop}}, {}},
         {"a release alone", {{Kind::Up, Menu::kShop}}, {}},
         {"two taps in one poll",
-         {{Kind::Down, Menu::kShop}, {Kind::Up, Menu::kShop}, {Kind::Down, Menu::kPlay}, {Kind::Up, Menu::kPlay}},
+         {{Kind::Down, Menu::kShop},
+          {Kind::Up, Menu::kShop},
+          {Kind::Down, Menu::kPlay},
+          {Kind::Up, Menu::kPlay}},
          {"Shop", "Play"}},
     };
     for (const TapCase& c : cases) {

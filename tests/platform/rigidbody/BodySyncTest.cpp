@@ -46,7 +46,8 @@ TEST_F(BodySync, KinematicBodiesFollowTheirTransformAndTravelWithMovePosition) {
     GameObject* ball = Ball("Ball", {0.0f, 0.5f, 0.0f});
     auto* rb = pusher->GetComponent<Rigidbody>();
     Frames(5);
-    EXPECT_EQ(pusher->transform().position(), glm::vec3(-3.0f, 0.5f, 0.0f)) << "gravity does not move it";
+    EXPECT_EQ(pusher->transform().position(), glm::vec3(-3.0f, 0.5f, 0.0f))
+        << "gravity does not move it";
 
     // MovePosition travels during the step and writes the transform afterwards.
     for (int i = 1; i <= 150; ++i) {
@@ -133,7 +134,8 @@ TEST_F(BodySync, ChildCollidersArePartsOfTheCompoundBodyAtTheirRelativePose) {
     // Moving a part relative to its body changes the shape (no longer balanced).
     right->transform().SetLocalPosition({1.0f, 1.0f, 0.0f});
     Frames(2);
-    EXPECT_NEAR(right->GetComponent<Collider>()->bounds().Center().y, root->transform().position().y + 1.0f, 0.02f);
+    EXPECT_NEAR(right->GetComponent<Collider>()->bounds().Center().y,
+                root->transform().position().y + 1.0f, 0.02f);
 
     // Without the body the parts become static colliders where they are.
     world.Destroy(rb);
@@ -180,7 +182,8 @@ TEST_F(BodySync, StaticCollidersFollowTheirTransformAndLayer) {
     EXPECT_TRUE(physics.Raycast({-5.0f, 0.0f, 0.0f}, {1, 0, 0}, 10.0f));
     wall->transform().SetPosition({0.0f, 5.0f, 0.0f});
     wall->transform().SetLocalScale({1.0f, 4.0f, 1.0f});
-    EXPECT_TRUE(physics.Raycast({-5.0f, 0.0f, 0.0f}, {1, 0, 0}, 10.0f)) << "seen where it was until the next step";
+    EXPECT_TRUE(physics.Raycast({-5.0f, 0.0f, 0.0f}, {1, 0, 0}, 10.0f))
+        << "seen where it was until the next step";
     Frames(1);
     EXPECT_FALSE(physics.Raycast({-5.0f, 0.0f, 0.0f}, {1, 0, 0}, 10.0f));
     auto hit = physics.Raycast({-5.0f, 6.9f, 0.0f}, {1, 0, 0}, 10.0f);

@@ -8,7 +8,7 @@ namespace duel::test {
 namespace {
 
 class Contacts : public PhysicsScene {
-protected:
+  protected:
     // A kinematic ball gliding along +x through whatever is at the origin.
     GameObject* Glider(const std::string& name, float startX) {
         GameObject* go = Ball(name, {startX, 1.0f, 0.0f}, 0.25f, true);
@@ -67,7 +67,8 @@ TEST_F(Contacts, ASideThatLeavesGivesTheOtherItsExitOnce) {
         for (int i = 0; i < 5; ++i) w.Step(0.02f);
         EXPECT_EQ(zoneLog->calls, (std::vector<std::string>{"enter Ball", "exit Ball"}));
         if (!c.destroyBall && !c.thenDestroy) {
-            EXPECT_EQ(ballLog->calls, std::vector<std::string>{"enter Zone"}) << "an inactive side hears nothing";
+            EXPECT_EQ(ballLog->calls, std::vector<std::string>{"enter Zone"})
+                << "an inactive side hears nothing";
             // Back inside: a new touch.
             ball->SetActive(true);
             w.Step(0.02f);
@@ -95,7 +96,8 @@ TEST_F(Contacts, CollisionEnterOncePerTouchOnBothSidesWithContactPoints) {
     EXPECT_GT(seenByBall.relativeVelocity.y, 3.0f) << "the ground comes up at the falling ball";
     ASSERT_FALSE(ballLog->contacts[0].empty());
     EXPECT_NEAR(ballLog->contacts[0][0].point.y, 0.0f, 0.05f);
-    EXPECT_NEAR(ballLog->contacts[0][0].normal.y, 1.0f, 1e-3f) << "from the ground towards the ball";
+    EXPECT_NEAR(ballLog->contacts[0][0].normal.y, 1.0f, 1e-3f)
+        << "from the ground towards the ball";
     ASSERT_FALSE(groundLog->contacts[0].empty());
     EXPECT_NEAR(groundLog->contacts[0][0].normal.y, -1.0f, 1e-3f);
     EXPECT_EQ(groundLog->collisions[0].rigidbody, rb);
@@ -123,12 +125,13 @@ TEST_F(Contacts, CollidersOnChildrenReportToTheirRigidbodysObjectToo) {
     ASSERT_EQ(groundLog->collisions.size(), 1u);
     EXPECT_EQ(groundLog->collisions[0].collider, foot->GetComponent<Collider>());
     EXPECT_EQ(groundLog->collisions[0].rigidbody, body->GetComponent<Rigidbody>());
-    EXPECT_EQ(&groundLog->collisions[0].gameObject(), body) << "the other side's object is its body's";
+    EXPECT_EQ(&groundLog->collisions[0].gameObject(), body)
+        << "the other side's object is its body's";
 }
 
 // A component that deactivates its own object on its first trigger enter.
 class LeaveOnEnter : public Component {
-public:
+  public:
     void OnTriggerEnter(Collider&) override { gameObject().SetActive(false); }
 };
 

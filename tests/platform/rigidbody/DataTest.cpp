@@ -32,7 +32,7 @@ const std::filesystem::path kShippedWorld =
     std::filesystem::path(__FILE__).parent_path() / "../../../assets/data/physics/world.json";
 
 class PhysicsData : public PhysicsScene {
-protected:
+  protected:
     TempDir dir;
     LoadReport Load() { return world.Get<AssetDatabase>().Load({dir.path(), Registry()}); }
 };
@@ -54,7 +54,8 @@ TEST_F(PhysicsData, TemplatesCarryEveryPhysicsField) {
         ]})");
     const LoadReport report = Load();
     ASSERT_TRUE(report.ok()) << report.Summary(dir.path().string());
-    GameObject* bullet = world.Get<AssetDatabase>().Instantiate("bullet", {0, 1, 0}, glm::quat(1, 0, 0, 0));
+    GameObject* bullet =
+        world.Get<AssetDatabase>().Instantiate("bullet", {0, 1, 0}, glm::quat(1, 0, 0, 0));
     ASSERT_NE(bullet, nullptr);
 
     auto* rb = bullet->GetComponent<Rigidbody>();
@@ -63,10 +64,12 @@ TEST_F(PhysicsData, TemplatesCarryEveryPhysicsField) {
     EXPECT_FALSE(rb->useGravity());
     EXPECT_EQ(rb->drag(), 0.5f);
     EXPECT_EQ(rb->angularDrag(), 0.25f);
-    EXPECT_EQ(rb->constraints(), RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezePositionY);
+    EXPECT_EQ(rb->constraints(),
+              RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezePositionY);
     EXPECT_FALSE(rb->detectCollisions());
     EXPECT_FALSE(rb->contactResponse());
-    EXPECT_EQ(rb->angularVelocity(), glm::vec3(0, 0, 0)) << "a kinematic body has no velocity of its own";
+    EXPECT_EQ(rb->angularVelocity(), glm::vec3(0, 0, 0))
+        << "a kinematic body has no velocity of its own";
     // The body was made from the loaded values.
     const PhysicsWorld& pw = physics.physicsWorld();
     ASSERT_TRUE(rb->handle());
@@ -108,12 +111,14 @@ TEST_F(PhysicsData, ConstraintsAcceptANameAListOrTheFlagsValue) {
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         WriteFile(dir.path(), "templates/t" + std::to_string(i) + ".json",
-                  std::string(R"({"components": [{"type": "Rigidbody", "constraints": )") + cases[i].json + "}]}");
+                  std::string(R"({"components": [{"type": "Rigidbody", "constraints": )") +
+                      cases[i].json + "}]}");
     }
     const LoadReport report = Load();
     ASSERT_TRUE(report.ok()) << report.Summary(dir.path().string());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        GameObject* go = world.Get<AssetDatabase>().Instantiate("t" + std::to_string(i), {}, glm::quat(1, 0, 0, 0));
+        GameObject* go = world.Get<AssetDatabase>().Instantiate("t" + std::to_string(i), {},
+                                                                glm::quat(1, 0, 0, 0));
         EXPECT_EQ(go->GetComponent<Rigidbody>()->constraints(), cases[i].expected) << cases[i].json;
     }
 }
@@ -133,7 +138,8 @@ TEST_F(PhysicsData, BadConstraintsAreLoadErrorsNamingTheField) {
         World w;
         TempDir root;
         WriteFile(root.path(), "templates/bad.json",
-                  std::string(R"({"components": [{"type": "Rigidbody", "constraints": )") + c.json + "}]}");
+                  std::string(R"({"components": [{"type": "Rigidbody", "constraints": )") + c.json +
+                      "}]}");
         const LoadReport report = w.Get<AssetDatabase>().Load({root.path(), Registry()});
         ASSERT_EQ(report.errors().size(), 1u) << c.json;
         const std::string summary = report.Summary("root");
@@ -181,7 +187,8 @@ TEST_F(PhysicsData, FaultsOfALayerTableNameTheFileAndEntry) {
     table.layers = {{40, "Far"}, {10, "Player"}, {11, "Player"}, {10, "Again"}, {5, "Menus"}};
     table.ignore = {{"Player", "Nobody"}};
     LogCapture log;
-    const std::vector<std::string> faults = physics.ApplyLayerTable(table, "data/physics/layers.json");
+    const std::vector<std::string> faults =
+        physics.ApplyLayerTable(table, "data/physics/layers.json");
     const std::vector<std::string> expected = {
         "data/physics/layers.json: /layers/0: layer numbers go from 0 to 31, got 40",
         "data/physics/layers.json: /layers/2: the name \"Player\" is given to two layers",
@@ -193,11 +200,14 @@ TEST_F(PhysicsData, FaultsOfALayerTableNameTheFileAndEntry) {
     // Renaming a layer the project named warns.
     EXPECT_EQ(world.layers().LayerToName(5), "Menus");
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "layer 5 was named \"UI\" by the project; it is now \"Menus\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "layer 5 was named \"UI\" by the project; it is now \"Menus\""));
 
     World other;
-    EXPECT_EQ(other.Get<PhysicsService>().LoadLayers(other.Get<AssetDatabase>()),
-              std::vector<std::string>{"data/physics/layers.json: there is no PhysicsLayerTable asset \"physics/layers\""});
+    EXPECT_EQ(
+        other.Get<PhysicsService>().LoadLayers(other.Get<AssetDatabase>()),
+        std::vector<std::string>{
+            "data/physics/layers.json: there is no PhysicsLayerTable asset \"physics/layers\""});
 }
 
 TEST_F(PhysicsData, TheShippedWorldSettingsAreTheEnginesDefaultsWithAFallFloor) {
@@ -231,10 +241,12 @@ TEST_F(PhysicsData, WorldSettingsFromDataChangeHowBodiesMove) {
     Ground();
     GameObject* resting = Ball("Resting", {0.0f, 0.5f, 0.0f});
     Frames(120);
-    ASSERT_TRUE(resting->GetComponent<Rigidbody>()->IsSleeping()) << "asleep before the settings apply";
+    ASSERT_TRUE(resting->GetComponent<Rigidbody>()->IsSleeping())
+        << "asleep before the settings apply";
 
     ASSERT_TRUE(physics.LoadSettings(world.Get<AssetDatabase>()).ok());
-    EXPECT_EQ(physics.physicsWorld().GetSleepSettings().time, SleepSettings{}.time) << "left out: the default";
+    EXPECT_EQ(physics.physicsWorld().GetSleepSettings().time, SleepSettings{}.time)
+        << "left out: the default";
     EXPECT_EQ(physics.physicsWorld().Friction(), PhysicsWorldSettings{}.friction);
     GameObject* dropped = Ball("Dropped", {5.0f, 10.0f, 0.0f});
     GameObject* overEdge = Ball("OverTheEdge", {30.0f, 0.0f, 0.0f});
@@ -242,10 +254,12 @@ TEST_F(PhysicsData, WorldSettingsFromDataChangeHowBodiesMove) {
     // One second under 2 m/s^2: 1 m down, where 9.81 would have taken it 4.9 m.
     EXPECT_NEAR(dropped->transform().position().y, 9.0f, 0.05f);
     Frames(240);
-    EXPECT_FALSE(resting->GetComponent<Rigidbody>()->IsSleeping()) << "sleep is off: it never sleeps again";
+    EXPECT_FALSE(resting->GetComponent<Rigidbody>()->IsSleeping())
+        << "sleep is off: it never sleeps again";
     auto* fallen = overEdge->GetComponent<Rigidbody>();
     EXPECT_LT(overEdge->transform().position().y, -3.0f);
-    EXPECT_GT(overEdge->transform().position().y, -3.5f) << "stopped at the floor; its object written there";
+    EXPECT_GT(overEdge->transform().position().y, -3.5f)
+        << "stopped at the floor; its object written there";
     EXPECT_EQ(fallen->velocity(), glm::vec3(0.0f));
     EXPECT_TRUE(overEdge->activeSelf()) << "the game's object is left alone";
 }
@@ -260,11 +274,14 @@ TEST_F(PhysicsData, FaultsOfWorldSettingsNameTheFileAndFieldAndTheRestApplies) {
     std::vector<std::string> faults;
     for (const LoadError& e : report.errors()) faults.push_back(e.ToString());
     const std::vector<std::string> expected = {
-        "data/physics/world.json:/solverIterations: the solver's iterations go from 1 to 255, got 0",
+        "data/physics/world.json:/solverIterations: the solver's iterations go from 1 to 255, got "
+        "0",
         "data/physics/world.json:/friction: friction cannot be negative, got -0.5",
         "data/physics/world.json:/sleep/linearSpeed: the linear speed cannot be negative, got -1",
-        "data/physics/world.json:/sleep/time: the time before sleep must be a finite number above 0, got 0",
-        "data/physics/world.json:/sleep/driveTargetTolerance: the drive target tolerance cannot be negative, got -0.1",
+        "data/physics/world.json:/sleep/time: the time before sleep must be a finite number above "
+        "0, got 0",
+        "data/physics/world.json:/sleep/driveTargetTolerance: the drive target tolerance cannot be "
+        "negative, got -0.1",
     };
     EXPECT_EQ(faults, expected);
     EXPECT_TRUE(log.records().empty()) << "the faults go to the caller's report, once";
@@ -274,7 +291,8 @@ TEST_F(PhysicsData, FaultsOfWorldSettingsNameTheFileAndFieldAndTheRestApplies) {
     EXPECT_EQ(pw.Gravity(), glm::vec3(0, -5, 0));
     EXPECT_EQ(pw.FallFloor(), -20.0f);
     EXPECT_EQ(pw.GetSleepSettings().angularSpeed, 2.0f);
-    EXPECT_EQ(pw.SolverIterations(), engine.solverIterations) << "a bad field keeps what the world had";
+    EXPECT_EQ(pw.SolverIterations(), engine.solverIterations)
+        << "a bad field keeps what the world had";
     EXPECT_EQ(pw.Friction(), engine.friction);
     EXPECT_EQ(pw.GetSleepSettings().linearSpeed, engine.sleep.linearSpeed);
     EXPECT_EQ(pw.GetSleepSettings().time, engine.sleep.time);
@@ -306,7 +324,8 @@ TEST_F(PhysicsData, WithoutWorldSettingsTheWorldKeepsItsOwnAndAnotherTypeIsAFaul
     const LoadReport wrong = physics.LoadSettings(world.Get<AssetDatabase>(), "physics/layers");
     ASSERT_EQ(wrong.errors().size(), 1u);
     EXPECT_EQ(wrong.errors()[0].ToString(),
-              "data/physics/layers.json: the asset \"physics/layers\" is a PhysicsLayerTable, not a PhysicsSettings");
+              "data/physics/layers.json: the asset \"physics/layers\" is a PhysicsLayerTable, not "
+              "a PhysicsSettings");
 }
 
 }  // namespace

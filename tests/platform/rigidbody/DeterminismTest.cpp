@@ -31,7 +31,8 @@ StackRun RunStack(int steps) {
     for (int tower = 0; tower < 3; ++tower) {
         for (int level = 0; level < 6; ++level) {
             GameObject* box = world.CreateGameObject("Box");
-            box->transform().SetPosition({1.5f * static_cast<float>(tower), 0.5f + 1.01f * static_cast<float>(level),
+            box->transform().SetPosition({1.5f * static_cast<float>(tower),
+                                          0.5f + 1.01f * static_cast<float>(level),
                                           0.05f * static_cast<float>(level % 2)});
             box->AddComponent<BoxCollider>();
             box->AddComponent<Rigidbody>()->SetMass(1.0f + 0.1f * static_cast<float>(level));

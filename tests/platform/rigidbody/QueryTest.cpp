@@ -11,7 +11,7 @@ namespace {
 // "Player" (10), whose collider sits on a child object, a static wall at x = 6 on
 // "Ground" (8).
 class Queries : public PhysicsScene {
-protected:
+  protected:
     void SetUp() override {
         PhysicsLayers layers = physics.layers();
         layers.SetName(10, "Player");
@@ -54,13 +54,17 @@ TEST_F(Queries, FirstHitsHonourMasksTriggersAndLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(NameOf(physics.Raycast({0, 0, 0}, {1, 0, 0}, c.length, c.mask, c.triggers)), c.expected);
-        EXPECT_EQ(NameOf(physics.SphereCast({0, 0, 0}, 0.2f, {1, 0, 0}, c.length, c.mask, c.triggers)), c.expected);
+        EXPECT_EQ(NameOf(physics.Raycast({0, 0, 0}, {1, 0, 0}, c.length, c.mask, c.triggers)),
+                  c.expected);
+        EXPECT_EQ(
+            NameOf(physics.SphereCast({0, 0, 0}, 0.2f, {1, 0, 0}, c.length, c.mask, c.triggers)),
+            c.expected);
     }
 }
 
 TEST_F(Queries, HitsCarryTheColliderItsBodyAndTheSurface) {
-    auto hit = physics.Raycast({0, 0.5f, 0}, {2, 0, 0}, PhysicsService::kInfinity, PhysicsService::kDefaultLayers, false);
+    auto hit = physics.Raycast({0, 0.5f, 0}, {2, 0, 0}, PhysicsService::kInfinity,
+                               PhysicsService::kDefaultLayers, false);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, world.Find("Torso")->GetComponent<Collider>());
     EXPECT_EQ(hit->rigidbody, world.Find("Shooter")->GetComponent<Rigidbody>());
@@ -83,8 +87,9 @@ TEST_F(Queries, SphereCastAllIsNearestFirstAndOverlapsFindColliders) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Zone", "Torso", "Wall"}));
     names.clear();
-    for (const PhysicsHit& h : physics.SphereCastAll({0, 0, 0}, 0.2f, {1, 0, 0}, PhysicsService::kInfinity,
-                                                     physics.layers().GetMask({"Player", "Ground"}))) {
+    for (const PhysicsHit& h :
+         physics.SphereCastAll({0, 0, 0}, 0.2f, {1, 0, 0}, PhysicsService::kInfinity,
+                               physics.layers().GetMask({"Player", "Ground"}))) {
         names.push_back(h.collider->gameObject().name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Torso", "Wall"}));
@@ -115,7 +120,8 @@ TEST_F(Queries, SphereCastAllIsNearestFirstAndOverlapsFindColliders) {
 TEST_F(Queries, ClosestPointsAndBounds) {
     Collider* wall = world.Find("Wall")->GetComponent<Collider>();
     EXPECT_NEAR(wall->ClosestPoint({0, 0, 0}).x, 5.75f, 1e-4f);
-    EXPECT_EQ(wall->ClosestPoint({6, 0.5f, 0}), glm::vec3(6, 0.5f, 0)) << "inside: the point itself";
+    EXPECT_EQ(wall->ClosestPoint({6, 0.5f, 0}), glm::vec3(6, 0.5f, 0))
+        << "inside: the point itself";
     EXPECT_NEAR(wall->bounds().max.y, 1.0f, 1e-4f);
     auto* shooter = world.Find("Shooter")->GetComponent<Rigidbody>();
     EXPECT_NEAR(shooter->ClosestPointOnBounds({0, 0, 0}).x, 3.75f, 1e-4f);

@@ -23,13 +23,17 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 // Records every contact hook as "<hook> <other object's name>".
 class ContactRecorder : public Component {
-public:
+  public:
     std::vector<std::string> calls;
     std::vector<Collision> collisions;  // copies; their contact lists are copied below
     std::vector<std::vector<ContactPoint>> contacts;
 
-    void OnTriggerEnter(Collider& other) override { calls.push_back("enter " + other.gameObject().name()); }
-    void OnTriggerExit(Collider& other) override { calls.push_back("exit " + other.gameObject().name()); }
+    void OnTriggerEnter(Collider& other) override {
+        calls.push_back("enter " + other.gameObject().name());
+    }
+    void OnTriggerExit(Collider& other) override {
+        calls.push_back("exit " + other.gameObject().name());
+    }
     void OnCollisionEnter(const Collision& c) override {
         calls.push_back("collide " + c.collider->gameObject().name());
         collisions.push_back(c);
@@ -43,7 +47,7 @@ public:
 };
 
 class PhysicsScene : public ::testing::Test {
-protected:
+  protected:
     World world{WorldSettings{1, 0.02f}};
     PhysicsService& physics = world.Get<PhysicsService>();
 
@@ -63,7 +67,8 @@ protected:
         go->AddComponent<BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
         return go;
     }
-    GameObject* Ball(const std::string& name, glm::vec3 position, float radius = 0.5f, bool kinematic = false) {
+    GameObject* Ball(const std::string& name, glm::vec3 position, float radius = 0.5f,
+                     bool kinematic = false) {
         GameObject* go = Object(name, position);
         go->AddComponent<SphereCollider>()->SetRadius(radius);
         go->AddComponent<Rigidbody>()->SetKinematic(kinematic);

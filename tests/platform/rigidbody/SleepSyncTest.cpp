@@ -39,7 +39,8 @@ TEST_F(SleepSync, SleepPutsItToSleepWhereCodeJustPlacedIt) {
     rb->Sleep();
     EXPECT_TRUE(rb->IsSleeping());
     Frames(10);
-    EXPECT_EQ(ball->transform().position(), glm::vec3(1.0f, 3.0f, 0.0f)) << "the transform got the pose once";
+    EXPECT_EQ(ball->transform().position(), glm::vec3(1.0f, 3.0f, 0.0f))
+        << "the transform got the pose once";
     rb->WakeUp();
     Frames(10);
     EXPECT_LT(ball->transform().position().y, 2.9f);

@@ -116,7 +116,8 @@ TEST(TesselKit, GameCountLaunchFlagAndAnalyticsLiveInTheSaveDirectory) {
         EXPECT_TRUE(TesselKit::IsFirstAppLaunch());
         EXPECT_EQ(TesselKit::GetPlayerCohort(), "Transition");
         TesselKit::OnGameStarted("3");
-        TesselKit::TrackCustomEvent("Transaction", {{"quantity", -1}, {"type", std::string("RV")}}, "custom", {1, 2, 0});
+        TesselKit::TrackCustomEvent("Transaction", {{"quantity", -1}, {"type", std::string("RV")}},
+                                    "custom", {1, 2, 0});
     }
     World world;
     auto& sdk = world.Get<TesselKitSimulation>();

@@ -109,8 +109,12 @@ TEST(SharedPersistenceEntries, BoolReadsTrueOnlyForAStoredOne) {
         bool expected;
     };
     const Case cases[] = {
-        {1, false, true},   {0, true, false},  {2, true, false},        {-1, true, false},
-        {std::numeric_limits<std::int32_t>::max(), true, false},        {std::nullopt, true, true},
+        {1, false, true},
+        {0, true, false},
+        {2, true, false},
+        {-1, true, false},
+        {std::numeric_limits<std::int32_t>::max(), true, false},
+        {std::nullopt, true, true},
         {std::nullopt, false, false},
     };
     for (const Case& c : cases) {
@@ -118,7 +122,8 @@ TEST(SharedPersistenceEntries, BoolReadsTrueOnlyForAStoredOne) {
         if (c.stored) store.SetInt("flag", *c.stored);
         SharedVar<bool> flag("Flag", !c.expected);
         ASSERT_TRUE(flag.MakePersistent(store, "flag", c.defaultValue));
-        EXPECT_EQ(flag.Value(), c.expected) << "stored " << (c.stored ? std::to_string(*c.stored) : "nothing");
+        EXPECT_EQ(flag.Value(), c.expected)
+            << "stored " << (c.stored ? std::to_string(*c.stored) : "nothing");
     }
 }
 

@@ -15,7 +15,8 @@ TEST(SharedVarRegistry, CreatesEachScalarKindByName) {
     SharedVarRegistry registry;
     ASSERT_NE(registry.Create("int", "Level", std::int32_t{3}), nullptr);
     ASSERT_NE(registry.Create("float", "Coins", 2.5f), nullptr);
-    ASSERT_NE(registry.Create("float", "Multiplier", std::int32_t{5}), nullptr);  // an exact integer is a float
+    ASSERT_NE(registry.Create("float", "Multiplier", std::int32_t{5}),
+              nullptr);  // an exact integer is a float
     ASSERT_NE(registry.Create("bool", "Onboarding", true), nullptr);
     ASSERT_NE(registry.Create("string", "Event", std::string("LoadGame")), nullptr);
 
@@ -43,7 +44,8 @@ TEST(SharedVarRegistry, CreateRefusesBadRequestsAndSaysWhy) {
         {"int", "A", 1.5f, "cannot hold a value of kind float"},
         {"bool", "A", std::int32_t{1}, "cannot hold a value of kind int"},
         {"string", "A", true, "cannot hold a value of kind bool"},
-        {"float", "A", std::int32_t{16777217}, "cannot hold a value of kind int"},  // not exact as a float
+        {"float", "A", std::int32_t{16777217},
+         "cannot hold a value of kind int"},  // not exact as a float
     };
     for (const Case& c : cases) {
         SharedVarRegistry registry;
@@ -79,7 +81,8 @@ TEST(SharedVarRegistry, ResolvesVarReferences) {
     auto* level = registry.Find<std::int32_t>("x");
     EXPECT_EQ(level, nullptr);
     registry.Create("int", "CurrentLevel", std::int32_t{1});
-    EXPECT_EQ(registry.Resolve<std::int32_t>("var:CurrentLevel"), registry.Find<std::int32_t>("CurrentLevel"));
+    EXPECT_EQ(registry.Resolve<std::int32_t>("var:CurrentLevel"),
+              registry.Find<std::int32_t>("CurrentLevel"));
     EXPECT_NE(registry.Resolve<std::int32_t>("var:CurrentLevel"), nullptr);
     EXPECT_EQ(registry.Resolve<std::int32_t>("CurrentLevel"), nullptr);
     EXPECT_EQ(registry.Resolve<float>("var:CurrentLevel"), nullptr);
@@ -105,7 +108,8 @@ TEST(SharedVarRegistry, CreatesAPersistentVarFromItsAssetDescription) {
     EXPECT_EQ(store.GetInt("level"), 8);
 
     // Without "persistent" it only holds its value.
-    ASSERT_NE(registry.CreateFromJson(nlohmann::json::parse(R"({"name":"Stage","kind":"int","value":0})"), store),
+    ASSERT_NE(registry.CreateFromJson(
+                  nlohmann::json::parse(R"({"name":"Stage","kind":"int","value":0})"), store),
               nullptr);
     EXPECT_FALSE(registry.FindAny("Stage")->IsPersistent());
 }
@@ -127,7 +131,8 @@ TEST(SharedVarRegistry, CreateFromJsonNamesTheFaultyPart) {
         {R"({"name":"A","kind":"bool","value":1})", "/value: expected true or false"},
         {R"({"name":"A","kind":"string","value":null})", "/value: expected a string"},
         {R"({"name":"A","kind":"int","value":1,"persistent":{"default":1}})", "/persistent/key"},
-        {R"({"name":"A","kind":"int","value":1,"persistent":{"key":"a"}})", "/persistent/default: missing"},
+        {R"({"name":"A","kind":"int","value":1,"persistent":{"key":"a"}})",
+         "/persistent/default: missing"},
         {R"({"name":"A","kind":"bool","value":true,"persistent":{"key":"a","default":"yes"}})",
          "/persistent/default: expected true or false"},
         {R"({"name":"Taken","kind":"int","value":1})", "/name: shared var 'Taken' already exists"},
@@ -137,7 +142,8 @@ TEST(SharedVarRegistry, CreateFromJsonNamesTheFaultyPart) {
         SharedVarRegistry registry;
         registry.Add<std::int32_t>("Taken", 0);
         std::string error;
-        EXPECT_EQ(registry.CreateFromJson(nlohmann::json::parse(c.json), store, &error), nullptr) << c.json;
+        EXPECT_EQ(registry.CreateFromJson(nlohmann::json::parse(c.json), store, &error), nullptr)
+            << c.json;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.json << " -> " << error;
         EXPECT_EQ(registry.VarCount(), 1u) << c.json;
     }

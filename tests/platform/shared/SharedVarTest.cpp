@@ -19,9 +19,12 @@ struct Reward {
 TEST(SharedVar, ListenersGetEveryWriteInConnectionOrder) {
     SharedVar<std::int32_t> level("CurrentLevel", 1);
     std::vector<std::string> calls;
-    Connection a = level.OnChanged([&](const std::int32_t& v) { calls.push_back("a" + std::to_string(v)); });
-    Connection b = level.OnChangedAny([&] { calls.push_back("any" + std::to_string(level.Value())); });
-    Connection c = level.OnChanged([&](const std::int32_t& v) { calls.push_back("c" + std::to_string(v)); });
+    Connection a =
+        level.OnChanged([&](const std::int32_t& v) { calls.push_back("a" + std::to_string(v)); });
+    Connection b =
+        level.OnChangedAny([&] { calls.push_back("any" + std::to_string(level.Value())); });
+    Connection c =
+        level.OnChanged([&](const std::int32_t& v) { calls.push_back("c" + std::to_string(v)); });
 
     level.SetValue(2);
     level.SetValue(2);  // an equal write notifies too

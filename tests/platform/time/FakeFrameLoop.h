@@ -17,7 +17,7 @@
 namespace duel::test {
 
 class FakeFrameLoop {
-public:
+  public:
     RoutineScheduler scheduler;
     double realDelta = 0.25;  // exact in binary, so deadlines fall exactly on frames
     double timeScale = 1.0;
@@ -28,7 +28,9 @@ public:
     std::int64_t frame = 0;
 
     // Runs `action` during Update of `atFrame`.
-    void AtUpdate(std::int64_t atFrame, std::function<void()> action) { updates_[atFrame].push_back(std::move(action)); }
+    void AtUpdate(std::int64_t atFrame, std::function<void()> action) {
+        updates_[atFrame].push_back(std::move(action));
+    }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) StepOne();
@@ -45,7 +47,7 @@ public:
 
     std::string Stamp() const { return fmt::format("{}:{}", frame, phase_); }
 
-private:
+  private:
     void StepOne() {
         ++frame;
         realTime += realDelta;

@@ -26,7 +26,8 @@ TEST(Random, MatchesTheReferenceGenerator) {
     EXPECT_EQ(zero.State(), (RandomState{{0x7b1dcdafu, 0xe220a839u, 0xa1b965f4u, 0x6e789e6au}}));
     EXPECT_EQ(zero.NextBits(), 3737715805u);
     Random seeded(12345);
-    const std::vector<std::uint32_t> expected{2314518269u, 2498321016u, 2055377852u, 4042509560u, 1267802836u};
+    const std::vector<std::uint32_t> expected{2314518269u, 2498321016u, 2055377852u, 4042509560u,
+                                              1267802836u};
     for (std::uint32_t e : expected) EXPECT_EQ(seeded.NextBits(), e);
 }
 

@@ -21,7 +21,9 @@ std::int64_t& gAllocations = duel::test::gAllocationCount;
 namespace duel {
 namespace {
 
-Routine Sleeper() { co_await WaitSeconds(1e9); }
+Routine Sleeper() {
+    co_await WaitSeconds(1e9);
+}
 Routine EveryFrame(int& ticks) {
     for (;;) {
         co_await NextFrame();
@@ -57,7 +59,9 @@ Routine Watcher(int& ticks, const int& frame) {
         co_await WaitWhile([&] { return frame % 3 == 0; });
     }
 }
-Routine ParentOfSleeper() { co_await Sleeper(); }
+Routine ParentOfSleeper() {
+    co_await Sleeper();
+}
 
 TEST(RoutineAllocation, SteadyFramesMakeNoHeapAllocation) {
     RoutineScheduler scheduler(16);  // too small: the starts below grow it

@@ -54,10 +54,10 @@ TEST_F(ChildFixture, ParentGoesOnInTheSamePassTheChildEnds) {
     EXPECT_FALSE(loop.scheduler.IsRunning(h));
     EXPECT_EQ(loop.scheduler.LiveCount(), 0u);
     EXPECT_EQ(log, (std::vector<std::string>{
-                       "parent begins 1:update", "slow begins 1:update", "started 1:update", "slow ends 3:after",
-                       "parent after slow 3:after", "instant begins 3:after", "instant ends 3:after",
-                       "parent after instant 3:after", "named begins 3:after", "named ends 4:after",
-                       "parent ends 4:after"}));
+                       "parent begins 1:update", "slow begins 1:update", "started 1:update",
+                       "slow ends 3:after", "parent after slow 3:after", "instant begins 3:after",
+                       "instant ends 3:after", "parent after instant 3:after",
+                       "named begins 3:after", "named ends 4:after", "parent ends 4:after"}));
 }
 
 TEST_F(ChildFixture, StoppingTheParentDestroysTheWholeChainInnermostFirst) {

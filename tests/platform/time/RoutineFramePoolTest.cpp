@@ -20,10 +20,9 @@
 namespace duel {
 namespace {
 
-
 // Every test starts from an empty pool, whatever ran before it in this program.
 class RoutineFramePoolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::gCountAllocations = false;
         RoutineFramePool::Trim();
@@ -56,12 +55,15 @@ Routine DelayedShot(int& done) {
 struct StartCase {
     const char* name;
     Routine (*make)(int& done);
-    int doneEach;  // what `done` gains when one runs to its end
+    int doneEach;                  // what `done` gains when one runs to its end
     std::int64_t warmAllocations;  // a warm start and run
 };
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class RoutineFrameReuse : public RoutineFramePoolTest, public ::testing::WithParamInterface<StartCase> {};
+class RoutineFrameReuse : public RoutineFramePoolTest,
+                          public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(RoutineFrameReuse, ASecondStartTakesTheFirstOnesFrame) {
     const StartCase& c = GetParam();
@@ -83,11 +85,12 @@ TEST_P(RoutineFrameReuse, ASecondStartTakesTheFirstOnesFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routines, RoutineFrameReuse,
-    ::testing::Values(StartCase{"Cooldown", [](int& d) { return Cooldown(0.5, d); }, 1, 0},
-                      StartCase{"ParentAndChild", DelayedShot, 2, 0},
-                      StartCase{"NearTheCap", WithLocals<RoutineFramePool::kMaxPooledBytes - 512>, 1, 0},
-                      // Above the cap a frame is the heap's: one allocation per start, no more.
-                      StartCase{"AboveTheCap", WithLocals<RoutineFramePool::kMaxPooledBytes + 512>, 1, 1}),
+    ::testing::Values(
+        StartCase{"Cooldown", [](int& d) { return Cooldown(0.5, d); }, 1, 0},
+        StartCase{"ParentAndChild", DelayedShot, 2, 0},
+        StartCase{"NearTheCap", WithLocals<RoutineFramePool::kMaxPooledBytes - 512>, 1, 0},
+        // Above the cap a frame is the heap's: one allocation per start, no more.
+        StartCase{"AboveTheCap", WithLocals<RoutineFramePool::kMaxPooledBytes + 512>, 1, 1}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(RoutineFramePoolTest, AStoppedOrNeverStartedRoutineGivesItsFrameBack) {
@@ -113,8 +116,11 @@ struct SizeCase {
     std::size_t second;
     bool shared;  // the second size reuses the first one's block
 };
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.first << " then " << c.second; }
-class RoutineFrameSizes : public RoutineFramePoolTest, public ::testing::WithParamInterface<SizeCase> {};
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.first << " then " << c.second;
+}
+class RoutineFrameSizes : public RoutineFramePoolTest,
+                          public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(RoutineFrameSizes, ASizeReusesOnlyABlockOfItsClass) {
     const SizeCase& c = GetParam();
@@ -123,7 +129,8 @@ TEST_P(RoutineFrameSizes, ASizeReusesOnlyABlockOfItsClass) {
     RoutineFramePool::Release(a, c.first);
 
     void* b = nullptr;
-    const std::int64_t allocations = test::AllocationsOf([&] { b = RoutineFramePool::Allocate(c.second); });
+    const std::int64_t allocations =
+        test::AllocationsOf([&] { b = RoutineFramePool::Allocate(c.second); });
     // All of the block is writable (the sanitizer build checks the bytes).
     std::memset(b, 2, c.second);
     // (The heap may well hand the same address back, so only a share is checked by it.)
@@ -136,11 +143,12 @@ TEST_P(RoutineFrameSizes, ASizeReusesOnlyABlockOfItsClass) {
 
 constexpr std::size_t kStep = RoutineFramePool::kClassBytes;
 constexpr std::size_t kCap = RoutineFramePool::kMaxPooledBytes;
-INSTANTIATE_TEST_SUITE_P(Sizes, RoutineFrameSizes,
-                         ::testing::Values(SizeCase{1, kStep, true}, SizeCase{kStep + 1, 2 * kStep, true},
-                                           SizeCase{2 * kStep, kStep + 1, true}, SizeCase{kStep, kStep + 1, false},
-                                           SizeCase{2 * kStep + 1, 2 * kStep, false}, SizeCase{kCap, kCap - 1, true},
-                                           SizeCase{kCap + 1, kCap + 1, false}, SizeCase{100000, 100000, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RoutineFrameSizes,
+    ::testing::Values(SizeCase{1, kStep, true}, SizeCase{kStep + 1, 2 * kStep, true},
+                      SizeCase{2 * kStep, kStep + 1, true}, SizeCase{kStep, kStep + 1, false},
+                      SizeCase{2 * kStep + 1, 2 * kStep, false}, SizeCase{kCap, kCap - 1, true},
+                      SizeCase{kCap + 1, kCap + 1, false}, SizeCase{100000, 100000, false}));
 
 TEST_F(RoutineFramePoolTest, ABurstKeepsAtMostItsCapCachedAndTrimEmptiesThePool) {
     const std::size_t burst = RoutineFramePool::kMaxCachedPerClass + 40;
@@ -148,7 +156,8 @@ TEST_F(RoutineFramePoolTest, ABurstKeepsAtMostItsCapCachedAndTrimEmptiesThePool)
     for (std::size_t i = 0; i < burst; ++i) blocks.push_back(RoutineFramePool::Allocate(200));
     for (void* b : blocks) RoutineFramePool::Release(b, 200);
     EXPECT_EQ(RoutineFramePool::CachedFrames(), RoutineFramePool::kMaxCachedPerClass);
-    RoutineFramePool::Release(RoutineFramePool::Allocate(1000), 1000);  // another class counts apart
+    RoutineFramePool::Release(RoutineFramePool::Allocate(1000),
+                              1000);  // another class counts apart
     EXPECT_EQ(RoutineFramePool::CachedFrames(), RoutineFramePool::kMaxCachedPerClass + 1);
 
     EXPECT_EQ(RoutineFramePool::Trim(), RoutineFramePool::kMaxCachedPerClass + 1);

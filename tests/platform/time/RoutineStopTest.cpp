@@ -99,7 +99,8 @@ TEST_F(StopFixture, StopAllStopsOnlyThatOwner) {
 
 TEST_F(StopFixture, RoutineStoppingItselfRunsOnToItsNextWait) {
     auto handle = std::make_shared<RoutineHandle>();
-    bool gone = false, goneAtStop = true, runningAfterStop = true, reachedNextWait = false, resumedAgain = false;
+    bool gone = false, goneAtStop = true, runningAfterStop = true, reachedNextWait = false,
+         resumedAgain = false;
     auto selfStopper = [&]() -> Routine {
         DestroyFlag flag{gone, {}};
         co_await NextFrame();
@@ -272,8 +273,10 @@ TEST(RoutineFailures, ExceptionsAreLoggedWithTheOwnerAndStopOnlyThatRoutine) {
     const RoutineHandle t = loop.scheduler.Start(ticker(), 1);
     const RoutineHandle a = loop.scheduler.Start(failsAtOnce(), 101);
     EXPECT_FALSE(loop.scheduler.IsRunning(a));
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Routine of owner 101 stopped by an unhandled exception: bad start"));
-    loop.scheduler.SetOwnerDescriber([](OwnerKey key) { return "Shooter #" + std::to_string(key); });
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Error, "Routine of owner 101 stopped by an unhandled exception: bad start"));
+    loop.scheduler.SetOwnerDescriber(
+        [](OwnerKey key) { return "Shooter #" + std::to_string(key); });
     loop.scheduler.Start(failsLater(), 102);
     loop.scheduler.Start(failingPredicate(), 103);
     loop.scheduler.Start(throwsNonException(), 104);

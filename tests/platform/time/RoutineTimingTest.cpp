@@ -18,39 +18,66 @@ enum class What { Seconds, Realtime, Next, End, Fixed };
 
 const char* Name(From f) {
     switch (f) {
-        case From::Update: return "Update";
-        case From::AfterUpdate: return "after-Update pass";
-        case From::EndOfFrame: return "end of frame";
-        case From::FixedStep: return "fixed step";
+        case From::Update:
+            return "Update";
+        case From::AfterUpdate:
+            return "after-Update pass";
+        case From::EndOfFrame:
+            return "end of frame";
+        case From::FixedStep:
+            return "fixed step";
     }
     return "?";
 }
 const char* Name(What w) {
     switch (w) {
-        case What::Seconds: return "WaitSeconds";
-        case What::Realtime: return "WaitRealtime";
-        case What::Next: return "NextFrame";
-        case What::End: return "EndOfFrame";
-        case What::Fixed: return "WaitFixedStep";
+        case What::Seconds:
+            return "WaitSeconds";
+        case What::Realtime:
+            return "WaitRealtime";
+        case What::Next:
+            return "NextFrame";
+        case What::End:
+            return "EndOfFrame";
+        case What::Fixed:
+            return "WaitFixedStep";
     }
     return "?";
 }
 
 // Started during Update of frame 1; first moves to the phase the wait is begun in.
-Routine Probe(FakeFrameLoop& loop, From from, What what, double seconds, std::string& begun, std::string& resumed) {
+Routine Probe(FakeFrameLoop& loop, From from, What what, double seconds, std::string& begun,
+              std::string& resumed) {
     switch (from) {
-        case From::Update: break;
-        case From::AfterUpdate: co_await NextFrame(); break;
-        case From::EndOfFrame: co_await EndOfFrame(); break;
-        case From::FixedStep: co_await WaitFixedStep(); break;
+        case From::Update:
+            break;
+        case From::AfterUpdate:
+            co_await NextFrame();
+            break;
+        case From::EndOfFrame:
+            co_await EndOfFrame();
+            break;
+        case From::FixedStep:
+            co_await WaitFixedStep();
+            break;
     }
     begun = loop.Stamp();
     switch (what) {
-        case What::Seconds: co_await WaitSeconds(seconds); break;
-        case What::Realtime: co_await WaitRealtime(seconds); break;
-        case What::Next: co_await NextFrame(); break;
-        case What::End: co_await EndOfFrame(); break;
-        case What::Fixed: co_await WaitFixedStep(); break;
+        case What::Seconds:
+            co_await WaitSeconds(seconds);
+            break;
+        case What::Realtime:
+            co_await WaitRealtime(seconds);
+            break;
+        case What::Next:
+            co_await NextFrame();
+            break;
+        case What::End:
+            co_await EndOfFrame();
+            break;
+        case What::Fixed:
+            co_await WaitFixedStep();
+            break;
     }
     resumed = loop.Stamp();
 }
@@ -102,10 +129,13 @@ TEST(RoutineTiming, EachWaitResumesInItsPass) {
         {From::FixedStep, What::Fixed, 0, "2:fixed", "3:fixed"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << Name(c.what) << "(" << c.seconds << ") from " << Name(c.from));
+        SCOPED_TRACE(testing::Message()
+                     << Name(c.what) << "(" << c.seconds << ") from " << Name(c.from));
         FakeFrameLoop loop;
         std::string begun, resumed;
-        loop.AtUpdate(1, [&] { loop.scheduler.Start(Probe(loop, c.from, c.what, c.seconds, begun, resumed), 1); });
+        loop.AtUpdate(1, [&] {
+            loop.scheduler.Start(Probe(loop, c.from, c.what, c.seconds, begun, resumed), 1);
+        });
         loop.StepUntil([&] { return !resumed.empty(); }, 10);
         EXPECT_EQ(begun, c.begun);
         EXPECT_EQ(resumed, c.resumed);
@@ -196,7 +226,8 @@ TEST(RoutineTiming, PredicatesAreTestedOncePerPass) {
     loop.Step(3);
     EXPECT_EQ(untilTests, 5);
     EXPECT_EQ(whileTests, 5);
-    EXPECT_EQ(log, (std::vector<std::string>{"until 4:after", "until again 4:after", "while 4:after"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"until 4:after", "until again 4:after", "while 4:after"}));
 }
 
 TEST(RoutineTiming, RoutinesResumeInTheOrderTheyBeganWaiting) {

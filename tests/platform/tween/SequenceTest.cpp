@@ -14,10 +14,11 @@ using test::kFrame;
 using test::TweenTest;
 
 class Sequences : public TweenTest {
-protected:
+  protected:
     float v = 0.f;
     Tween Value(float end, float duration) {
-        return tweens.To<float>([this] { return v; }, [this](float x) { v = x; }, end, duration).SetEase(Ease::Linear);
+        return tweens.To<float>([this] { return v; }, [this](float x) { v = x; }, end, duration)
+            .SetEase(Ease::Linear);
     }
     // Notes "name@frame" into the journal.
     int frame = 0;
@@ -37,16 +38,18 @@ TEST_F(Sequences, InsertedAndAppendedCallbacksFireOnceWhenThePlayHeadPassesThem)
     float valueAtMiddle = -1.f;
     Sequence seq = tweens.CreateSequence();
     seq.Append(Value(1.f, 0.99f))
-        .InsertCallback(0.51f, [&] {
-            valueAtMiddle = v;
-            At("middle")();
-        })
+        .InsertCallback(0.51f,
+                        [&] {
+                            valueAtMiddle = v;
+                            At("middle")();
+                        })
         .AppendCallback(At("end"))
         .InsertCallback(0.f, At("zero"))
         .OnComplete(At("complete"));
     Run(120);
     // 0.51 s is first reached in frame 31 (30 / 60 < 0.51 <= 31 / 60), 0.99 s in frame 60.
-    EXPECT_EQ(j.entries, (std::vector<std::string>{"zero@1", "middle@31", "end@60", "complete@60"}));
+    EXPECT_EQ(j.entries,
+              (std::vector<std::string>{"zero@1", "middle@31", "end@60", "complete@60"}));
     // The nested tween was brought to the callback's time before it fired.
     EXPECT_NEAR(valueAtMiddle, 0.51f / 0.99f, 1e-5f);
     EXPECT_EQ(v, 1.f);
@@ -81,19 +84,23 @@ TEST_F(Sequences, AFrameThatJumpsOverSeveralCallbacksFiresEachInOrderAtItsOwnTim
 TEST_F(Sequences, AppendJoinInsertAndIntervalsPlaceTweensOnTheTimeline) {
     std::map<std::string, std::pair<int, int>> span;  // first and last frame of each
     auto track = [&](Tween t, const std::string& name) {
-        return t.OnStart([&, name] { span[name].first = frame; }).OnComplete([&, name] { span[name].second = frame; });
+        return t.OnStart([&, name] { span[name].first = frame; }).OnComplete([&, name] {
+            span[name].second = frame;
+        });
     };
     float unused = 0.f;
     auto make = [&](float duration) {
-        return tweens.To<float>([&] { return unused; }, [&](float x) { unused = x; }, 1.f, duration);
+        return tweens.To<float>([&] { return unused; }, [&](float x) { unused = x; }, 1.f,
+                                duration);
     };
     Sequence seq = tweens.CreateSequence();
-    seq.Append(track(make(0.5f), "A"))                             // [0, 0.5]
-        .Join(track(make(0.25f), "B"))                             // [0, 0.25]
-        .AppendInterval(0.25f)                                     // [0.5, 0.75] empty
-        .Append(track(make(0.5f), "C"))                            // [0.75, 1.25]
-        .Insert(0.125f, track(make(0.125f).SetDelay(0.125f), "D")) // its delay shifts it: [0.25, 0.375]
-        .PrependInterval(0.25f)                                    // all 0.25 later
+    seq.Append(track(make(0.5f), "A"))   // [0, 0.5]
+        .Join(track(make(0.25f), "B"))   // [0, 0.25]
+        .AppendInterval(0.25f)           // [0.5, 0.75] empty
+        .Append(track(make(0.5f), "C"))  // [0.75, 1.25]
+        .Insert(0.125f,
+                track(make(0.125f).SetDelay(0.125f), "D"))  // its delay shifts it: [0.25, 0.375]
+        .PrependInterval(0.25f)                             // all 0.25 later
         .OnComplete(At("seq"));
     EXPECT_FLOAT_EQ(seq.Duration(), 1.5f);
     Run(16, 0.125f);  // frame n ends at n / 8 s
@@ -116,8 +123,9 @@ TEST_F(Sequences, RestartLoopsReplayTheTimelineFromItsStart) {
     EXPECT_FLOAT_EQ(v, 0.25f);  // the second loop starts from the start value again
     Run(10, 0.125f);
     // Nested tweens are brought to a callback's time before it fires: "nested" first.
-    EXPECT_EQ(j.entries, (std::vector<std::string>{"nested@1", "zero@1", "end@4", "step@4", "nested@5", "zero@5",
-                                                   "end@8", "step@8", "nested@9", "zero@9", "end@12", "step@12"}));
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"nested@1", "zero@1", "end@4", "step@4",
+                                                   "nested@5", "zero@5", "end@8", "step@8",
+                                                   "nested@9", "zero@9", "end@12", "step@12"}));
     EXPECT_EQ(v, 1.f);
 }
 
@@ -168,10 +176,11 @@ TEST_F(Sequences, NestedTweensObeyTheirSequenceAndDieWithIt) {
 TEST_F(Sequences, ACallbackMayCompleteOrRestartItsOwnSequence) {
     Sequence done = tweens.CreateSequence();
     done.Insert(0.f, Value(1.f, 0.4f))
-        .InsertCallback(0.1f, [&] {
-            At("a")();
-            done.Complete();  // plays the rest at once: b and c fire once, in order
-        })
+        .InsertCallback(0.1f,
+                        [&] {
+                            At("a")();
+                            done.Complete();  // plays the rest at once: b and c fire once, in order
+                        })
         .InsertCallback(0.2f, At("b"))
         .InsertCallback(0.3f, At("c"));
     Run(1, 0.125f);

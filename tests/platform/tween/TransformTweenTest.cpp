@@ -19,19 +19,24 @@ struct Holder : Component {
     float value = 0.f;
 };
 
-bool SameRotation(const glm::quat& a, const glm::quat& b) { return Angle(a, b) < 1e-2f; }
+bool SameRotation(const glm::quat& a, const glm::quat& b) {
+    return Angle(a, b) < 1e-2f;
+}
 
 class TransformTweens : public TweenTest {
-protected:
+  protected:
     GameObject* go = world.CreateGameObject("Box");
     Transform& t = go->transform();
     Journal j;
 };
 
 TEST_F(TransformTweens, ATweenDiesWithItsTargetWithoutItsCallbacks) {
-    Tween move = TweenMove(t, {10.f, 0.f, 0.f}, 1.f).OnComplete(j.Note("complete")).OnKill(j.Note("kill"));
+    Tween move =
+        TweenMove(t, {10.f, 0.f, 0.f}, 1.f).OnComplete(j.Note("complete")).OnKill(j.Note("kill"));
     Holder* holder = world.CreateGameObject("Holder")->AddComponent<Holder>();
-    Tween value = tweens.To<float>([holder] { return holder->value; }, [holder](float x) { holder->value = x; }, 1.f, 1.f)
+    Tween value = tweens
+                      .To<float>([holder] { return holder->value; },
+                                 [holder](float x) { holder->value = x; }, 1.f, 1.f)
                       .SetTarget(holder)
                       .OnKill(j.Note("value kill"));
     Frames(3);
@@ -49,7 +54,9 @@ TEST_F(TransformTweens, ATweenDiesWithItsTargetWithoutItsCallbacks) {
 TEST_F(TransformTweens, ASequenceDiesWithTheTargetOfATweenInIt) {
     GameObject* other = world.CreateGameObject("Other");
     Sequence seq = tweens.CreateSequence();
-    seq.Append(TweenScale(other->transform(), 2.f, 0.5f)).AppendCallback(j.Note("end")).OnKill(j.Note("kill"));
+    seq.Append(TweenScale(other->transform(), 2.f, 0.5f))
+        .AppendCallback(j.Note("end"))
+        .OnKill(j.Note("kill"));
     Frames(2);
     world.Destroy(other);
     Frames(60);
@@ -72,7 +79,8 @@ TEST_F(TransformTweens, KillTweensOfKillsTheTargetsTweensAndTheSequencesHoldingT
     EXPECT_TRUE(c.IsActive());
     EXPECT_EQ(j.entries, (std::vector<std::string>{"a", "b complete", "seq"}));
     EXPECT_EQ(t.localScale(), glm::vec3(3.f));
-    EXPECT_EQ(t.localPosition(), glm::vec3(0.f, 1.f, 0.f));  // the sequence's move was completed last
+    EXPECT_EQ(t.localPosition(),
+              glm::vec3(0.f, 1.f, 0.f));  // the sequence's move was completed last
 }
 
 TEST_F(TransformTweens, MoveAndLocalMoveWriteWorldAndLocalPositions) {
@@ -93,9 +101,11 @@ TEST_F(TransformTweens, RotateToAndRotateByTurnTheWayAsked) {
     Transform& s = spinner->transform();
     TweenRotateBy(s, {0.f, 360.f, 0.f}, 1.f).SetEase(Ease::Linear);
     t.SetLocalRotation(Euler(0.f, 90.f, 0.f));
-    TweenRotateBy(t, {90.f, 0.f, 0.f}, 0.5f).SetEase(Ease::Linear);  // about its own (turned) right axis
+    TweenRotateBy(t, {90.f, 0.f, 0.f}, 0.5f)
+        .SetEase(Ease::Linear);  // about its own (turned) right axis
     Frames(2, 0.25f);
-    EXPECT_TRUE(SameRotation(s.localRotation(), Euler(0.f, 180.f, 0.f)));  // a whole turn, half done
+    EXPECT_TRUE(
+        SameRotation(s.localRotation(), Euler(0.f, 180.f, 0.f)));  // a whole turn, half done
     EXPECT_TRUE(SameRotation(t.localRotation(), Euler(0.f, 90.f, 0.f) * Euler(90.f, 0.f, 0.f)));
     EXPECT_NEAR(glm::dot(t.forward(), glm::vec3(0.f, -1.f, 0.f)), 1.f, 1e-5f);
     Frames(2, 0.25f);
@@ -108,12 +118,13 @@ TEST_F(TransformTweens, RotateToAndRotateByTurnTheWayAsked) {
     TweenLocalRotate(child->transform(), Euler(0.f, 0.f, 30.f), 0.25f);
     Frames(1, 0.25f);
     EXPECT_TRUE(SameRotation(child->transform().localRotation(), Euler(0.f, 0.f, 30.f)));
-    EXPECT_TRUE(SameRotation(child->transform().rotation(), Euler(0.f, -90.f, 0.f) * Euler(0.f, 0.f, 30.f)));
+    EXPECT_TRUE(SameRotation(child->transform().rotation(),
+                             Euler(0.f, -90.f, 0.f) * Euler(0.f, 0.f, 30.f)));
 }
 
 TEST_F(TransformTweens, LookAtTurnsAboutTheVerticalOnlyAndKeepsThePitch) {
     t.SetPosition({1.f, 0.f, 1.f});
-    t.SetRotation(Euler(20.f, 0.f, 0.f));  // pitched forward, facing +z
+    t.SetRotation(Euler(20.f, 0.f, 0.f));                 // pitched forward, facing +z
     Tween look = TweenLookAt(t, {6.f, 30.f, 1.f}, 0.5f);  // to the right, far above
     Frames(4, 0.125f);
     EXPECT_FALSE(look.IsActive());
@@ -144,7 +155,8 @@ TEST_P(Punch, SwingsAboutTheStartAndEndsExactlyOnIt) {
     for (int frame = 0; frame < 40 && !completed; ++frame) {
         world.Step(kFrame);
         // Offset along the punch, in units of the punch.
-        const float along = glm::dot(t.localScale() - p.start, p.punch) / glm::dot(p.punch, p.punch);
+        const float along =
+            glm::dot(t.localScale() - p.start, p.punch) / glm::dot(p.punch, p.punch);
         if (frame == 0) {
             EXPECT_GT(along, 0.f) << "the first swing goes out along the punch";
         }
@@ -168,7 +180,8 @@ TEST_P(Punch, SwingsAboutTheStartAndEndsExactlyOnIt) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Punch,
                          ::testing::Values(PunchCase{{1.f, 1.f, 1.f}, {0.1f, 0.1f, 0.1f}, 10, 1.f},
                                            PunchCase{{2.f, 0.5f, 1.f}, {0.3f, -0.2f, 0.f}, 6, 0.5f},
-                                           PunchCase{{0.7f, 0.7f, 0.7f}, {0.25f, 0.25f, 0.25f}, 4, 0.f}));
+                                           PunchCase{
+                                               {0.7f, 0.7f, 0.7f}, {0.25f, 0.25f, 0.25f}, 4, 0.f}));
 
 // The skin dock's refresh: at 3 s a punch of 0.5 s and a haptic, at 3.5 s the unlock.
 TEST_F(TransformTweens, APunchInASequenceHasSettledWhenTheSequenceEnds) {

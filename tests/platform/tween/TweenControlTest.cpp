@@ -12,7 +12,7 @@ using test::kFrame;
 using test::TweenTest;
 
 class Control : public TweenTest {
-protected:
+  protected:
     float x = 0.f;
     Journal j;
     // 0 -> 1 over 1 s, linear, with every callback noted.
@@ -130,19 +130,23 @@ TEST_P(Loops, ValuesFollowTheLoopType) {
     EXPECT_FALSE(t.IsActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, Loops,
-    ::testing::Values(LoopCase{"Restart", LoopType::Restart,
-                               {0.25f, 0.5f, 0.75f, 1.f, 0.25f, 0.5f, 0.75f, 1.f, 0.25f, 0.5f, 0.75f, 1.f, 1.f}},
-                      LoopCase{"Yoyo", LoopType::Yoyo,
-                               {0.25f, 0.5f, 0.75f, 1.f, 0.75f, 0.5f, 0.25f, 0.f, 0.25f, 0.5f, 0.75f, 1.f, 1.f}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, Loops,
+                         ::testing::Values(LoopCase{"Restart",
+                                                    LoopType::Restart,
+                                                    {0.25f, 0.5f, 0.75f, 1.f, 0.25f, 0.5f, 0.75f,
+                                                     1.f, 0.25f, 0.5f, 0.75f, 1.f, 1.f}},
+                                           LoopCase{"Yoyo",
+                                                    LoopType::Yoyo,
+                                                    {0.25f, 0.5f, 0.75f, 1.f, 0.75f, 0.5f, 0.25f,
+                                                     0.f, 0.25f, 0.5f, 0.75f, 1.f, 1.f}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Control, OneLongFrameCompletesEveryLoopItJumpsOver) {
     Linear(0.1f).SetLoops(3, LoopType::Yoyo);
     Frames(1, 0.33f);
     EXPECT_EQ(x, 1.f);
-    EXPECT_EQ(j.entries, (std::vector<std::string>{"start", "step", "step", "step", "complete", "kill"}));
+    EXPECT_EQ(j.entries,
+              (std::vector<std::string>{"start", "step", "step", "step", "complete", "kill"}));
 }
 
 TEST_F(Control, EndlessLoopsRunUntilCompletedAtTheEndOfTheLoop) {
@@ -236,7 +240,8 @@ TEST_F(Control, DelayedCallsRunOnGameOrRealTime) {
     int realFrame = 0;
     int frame = 0;
     tweens.DelayedCall(0.21f, [&] { gameFrame = frame; });
-    tweens.DelayedCall(0.21f, [&] { realFrame = frame; }, true);
+    tweens.DelayedCall(
+        0.21f, [&] { realFrame = frame; }, true);
     for (frame = 1; frame <= 40; ++frame) world.Step(kFrame);
     EXPECT_EQ(realFrame, 13);  // 13 / 60 s is the first frame past 0.21 s
     EXPECT_EQ(gameFrame, 26);  // at half speed 0.21 s of game time take 0.42 s

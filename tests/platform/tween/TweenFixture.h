@@ -15,7 +15,7 @@ namespace duel::test {
 inline constexpr float kFrame = 1.f / 60.f;
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     TweenManager& tweens = world.Get<TweenManager>();
 

@@ -28,12 +28,15 @@ TEST_F(ValueTween, EveryValueTypeGoesFromItsStartToItsEnd) {
     glm::quat q = IdentityRotation();
     tweens.To<float>([&] { return f; }, [&](float x) { f = x; }, 6.f, 1.f).SetEase(Ease::Linear);
     tweens.To<int>([&] { return i; }, [&](int x) { i = x; }, 6, 1.f).SetEase(Ease::Linear);
-    tweens.To<glm::vec2>([&] { return v2; }, [&](glm::vec2 x) { v2 = x; }, {3.f, -1.f}, 1.f).SetEase(Ease::Linear);
+    tweens.To<glm::vec2>([&] { return v2; }, [&](glm::vec2 x) { v2 = x; }, {3.f, -1.f}, 1.f)
+        .SetEase(Ease::Linear);
     tweens.To<glm::vec3>([&] { return v3; }, [&](glm::vec3 x) { v3 = x; }, {2.f, 4.f, 6.f}, 1.f)
         .SetEase(Ease::Linear);
-    tweens.To<glm::vec4>([&] { return v4; }, [&](glm::vec4 x) { v4 = x; }, {1.f, 0.f, 1.f, 0.f}, 1.f)
+    tweens
+        .To<glm::vec4>([&] { return v4; }, [&](glm::vec4 x) { v4 = x; }, {1.f, 0.f, 1.f, 0.f}, 1.f)
         .SetEase(Ease::Linear);
-    tweens.To<Color>([&] { return c; }, [&](Color x) { c = x; }, Color::White(), 1.f).SetEase(Ease::Linear);
+    tweens.To<Color>([&] { return c; }, [&](Color x) { c = x; }, Color::White(), 1.f)
+        .SetEase(Ease::Linear);
     tweens.To<glm::quat>([&] { return q; }, [&](glm::quat x) { q = x; }, Euler(0.f, 90.f, 0.f), 1.f)
         .SetEase(Ease::Linear);
 
@@ -99,7 +102,9 @@ TEST_F(ValueTween, StartValueIsReadWhenTheDelayEndsAndLeftoverTimeIsPlayed) {
 
 TEST_F(ValueTween, FromRunsFromTheGivenValueToTheCurrentOne) {
     float x = 3.f;
-    tweens.To<float>([&] { return x; }, [&](float v) { x = v; }, -1.f, 1.f).SetEase(Ease::Linear).From();
+    tweens.To<float>([&] { return x; }, [&](float v) { x = v; }, -1.f, 1.f)
+        .SetEase(Ease::Linear)
+        .From();
     Frames(1, 0.25f);
     EXPECT_FLOAT_EQ(x, 0.f);  // -1 -> 3, a quarter of the way
     Frames(3, 0.25f);
@@ -108,9 +113,10 @@ TEST_F(ValueTween, FromRunsFromTheGivenValueToTheCurrentOne) {
 
 TEST_F(ValueTween, SpeedBasedReadsTheDurationAsUnitsPerSecond) {
     glm::vec3 p{0.f};
-    Tween t = tweens.To<glm::vec3>([&] { return p; }, [&](glm::vec3 v) { p = v; }, {3.f, 4.f, 0.f}, 2.f)
-                  .SetEase(Ease::Linear)
-                  .SetSpeedBased();
+    Tween t =
+        tweens.To<glm::vec3>([&] { return p; }, [&](glm::vec3 v) { p = v; }, {3.f, 4.f, 0.f}, 2.f)
+            .SetEase(Ease::Linear)
+            .SetSpeedBased();
     EXPECT_EQ(t.Duration(), 0.f);  // not known before it starts
     Frames(1, 0.125f);
     EXPECT_FLOAT_EQ(t.Duration(), 2.5f);  // 5 units at 2 per second
@@ -124,7 +130,8 @@ TEST_F(ValueTween, GameTimeTweenCrawlsUnderTimeScaleWhileRealTimeOneRunsOnTime) 
     world.time().SetTimeScale(0.055f);
     float game = 0.f;
     float real = 0.f;
-    Tween g = tweens.To<float>([&] { return game; }, [&](float v) { game = v; }, 1.f, 1.f).SetEase(Ease::Linear);
+    Tween g = tweens.To<float>([&] { return game; }, [&](float v) { game = v; }, 1.f, 1.f)
+                  .SetEase(Ease::Linear);
     Tween r = tweens.To<float>([&] { return real; }, [&](float v) { real = v; }, 1.f, 1.f)
                   .SetEase(Ease::Linear)
                   .SetRealTime();
@@ -155,11 +162,13 @@ TEST_F(ValueTween, ATweenMadeDuringAFrameFirstAdvancesInTheNext) {
     Tween fromCallback;
     // Made in Update of frame 1, before that frame's tween pass.
     world.CreateGameObject("Maker")->AddComponent<UpdateOnce>()->work = [&] {
-        fromUpdate = tweens.To<float>([&] { return a; }, [&](float v) { a = v; }, 1.f, 1.f).SetEase(Ease::Linear);
+        fromUpdate = tweens.To<float>([&] { return a; }, [&](float v) { a = v; }, 1.f, 1.f)
+                         .SetEase(Ease::Linear);
     };
     // Made during frame 1's tween pass.
     tweens.To<float>([&] { return b; }, [&](float v) { b = v; }, 1.f, 0.1f).OnComplete([&] {
-        fromCallback = tweens.To<float>([&] { return c; }, [&](float v) { c = v; }, 1.f, 1.f).SetEase(Ease::Linear);
+        fromCallback = tweens.To<float>([&] { return c; }, [&](float v) { c = v; }, 1.f, 1.f)
+                           .SetEase(Ease::Linear);
     });
     Frames(1, 0.125f);
     ASSERT_TRUE(fromUpdate.IsActive());

@@ -155,7 +155,8 @@ TEST(UiTypesErrors, BadValuesAreReportedAtTheirPath) {
              "method": "SetValue", "arg": 1}]})",
          "/components/0/onClick/0/target", "no UiProgressBar"},
         {R"({"type": "UiProgressBar", "fillImage": "@"})", "/components/0/fillImage", "UiImage"},
-        {R"({"type": "UiImage", "fillAmount": "full"})", "/components/0/fillAmount", "expected a number"},
+        {R"({"type": "UiImage", "fillAmount": "full"})", "/components/0/fillAmount",
+         "expected a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);

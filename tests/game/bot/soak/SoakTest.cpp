@@ -30,7 +30,8 @@ TEST(AutoplaySoak, TwoHundredLevelsUnderRotatingCohorts) {
         test::ExpectWholeLevels(run, levels);
         if (HasFatalFailure() || run.summary.levels.empty()) return;
         if (expectedLevel > 0) {
-            EXPECT_EQ(run.summary.levels.front().level, expectedLevel) << "continued from the saves";
+            EXPECT_EQ(run.summary.levels.front().level, expectedLevel)
+                << "continued from the saves";
         }
         const LevelRecord& last = run.summary.levels.back();
         expectedLevel = last.level + (last.outcome == "won" ? 1 : 0);

@@ -34,11 +34,14 @@ TEST(BackdropsInTheGame, TheLevelControllerLoadsAndWiresEveryBackdrop) {
     ASSERT_TRUE(session) << report.Summary(test::ShippedAssets().string());
     World& world = session->world();
     std::vector<std::string> events;
-    Connection listener = world.Get<EventBus>().Subscribe([&](const EventMessage& m) { events.push_back(m.name); });
+    Connection listener =
+        world.Get<EventBus>().Subscribe([&](const EventMessage& m) { events.push_back(m.name); });
     auto run = [&](float seconds) {
         for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) world.Step(1.0f / 60.0f);
     };
-    auto sent = [&](const char* name) { return std::find(events.begin(), events.end(), name) != events.end(); };
+    auto sent = [&](const char* name) {
+        return std::find(events.begin(), events.end(), name) != events.end();
+    };
 
     ASSERT_FALSE(session->assets().buildList().empty());
     ASSERT_EQ(session->assets().buildList().front(), "main");
@@ -49,8 +52,10 @@ TEST(BackdropsInTheGame, TheLevelControllerLoadsAndWiresEveryBackdrop) {
 
     std::vector<SceneRecord> records;
     for (const EnvironmentData* e : session->assets().GetAll<EnvironmentData>()) {
-        for (const RegularBackdrops& b : e->regularBackdrops) records.push_back(b.backdropScene.Value());
-        if (!e->bonusBackdropScene.Value().sceneName.empty()) records.push_back(e->bonusBackdropScene.Value());
+        for (const RegularBackdrops& b : e->regularBackdrops)
+            records.push_back(b.backdropScene.Value());
+        if (!e->bonusBackdropScene.Value().sceneName.empty())
+            records.push_back(e->bonusBackdropScene.Value());
     }
     ASSERT_FALSE(records.empty());
 

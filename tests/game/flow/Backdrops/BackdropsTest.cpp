@@ -52,7 +52,8 @@ constexpr float kClearBehind = 2.5f;
 constexpr float kOtherLevel = 0.9f;
 
 std::string Describe(const glm::vec3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
+           ")";
 }
 
 class Backdrops : public ::testing::Test {
@@ -69,7 +70,8 @@ class Backdrops : public ::testing::Test {
         for (const EnvironmentData* e : environments) {
             const std::string id(session->assets().IdOf(e));
             for (std::size_t i = 0; i < e->regularBackdrops.size(); ++i) {
-                out.emplace_back(id + " regular " + std::to_string(i), e->regularBackdrops[i].backdropScene.Value());
+                out.emplace_back(id + " regular " + std::to_string(i),
+                                 e->regularBackdrops[i].backdropScene.Value());
             }
             const SceneRecord bonus = e->bonusBackdropScene.Value();
             if (!bonus.sceneName.empty()) out.emplace_back(id + " bonus", bonus);
@@ -100,7 +102,8 @@ TEST_F(Backdrops, EveryEnvironmentCanBeVisitedFromItsFirstLevel) {
         ASSERT_FALSE(e->regularBackdrops.empty());
         // Level 1 must find a candidate: a backdrop may be used from level `levelBarrier`.
         int lowest = e->regularBackdrops.front().levelBarrier;
-        for (const RegularBackdrops& b : e->regularBackdrops) lowest = std::min(lowest, b.levelBarrier);
+        for (const RegularBackdrops& b : e->regularBackdrops)
+            lowest = std::min(lowest, b.levelBarrier);
         EXPECT_LE(lowest, 1);
         // Entries are told apart by barrier and scene: no two alike.
         for (std::size_t i = 0; i < e->regularBackdrops.size(); ++i) {
@@ -173,7 +176,8 @@ TEST_F(Backdrops, EveryBackdropHoldsAFightTheLevelControllerCanWire) {
         // above, finds ground at the spawn point's height.
         for (const Transform* spawn : {player, enemy}) {
             const glm::vec3 s = spawn->position();
-            const auto hit = physics.Raycast(s + glm::vec3(0, 1, 0), {0, -1, 0}, PhysicsService::kInfinity, ground);
+            const auto hit = physics.Raycast(s + glm::vec3(0, 1, 0), {0, -1, 0},
+                                             PhysicsService::kInfinity, ground);
             ASSERT_TRUE(hit.has_value()) << spawn->gameObject().name();
             EXPECT_NEAR(hit->point.y, s.y, 0.02f) << spawn->gameObject().name();
         }
@@ -183,8 +187,10 @@ TEST_F(Backdrops, EveryBackdropHoldsAFightTheLevelControllerCanWire) {
         const glm::vec3 pc = p + glm::vec3(0, kChestHeight, 0);
         const glm::vec3 ec = e + glm::vec3(0, kChestHeight, 0);
         EXPECT_FALSE(physics.Raycast(pc, ec - pc, glm::length(ec - pc)).has_value());
-        EXPECT_TRUE(physics.Raycast(ec, ec - pc, kWallWithin, ground).has_value()) << "behind the enemy";
-        EXPECT_TRUE(physics.Raycast(pc, pc - ec, kWallWithin, ground).has_value()) << "behind the player";
+        EXPECT_TRUE(physics.Raycast(ec, ec - pc, kWallWithin, ground).has_value())
+            << "behind the enemy";
+        EXPECT_TRUE(physics.Raycast(pc, pc - ec, kWallWithin, ground).has_value())
+            << "behind the player";
 
         int renderers = 0;
         for (GameObject* r : scene->GetRootGameObjects()) {
@@ -203,7 +209,8 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
     PhysicsService& physics = world.Get<PhysicsService>();
     const std::uint32_t ground = physics.layers().GetMask({"Ground"});
     auto onGround = [&](const glm::vec3& at) {
-        const auto hit = physics.Raycast(at + glm::vec3(0, 1, 0), {0, -1, 0}, PhysicsService::kInfinity, ground);
+        const auto hit =
+            physics.Raycast(at + glm::vec3(0, 1, 0), {0, -1, 0}, PhysicsService::kInfinity, ground);
         return hit && std::abs(hit->point.y - at.y) < 0.05f;
     };
     auto walkable = [&](const SplinePath& path) {
@@ -235,17 +242,22 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                 // A trigger at each later encounter's stop, in walking order.
                 std::vector<float> stops{0.0f};
                 for (const PathTriggerGroup& g : walk->triggerGroups) {
-                    if (g.name == "Encounters") stops.insert(stops.end(), g.distances.begin(), g.distances.end());
+                    if (g.name == "Encounters")
+                        stops.insert(stops.end(), g.distances.begin(), g.distances.end());
                 }
                 ASSERT_EQ(static_cast<int>(stops.size()), ec->EncounterCount());
                 EXPECT_TRUE(std::is_sorted(stops.begin(), stops.end()));
                 // The first fight is the one at the spawn points, as off the encounter path.
-                EXPECT_EQ(ec->Encounters()[0].enemyPoint.Get(), &root.Find("EnemySpawn")->gameObject());
-                EXPECT_LT(glm::length(walk->GetPositionAtDistance(0.0f) - root.Find("PlayerSpawn")->position()), 0.05f);
+                EXPECT_EQ(ec->Encounters()[0].enemyPoint.Get(),
+                          &root.Find("EnemySpawn")->gameObject());
+                EXPECT_LT(glm::length(walk->GetPositionAtDistance(0.0f) -
+                                      root.Find("PlayerSpawn")->position()),
+                          0.05f);
 
                 for (int k = 0; k < ec->EncounterCount(); ++k) {
                     SCOPED_TRACE("encounter " + std::to_string(k));
-                    GameObject* point = ec->Encounters()[static_cast<std::size_t>(k)].enemyPoint.Get();
+                    GameObject* point =
+                        ec->Encounters()[static_cast<std::size_t>(k)].enemyPoint.Get();
                     ASSERT_NE(point, nullptr);
                     // An enemy that walks in fights where its walk first stops.
                     glm::vec3 enemyAt = point->transform().position();
@@ -254,7 +266,8 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                         float firstStop = in->length();
                         int stopCount = 0;
                         for (const PathTriggerGroup& g : in->triggerGroups) {
-                            for (float d : g.distances) firstStop = std::min(firstStop, in->TriggerDistance(d));
+                            for (float d : g.distances)
+                                firstStop = std::min(firstStop, in->TriggerDistance(d));
                             stopCount += static_cast<int>(g.distances.size());
                         }
                         EXPECT_GT(stopCount, 0) << "a walk in ends at a stop";
@@ -267,8 +280,10 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                         // must be at its stop before the player reaches the encounter, or the
                         // fight starts with it caught halfway in.
                         if (k > 0) {
-                            const float playerWalk = stops[static_cast<std::size_t>(k)] - stops[static_cast<std::size_t>(k - 1)];
-                            EXPECT_LT(firstStop, playerWalk - 0.5f) << "the enemy's walk in outlasts the player's";
+                            const float playerWalk = stops[static_cast<std::size_t>(k)] -
+                                                     stops[static_cast<std::size_t>(k - 1)];
+                            EXPECT_LT(firstStop, playerWalk - 0.5f)
+                                << "the enemy's walk in outlasts the player's";
                         }
                         if (k == ec->EncounterCount() - 1) {
                             // A fleeing boss runs to its next stop and the player follows to
@@ -277,20 +292,23 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                             std::vector<float> flights;
                             for (const PathTriggerGroup& g : in->triggerGroups) {
                                 for (float d : g.distances) {
-                                    if (in->TriggerDistance(d) > firstStop + 0.01f) flights.push_back(in->TriggerDistance(d));
+                                    if (in->TriggerDistance(d) > firstStop + 0.01f)
+                                        flights.push_back(in->TriggerDistance(d));
                                 }
                             }
                             std::vector<float> follows;
                             for (const PathTriggerGroup& g : walk->triggerGroups) {
                                 if (g.name != "Stops") continue;
                                 for (float d : g.distances) {
-                                    if (walk->TriggerDistance(d) > stops.back() + 0.01f) follows.push_back(walk->TriggerDistance(d));
+                                    if (walk->TriggerDistance(d) > stops.back() + 0.01f)
+                                        follows.push_back(walk->TriggerDistance(d));
                                 }
                             }
                             std::sort(flights.begin(), flights.end());
                             std::sort(follows.begin(), follows.end());
                             flights.resize(std::min<std::size_t>(flights.size(), 2));
-                            ASSERT_GE(follows.size(), flights.size()) << "the player's stops behind the fleeing boss";
+                            ASSERT_GE(follows.size(), flights.size())
+                                << "the player's stops behind the fleeing boss";
                             for (std::size_t i = 0; i < flights.size(); ++i) {
                                 SCOPED_TRACE("flight " + std::to_string(i));
                                 const glm::vec3 boss = in->GetPositionAtDistance(flights[i]);
@@ -301,37 +319,50 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                                 EXPECT_LT(glm::length(apart), 12.0f);
                                 const glm::vec3 bc = boss + glm::vec3(0, kChestHeight, 0);
                                 const glm::vec3 fc = follower + glm::vec3(0, kChestHeight, 0);
-                                EXPECT_FALSE(physics.Raycast(fc, bc - fc, glm::length(bc - fc)).has_value()) << "a clear shot";
+                                EXPECT_FALSE(
+                                    physics.Raycast(fc, bc - fc, glm::length(bc - fc)).has_value())
+                                    << "a clear shot";
                             }
                         }
                     }
-                    const glm::vec3 playerAt = walk->GetPositionAtDistance(stops[static_cast<std::size_t>(k)]);
+                    const glm::vec3 playerAt =
+                        walk->GetPositionAtDistance(stops[static_cast<std::size_t>(k)]);
                     glm::vec3 across = enemyAt - playerAt;
                     across.y = 0.0f;
                     EXPECT_GT(glm::length(across), 5.0f);
                     EXPECT_LT(glm::length(across), 12.0f);
-                    EXPECT_GT(glm::dot(point->transform().forward(), -glm::normalize(across)), 0.99f);
+                    EXPECT_GT(glm::dot(point->transform().forward(), -glm::normalize(across)),
+                              0.99f);
                     EXPECT_TRUE(onGround(enemyAt));
                     const glm::vec3 pc = playerAt + glm::vec3(0, kChestHeight, 0);
                     const glm::vec3 ecPos = enemyAt + glm::vec3(0, kChestHeight, 0);
-                    EXPECT_FALSE(physics.Raycast(pc, ecPos - pc, glm::length(ecPos - pc)).has_value()) << "a clear shot";
+                    EXPECT_FALSE(
+                        physics.Raycast(pc, ecPos - pc, glm::length(ecPos - pc)).has_value())
+                        << "a clear shot";
 
                     // Extra enemies of a multi-enemy level stand by, on the ground, facing
                     // the player with a clear shot too. The player's shots fly in the upright
                     // plane through its weapon and the main enemy, so an extra enemy the
                     // player can hit stands in that plane, and once the main enemy has fallen
                     // a bullet flies from the player's chest to the extra's unhindered.
-                    const glm::vec3 duelSide = glm::normalize(glm::cross(glm::vec3(0, 1, 0), across));
-                    for (const Ref<GameObject>& extra : ec->Encounters()[static_cast<std::size_t>(k)].otherEnemyPoints) {
+                    const glm::vec3 duelSide =
+                        glm::normalize(glm::cross(glm::vec3(0, 1, 0), across));
+                    for (const Ref<GameObject>& extra :
+                         ec->Encounters()[static_cast<std::size_t>(k)].otherEnemyPoints) {
                         ASSERT_TRUE(extra);
                         const glm::vec3 x = extra->transform().position();
-                        SCOPED_TRACE(extra->name() + " at " + Describe(x) + ", player at " + Describe(playerAt) +
-                                     ", main enemy at " + Describe(enemyAt));
-                        EXPECT_LT(std::abs(glm::dot(x - playerAt, duelSide)), kDuelPlaneTolerance) << "off the duel plane";
+                        SCOPED_TRACE(extra->name() + " at " + Describe(x) + ", player at " +
+                                     Describe(playerAt) + ", main enemy at " + Describe(enemyAt));
+                        EXPECT_LT(std::abs(glm::dot(x - playerAt, duelSide)), kDuelPlaneTolerance)
+                            << "off the duel plane";
                         const glm::vec3 chest = x + glm::vec3(0, kChestHeight, 0);
-                        EXPECT_FALSE(physics.SphereCast(pc, kBulletRadius, chest - pc, glm::length(chest - pc)).has_value())
+                        EXPECT_FALSE(
+                            physics
+                                .SphereCast(pc, kBulletRadius, chest - pc, glm::length(chest - pc))
+                                .has_value())
                             << "no clear shot from the player";
-                        EXPECT_TRUE(physics.OverlapSphere(chest, kBodyRadius).empty()) << "inside a wall";
+                        EXPECT_TRUE(physics.OverlapSphere(chest, kBodyRadius).empty())
+                            << "inside a wall";
                         // Clear of the main enemy once it has fallen: on another level, or far
                         // enough from it that its body does not cover the extra one.
                         glm::vec3 fromMain = x - enemyAt;
@@ -343,10 +374,12 @@ TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
                         toPlayer.y = 0.0f;
                         EXPECT_GT(glm::length(toPlayer), 5.0f);
                         EXPECT_LT(glm::length(toPlayer), 12.0f);
-                        EXPECT_GT(glm::dot(extra->transform().forward(), glm::normalize(toPlayer)), 0.99f);
+                        EXPECT_GT(glm::dot(extra->transform().forward(), glm::normalize(toPlayer)),
+                                  0.99f);
                         EXPECT_TRUE(onGround(x)) << extra->name();
                         const glm::vec3 xc = x + glm::vec3(0, kChestHeight, 0);
-                        EXPECT_FALSE(physics.Raycast(xc, pc - xc, glm::length(pc - xc)).has_value()) << extra->name();
+                        EXPECT_FALSE(physics.Raycast(xc, pc - xc, glm::length(pc - xc)).has_value())
+                            << extra->name();
                     }
                 }
             }
@@ -374,7 +407,8 @@ TEST_F(Backdrops, EveryBonusBackdropKeepsItsTargetsInASafeZoneAroundTheFight) {
         ASSERT_TRUE(player && enemy);
         auto inSafeZone = [&](const glm::vec3& point) {
             for (Collider* c : physics.OverlapSphere(point, 0.05f)) {
-                if (c->isTrigger() && c->gameObject().CompareTag("ShootableTargetSafeZone")) return true;
+                if (c->isTrigger() && c->gameObject().CompareTag("ShootableTargetSafeZone"))
+                    return true;
             }
             return false;
         };
@@ -390,7 +424,8 @@ TEST_F(Backdrops, EveryBonusBackdropKeepsItsTargetsInASafeZoneAroundTheFight) {
         EXPECT_FALSE(inSafeZone(p + glm::vec3(0, -3.0f, 0)));
         EXPECT_FALSE(inSafeZone(p + glm::vec3(0, 0.5f, -20.0f)));
         // Aim and ground rays pass through the zone.
-        EXPECT_FALSE(physics.Raycast(p + glm::vec3(0, kChestHeight, 0), en - p, glm::length(en - p)).has_value());
+        EXPECT_FALSE(physics.Raycast(p + glm::vec3(0, kChestHeight, 0), en - p, glm::length(en - p))
+                         .has_value());
         world.scenes().UnloadSceneAsync(*scene);
         world.Step(1.0f / 60.0f);
     }
