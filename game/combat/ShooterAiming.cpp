@@ -12,9 +12,9 @@
 #include "game/combat/ShooterController.h"
 
 #include "game/combat/ShooterInternal.h"
+#include "game/combat/ShooterPowerup.h"
 #include "game/combat/ShooterRules.h"
-#include "game/flow/ABTestManager.h"
-#include "game/powerups/ShooterPowerup.h"
+#include "game/data/ABTestManager.h"
 #include "platform/assets/NodeSpec.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/camera/Camera.h"

@@ -23,7 +23,7 @@
 // view (nearest integer, halves to even).
 //
 // The level controller and the encounters drive it through GameManagerShooter and
-// EncounterShooter (game/flow); the operations of those names are these.
+// EncounterShooter; the operations of those names are these.
 //
 // Ownership: every other object is held through Ref<T> (null once it is gone). The
 // data-asset pointers (weapon, headwear, powerup, character, skin) point at assets of
@@ -39,8 +39,8 @@
 #include <glm/vec3.hpp>
 
 #include "game/combat/IDamageable.h"
-#include "game/flow/CharacterData.h"
-#include "game/flow/EncounterShooter.h"
+#include "game/data/CharacterData.h"
+#include "game/data/EncounterShooter.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/base/Signal.h"
 #include "platform/core/Component.h"

@@ -16,7 +16,7 @@
 // SetIsFrozen(bool), SetHealthStages(int), SetCooldownTime(float).
 //
 // Needs the engine's types, the combat effects (RegisterCombatProjectileTypes), the
-// flow's records and the powerups' (RegisterPowerupTypes) registered as well before
+// game's records (RegisterDataTypes) and the powerups' (RegisterPowerupTypes) registered before
 // the assets load.
 
 namespace duel {

@@ -27,8 +27,8 @@
 // nothing is paid and nothing is invoked. The count-up dies with this component
 // (and its object); disabling it does not stop it.
 
+#include "game/data/RewardData.h"
 #include "game/economy/CurrencyAccount.h"
-#include "game/economy/RewardData.h"
 #include "platform/core/Component.h"
 #include "platform/events/EditorEvent.h"
 #include "platform/shared/SharedRef.h"

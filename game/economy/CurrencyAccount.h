@@ -19,7 +19,7 @@
 
 #include <functional>
 
-#include "game/economy/Currency.h"
+#include "game/data/Currency.h"
 #include "platform/base/Signal.h"
 #include "platform/shared/SharedRef.h"
 

@@ -1,5 +1,6 @@
 #include "game/economy/EconomyTypes.h"
 
+#include "game/data/RewardData.h"
 #include "game/economy/ClaimReward.h"
 #include "game/economy/CurrencyAccountView.h"
 #include "game/economy/CurrencyAccountViewAdder.h"
@@ -9,7 +10,6 @@
 #include "game/economy/MultiplyFloatVariable.h"
 #include "game/economy/MultiplyRewardOffer.h"
 #include "game/economy/PlayRewardedVideo.h"
-#include "game/economy/RewardData.h"
 #include "game/economy/RewardView.h"
 #include "game/economy/RewardedAdAvailableUpdater.h"
 #include "game/economy/SkipOfferWithoutReward.h"

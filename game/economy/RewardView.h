@@ -9,7 +9,7 @@
 // changes of the reward: whatever changes the reward while the view is up (a
 // multiplier) calls Refresh through its wired event.
 
-#include "game/economy/RewardData.h"
+#include "game/data/RewardData.h"
 #include "game/reactive/IImageTarget.h"
 #include "game/reactive/TextFormatterInt.h"
 #include "game/reactive/ViewRef.h"

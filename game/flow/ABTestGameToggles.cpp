@@ -1,8 +1,8 @@
 #include "game/flow/ABTestGameToggles.h"
 
+#include "game/data/ABTestManager.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCell.h"
-#include "game/flow/ABTestManager.h"
 #include "game/flow/GameManager.h"
 #include "platform/assets/TypeRegistry.h"
 #include "platform/core/World.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "game/data/ABTestManager.h"
+#include "game/data/LevelRules.h"
 #include "game/economy/Upgrade.h"
-#include "game/flow/ABTestManager.h"
-#include "game/flow/LevelRules.h"
 #include "platform/assets/AssetDatabase.h"
 
 namespace duel {

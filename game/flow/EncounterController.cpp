@@ -1,6 +1,6 @@
 #include "game/flow/EncounterController.h"
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/EncounterLevelFlow.h"
 #include "game/flow/EncounterRules.h"
 #include "game/flow/GameManager.h"

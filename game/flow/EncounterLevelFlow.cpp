@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
+#include "game/data/EncounterShooter.h"
 #include "game/flow/EncounterController.h"
 #include "game/flow/EncounterRules.h"
-#include "game/flow/EncounterShooter.h"
 #include "game/flow/EncounterShop.h"
 #include "game/flow/GameManager.h"
 #include "platform/assets/AssetDatabase.h"

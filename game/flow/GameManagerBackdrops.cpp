@@ -1,7 +1,7 @@
 // GameManager: the backdrop scenes. Choosing the next one, unloading the current
 // one and loading the next additively, and wiring a loaded scene into the level.
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/BackdropChoice.h"
 #include "game/flow/GameManager.h"
 #include "platform/base/Log.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "game/data/ABTestManager.h"
 #include "game/economy/Upgrade.h"
-#include "game/flow/ABTestManager.h"
 #include "game/flow/EnemyBalancing.h"
 #include "game/flow/GameManager.h"
 #include "platform/core/GameObject.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/GameManager.h"
 #include "platform/base/Log.h"
 #include "platform/camera/VirtualCamera.h"

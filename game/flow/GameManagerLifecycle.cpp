@@ -2,7 +2,7 @@
 
 #include "game/flow/GameManager.h"
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/SlowMotionController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

@@ -2,7 +2,7 @@
 // OtherCurrentEnemyData: the shared values of one extra enemy (its character and
 // health for the health bars), paired by position with the pool of extra enemies.
 
-#include "game/flow/CharacterData.h"
+#include "game/data/CharacterData.h"
 #include "platform/shared/SharedRef.h"
 
 namespace duel {

@@ -1,7 +1,7 @@
 // GameManager: the queries over the shooters on which the other subsystems rely,
 // their activation, powerups and weapon, and the popups shown by name.
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/WeaponForPowerLevel.h"
 #include "platform/core/GameObject.h"

@@ -1,7 +1,7 @@
 // GameManager: the slow motion's questions about the fight, answered by the
 // shooters the level controller holds.
 
-#include "game/flow/EncounterShooter.h"
+#include "game/data/EncounterShooter.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SlowMotionController.h"
 

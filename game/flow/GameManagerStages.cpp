@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/BackdropChoice.h"
 #include "game/flow/GameManager.h"
 #include "platform/camera/VirtualCamera.h"

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "game/flow/LevelStages.h"
+#include "game/data/LevelStages.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/base/Signal.h"
 #include "platform/core/Component.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <system_error>
 
+#include "game/data/ABTestManager.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/economy/MultiplyRewardOffer.h"
-#include "game/flow/ABTestManager.h"
 #include "game/reactive/LocalizationService.h"
 #include "game/session/EventTrace.h"
 #include "game/session/GameTypes.h"

@@ -1,16 +1,16 @@
 #include "game/session/GameTypes.h"
 
 #include "game/combat/CombatTypes.h"
+#include "game/combat/PowerupTypes.h"
 #include "game/combat/ShooterTypes.h"
+#include "game/data/DataTypes.h"
+#include "game/data/WeaponAsset.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/flow/ABTestGameToggles.h"
 #include "game/flow/EncounterTypes.h"
 #include "game/flow/FightViewTypes.h"
-#include "game/flow/FlowTypes.h"
 #include "game/flow/GameManagerTypes.h"
 #include "game/flow/TutorialTypes.h"
-#include "game/flow/WeaponAsset.h"
-#include "game/powerups/PowerupTypes.h"
 #include "game/reactive/ReactiveTypes.h"
 #include "game/targets/TargetTypes.h"
 #include "game/universe/UniverseTypes.h"
@@ -53,7 +53,7 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(
     RegisterPublisherTypes(*registry);
     RegisterReactiveTypes(*registry);
     RegisterEconomyTypes(*registry);
-    RegisterFlowTypes(*registry);
+    RegisterDataTypes(*registry);
     RegisterWeaponCellType<WeaponAsset, WeaponUpgradeData>(*registry);
     RegisterPowerupTypes(*registry);
     RegisterCombatProjectileTypes(*registry);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/CharacterData.h"
+#include "game/data/CharacterData.h"
 #include "platform/base/Signal.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -6,7 +6,7 @@
 
 #include "game/combat/BulletController.h"
 #include "game/combat/ShooterController.h"
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/targets/DestroyedChunksController.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/NodeSpec.h"

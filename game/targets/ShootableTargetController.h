@@ -36,7 +36,7 @@
 
 #include "game/combat/IDamageable.h"
 #include "game/combat/IDamaging.h"
-#include "game/flow/CharacterData.h"
+#include "game/data/CharacterData.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/base/Signal.h"
 #include "platform/core/Component.h"

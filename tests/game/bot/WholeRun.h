@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/bot/AutoplayRun.h"
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "platform/base/Log.h"
 #include "tests/support/ShippedAssets.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "tests/game/bot/WholeRun.h"
 #include "tests/support/TempDir.h"
 

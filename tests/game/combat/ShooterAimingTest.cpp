@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/powerups/PowerupAsset.h"
+#include "game/data/PowerupAsset.h"
 #include "platform/math/Vector.h"
 #include "platform/puppet/AimSolver.h"
 #include "platform/puppet/PuppetMuscle.h"

@@ -7,7 +7,7 @@
 #include "game/combat/HeadwearRepresentation.h"
 #include "game/combat/ShooterWholeSkin.h"
 #include "game/combat/TrajectoryLineController.h"
-#include "game/powerups/PowerupAsset.h"
+#include "game/data/PowerupAsset.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/powerups/PowerupAsset.h"
+#include "game/data/PowerupAsset.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/math/Vector.h"

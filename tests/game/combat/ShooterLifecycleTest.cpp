@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/DespawnMe.h"
-#include "game/powerups/PowerupAsset.h"
+#include "game/data/PowerupAsset.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/math/Vector.h"

@@ -9,7 +9,7 @@
 
 #include "game/combat/IDamaging.h"
 #include "game/combat/ShooterController.h"
-#include "game/powerups/ShooterPowerup.h"
+#include "game/combat/ShooterPowerup.h"
 #include "platform/assets/TypeRegistry.h"
 #include "tests/game/combat/TestDamager.h"
 

@@ -21,16 +21,16 @@
 
 #include "game/combat/BulletController.h"
 #include "game/combat/CombatTypes.h"
+#include "game/combat/PowerupTypes.h"
 #include "game/combat/ShooterController.h"
 #include "game/combat/ShooterTypes.h"
 #include "game/combat/TrajectoryLineController.h"
+#include "game/data/ABTestManager.h"
+#include "game/data/CharacterData.h"
+#include "game/data/DataTypes.h"
+#include "game/data/HeadwearAsset.h"
+#include "game/data/WeaponAsset.h"
 #include "game/economy/EconomyTypes.h"
-#include "game/flow/ABTestManager.h"
-#include "game/flow/CharacterData.h"
-#include "game/flow/FlowTypes.h"
-#include "game/flow/HeadwearAsset.h"
-#include "game/flow/WeaponAsset.h"
-#include "game/powerups/PowerupTypes.h"
 #include "game/reactive/ReactiveTypes.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/assets/AssetDatabase.h"
@@ -85,7 +85,7 @@ class ShooterTestScene : public ::testing::Test {
         RegisterEngineTypes(*types, animations);
         RegisterReactiveTypes(*types);  // the characters' bounties are rewards in coins
         RegisterEconomyTypes(*types);
-        RegisterFlowTypes(*types);
+        RegisterDataTypes(*types);
         RegisterCombatProjectileTypes(*types);
         RegisterPowerupTypes(*types);
         RegisterShooterTypes(*types);

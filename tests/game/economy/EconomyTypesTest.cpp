@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "game/data/RewardData.h"
 #include "game/economy/CurrencyAccountView.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/economy/IncrementalValue.h"
-#include "game/economy/RewardData.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCell.h"
 #include "game/reactive/LocalizationService.h"

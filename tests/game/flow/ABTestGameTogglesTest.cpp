@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/data/ABTestManager.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCell.h"
 #include "game/flow/ABTestGameToggles.h"
-#include "game/flow/ABTestManager.h"
 #include "game/flow/GameManager.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/ABTestManager.h"
-#include "game/flow/ABTestToggles.h"
+#include "game/data/ABTestManager.h"
+#include "game/data/ABTestToggles.h"
 #include "platform/core/World.h"
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"

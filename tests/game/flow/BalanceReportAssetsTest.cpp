@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "game/data/LevelRules.h"
 #include "game/economy/Upgrade.h"
 #include "game/flow/BalanceAssets.h"
 #include "game/flow/BalanceReport.h"
-#include "game/flow/LevelRules.h"
 #include "game/session/GameSession.h"
 #include "tests/support/ShippedAssets.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/BalanceAssets.h"
 #include "game/flow/BalanceReport.h"
 #include "tests/game/flow/BalanceTestInput.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/EncounterController.h"
 #include "game/flow/EncounterRules.h"
 #include "platform/core/GameObject.h"

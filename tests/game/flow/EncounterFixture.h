@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
+#include "game/data/EncounterShooter.h"
 #include "game/flow/EncounterController.h"
-#include "game/flow/EncounterShooter.h"
 #include "game/flow/EncounterShop.h"
 #include "game/flow/GameManager.h"
 #include "platform/camera/VirtualCamera.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/EncounterController.h"
 #include "game/flow/EncounterTypes.h"
 #include "platform/assets/AssetDatabase.h"

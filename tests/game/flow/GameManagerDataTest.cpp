@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/data/DataTypes.h"
 #include "game/flow/DelayCall.h"
-#include "game/flow/FlowTypes.h"
 #include "game/flow/GameManagerTypes.h"
 #include "game/flow/SendGameEvent.h"
 #include "platform/assets/AssetDatabase.h"
@@ -23,7 +23,7 @@ std::filesystem::path FixtureRoot() {
 
 std::shared_ptr<TypeRegistry> Registry() {
     auto r = std::make_shared<TypeRegistry>();
-    RegisterFlowTypes(*r);
+    RegisterDataTypes(*r);
     RegisterGameManagerTypes(*r);
     r->Component<StandInShooter>("RecordingShooter").Base<GameManagerShooter>();
     return r;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

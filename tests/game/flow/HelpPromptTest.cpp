@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"

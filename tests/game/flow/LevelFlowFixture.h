@@ -16,7 +16,7 @@
 
 #include "game/combat/ShooterController.h"
 #include "game/combat/TrajectoryLineController.h"
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/GameManager.h"
 #include "game/session/GameSession.h"
 #include "game/targets/ShootableTargetController.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "game/combat/ShooterController.h"
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
+#include "game/data/LevelRules.h"
+#include "game/data/LevelStages.h"
+#include "game/data/WeaponAsset.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelRules.h"
-#include "game/flow/LevelStages.h"
-#include "game/flow/WeaponAsset.h"
 #include "game/session/GameSession.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"

@@ -11,7 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/combat/ShooterController.h"
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/flow/EncounterController.h"
 #include "game/flow/FullScreenMessage.h"
 #include "game/flow/GameManager.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "game/combat/WeaponRepresentation.h"
-#include "game/flow/WeaponAsset.h"
+#include "game/data/WeaponAsset.h"
 #include "game/session/GameSession.h"
 #include "platform/puppet/PuppetProp.h"
 #include "platform/puppet/PuppetPropMuscle.h"

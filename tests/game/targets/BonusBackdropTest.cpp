@@ -11,8 +11,8 @@
 #include <string>
 
 #include "game/combat/BulletController.h"
-#include "game/flow/CharacterData.h"
-#include "game/flow/EnvironmentData.h"
+#include "game/data/CharacterData.h"
+#include "game/data/EnvironmentData.h"
 #include "game/session/GameSession.h"
 #include "game/targets/CurrencyDropItem.h"
 #include "game/targets/MultiShootableTargetController.h"

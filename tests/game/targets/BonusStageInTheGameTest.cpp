@@ -15,10 +15,10 @@
 
 #include "game/combat/BulletController.h"
 #include "game/combat/ShooterController.h"
-#include "game/flow/ABTestManager.h"
-#include "game/flow/EnvironmentData.h"
+#include "game/data/ABTestManager.h"
+#include "game/data/EnvironmentData.h"
+#include "game/data/SceneRecord.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SceneRecord.h"
 #include "game/session/GameSession.h"
 #include "game/targets/ShootableTargetController.h"
 #include "platform/camera/Camera.h"

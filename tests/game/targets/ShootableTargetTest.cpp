@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "game/targets/CurrencyDropItem.h"
 #include "game/targets/DestroyedChunksController.h"
 #include "platform/graphics/MeshRenderer.h"

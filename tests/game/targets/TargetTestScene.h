@@ -19,8 +19,8 @@
 #include "game/combat/CombatTypes.h"
 #include "game/combat/IDamaging.h"
 #include "game/combat/ShooterController.h"
+#include "game/data/DataTypes.h"
 #include "game/economy/EconomyTypes.h"
-#include "game/flow/FlowTypes.h"
 #include "game/reactive/ReactiveTypes.h"
 #include "game/targets/ShootableTargetController.h"
 #include "game/targets/TargetTypes.h"
@@ -88,7 +88,7 @@ class TargetTestScene : public ::testing::Test {
         RegisterEngineTypes(*types);
         RegisterReactiveTypes(*types);
         RegisterEconomyTypes(*types);
-        RegisterFlowTypes(*types);
+        RegisterDataTypes(*types);
         RegisterCombatProjectileTypes(*types);
         RegisterTargetTypes(*types);
         AssetDatabase& assets = world.Get<AssetDatabase>();

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/EnvironmentData.h"
-#include "game/flow/SceneRecord.h"
+#include "game/data/EnvironmentData.h"
+#include "game/data/SceneRecord.h"
 #include "game/session/GameSession.h"
 #include "game/universe/BoolObserver.h"
 #include "game/universe/Level_Up_FX.h"

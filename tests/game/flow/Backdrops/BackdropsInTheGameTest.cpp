@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
+#include "game/data/EnvironmentData.h"
+#include "game/data/SceneRecord.h"
 #include "game/flow/EncounterController.h"
-#include "game/flow/EnvironmentData.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SceneRecord.h"
 #include "game/session/GameSession.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data/EnvironmentData.h"
+#include "game/data/SceneRecord.h"
 #include "game/flow/EncounterController.h"
-#include "game/flow/EnvironmentData.h"
-#include "game/flow/SceneRecord.h"
 #include "game/session/GameSession.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -7,7 +7,7 @@
 // end-of-level reward). A RewardData copied out of a shared value still shares
 // that float.
 
-#include "game/economy/Currency.h"
+#include "game/data/Currency.h"
 #include "platform/shared/SharedRef.h"
 
 namespace duel {

@@ -1,7 +1,7 @@
-#include "game/powerups/PowerupTypes.h"
+#include "game/combat/PowerupTypes.h"
 
-#include "game/powerups/PowerupAsset.h"
-#include "game/powerups/ShooterPowerup.h"
+#include "game/combat/ShooterPowerup.h"
+#include "game/data/PowerupAsset.h"
 #include "platform/assets/TypeRegistry.h"
 #include "platform/graphics/Sprite.h"
 

@@ -1,6 +1,6 @@
-#include "game/flow/ABTestToggles.h"
+#include "game/data/ABTestToggles.h"
 
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdk/TesselKit.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/CharacterData.h"
+#include "game/data/CharacterData.h"
 
 namespace duel {
 

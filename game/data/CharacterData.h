@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/economy/RewardData.h"
+#include "game/data/RewardData.h"
 #include "platform/assets/TemplateRef.h"
 
 namespace duel {

@@ -8,7 +8,7 @@
 // The combat module's shooter (or its adapter) implements them with its operations of
 // the same names.
 
-#include "game/flow/GameManagerShooter.h"
+#include "game/data/GameManagerShooter.h"
 #include "platform/shared/SharedRef.h"
 
 namespace duel {

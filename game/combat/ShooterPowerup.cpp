@@ -1,4 +1,4 @@
-#include "game/powerups/ShooterPowerup.h"
+#include "game/combat/ShooterPowerup.h"
 
 // The shooter is only named here; the powerups call it through its own header.
 #include "game/combat/ShooterController.h"

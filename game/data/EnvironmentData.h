@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/SceneRecord.h"
+#include "game/data/SceneRecord.h"
 #include "platform/shared/SharedRef.h"
 
 namespace duel {

@@ -1,7 +1,7 @@
-#include "game/powerups/PowerupBehaviours.h"
+#include "game/combat/PowerupBehaviours.h"
 
-#include "game/powerups/PowerupAsset.h"
-#include "game/powerups/ShooterPowerup.h"
+#include "game/combat/ShooterPowerup.h"
+#include "game/data/PowerupAsset.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/base/Log.h"
 

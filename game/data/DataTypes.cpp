@@ -1,17 +1,17 @@
-#include "game/flow/FlowTypes.h"
+#include "game/data/DataTypes.h"
 
-#include "game/flow/ABTestManager.h"
-#include "game/flow/ABTestToggles.h"
-#include "game/flow/CharacterData.h"
-#include "game/flow/EnvironmentData.h"
-#include "game/flow/FactionData.h"
-#include "game/flow/HeadwearAsset.h"
-#include "game/flow/LevelRules.h"
-#include "game/flow/LevelStages.h"
-#include "game/flow/SceneRecord.h"
-#include "game/flow/VoiceAsset.h"
-#include "game/flow/WeaponAsset.h"
-#include "game/powerups/PowerupAsset.h"
+#include "game/data/ABTestManager.h"
+#include "game/data/ABTestToggles.h"
+#include "game/data/CharacterData.h"
+#include "game/data/EnvironmentData.h"
+#include "game/data/FactionData.h"
+#include "game/data/HeadwearAsset.h"
+#include "game/data/LevelRules.h"
+#include "game/data/LevelStages.h"
+#include "game/data/PowerupAsset.h"
+#include "game/data/SceneRecord.h"
+#include "game/data/VoiceAsset.h"
+#include "game/data/WeaponAsset.h"
 #include "platform/assets/TypeRegistry.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
@@ -19,7 +19,7 @@
 
 namespace duel {
 
-void RegisterFlowTypes(TypeRegistry& r) {
+void RegisterDataTypes(TypeRegistry& r) {
     r.Record<SceneRecord>("SceneRecord")
         .Field("sceneName", &SceneRecord::sceneName)
         .Field("sceneIndex", &SceneRecord::sceneIndex)

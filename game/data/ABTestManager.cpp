@@ -1,4 +1,4 @@
-#include "game/flow/ABTestManager.h"
+#include "game/data/ABTestManager.h"
 
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"
