@@ -8,7 +8,7 @@ if ! command -v clang-format >/dev/null 2>&1; then
     echo "scripts/check-format.sh: clang-format is missing (apt-get install clang-format)" >&2
     exit 2
 fi
-mapfile -t files < <(git ls-files -- '*.h' '*.cpp')
+mapfile -t files < <(git ls-files -- '*.h' '*.cpp' | while read -r f; do [[ -f "$f" ]] && echo "$f"; done)
 if [[ "${1:-}" == --fix ]]; then
     clang-format -i "${files[@]}"
     exit 0

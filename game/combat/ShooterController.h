@@ -22,9 +22,6 @@
 // unless a comment says real time). Health is a float; CurrentHealth is its integer
 // view (nearest integer, halves to even).
 //
-// The level controller and the encounters drive it through GameManagerShooter and
-// EncounterShooter; the operations of those names are these.
-//
 // Ownership: every other object is held through Ref<T> (null once it is gone). The
 // data-asset pointers (weapon, headwear, powerup, character, skin) point at assets of
 // the AssetDatabase, which outlive every scene; characterData is a copy of the record
@@ -40,7 +37,6 @@
 
 #include "game/combat/IDamageable.h"
 #include "game/data/CharacterData.h"
-#include "game/data/EncounterShooter.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/base/Signal.h"
 #include "platform/core/Component.h"
@@ -80,7 +76,7 @@ struct PowerupAsset;
 struct ShooterWholeSkin;
 struct WeaponAsset;
 
-class ShooterController : public EncounterShooter, public IDamageable {
+class ShooterController : public Component, public IDamageable {
   public:
     // The physics layer given to mounted weapons and headwear (they fall off as loose objects).
     static constexpr const char* FALLING_OBJECT_LAYER_NAME = "MovingAndColliding";
@@ -175,39 +171,39 @@ class ShooterController : public EncounterShooter, public IDamageable {
     int CurrentLevel() const { return currentLevel.Value(); }
     // The float health rounded to the nearest integer (halves to even); writing stores it as a
     // float.
-    int CurrentHealth() const override;
+    int CurrentHealth() const;
     void SetCurrentHealth(int health);
-    float BaseMaxHealth() const override { return baseMaxHealth.Value(); }
+    float BaseMaxHealth() const { return baseMaxHealth.Value(); }
     float CooldownTime() const { return cooldownTime; }
     void SetCooldownTime(float seconds) { cooldownTime = seconds; }
     bool CanShoot() const { return canShoot; }
-    void SetCanShoot(bool value) override { canShoot = value; }
+    void SetCanShoot(bool value) { canShoot = value; }
     ShooterController* OpposingShooter() const { return opposingShooter.Get(); }
-    // Anything but a ShooterController clears the opponent.
-    void SetOpposingShooter(GameManagerShooter* opponent) override;
+    // Null clears the opponent.
+    void SetOpposingShooter(ShooterController* opponent);
     std::vector<Ref<ShooterController>>& OtherOpposingShooters() { return otherOpposingShooters; }
     void SetOtherOpposingShooters(std::vector<Ref<ShooterController>> others) {
         otherOpposingShooters = std::move(others);
     }
-    void ClearOtherOpposingShooters() override { otherOpposingShooters.clear(); }
-    // A ShooterController is added; anything else is skipped.
-    void AddOtherOpposingShooter(GameManagerShooter* opponent) override;
-    void SetShotWaitTimeMultiplier(float value) override { ShotWaitTimeMultiplier = value; }
-    void SetDamageMultiplier(float value) override { DamageMultiplier = value; }
-    PathFollower* Follower() const override;
-    Transform* CachedSpawnPoint() const override { return cachedSpawnPoint.Get(); }
-    void SetCachedSpawnPoint(Transform* spawn) override { cachedSpawnPoint = spawn; }
-    int HealthStages() const override { return healthStages; }
-    void SetHealthStages(int stages) override { healthStages = stages; }
+    void ClearOtherOpposingShooters() { otherOpposingShooters.clear(); }
+    // Null is skipped.
+    void AddOtherOpposingShooter(ShooterController* opponent);
+    void SetShotWaitTimeMultiplier(float value) { ShotWaitTimeMultiplier = value; }
+    void SetDamageMultiplier(float value) { DamageMultiplier = value; }
+    PathFollower* Follower() const;
+    Transform* CachedSpawnPoint() const { return cachedSpawnPoint.Get(); }
+    void SetCachedSpawnPoint(Transform* spawn) { cachedSpawnPoint = spawn; }
+    int HealthStages() const { return healthStages; }
+    void SetHealthStages(int stages) { healthStages = stages; }
     bool Active() const { return active; }
-    bool Moving() const override { return moving; }
-    bool Stumbling() const override { return stumbling; }
+    bool Moving() const { return moving; }
+    bool Stumbling() const { return stumbling; }
     // The level controller's view of the shots (the swing tutorial, the slow motion).
-    Connection OnShotFired(std::function<void()> listener) override {
+    Connection OnShotFired(std::function<void()> listener) {
         return onShotFired.Connect(std::move(listener));
     }
-    Transform* WeaponPropTransform() const override;
-    GameObject* FirstOpponentOfShot(GameObject& shot) const override;
+    Transform* WeaponPropTransform() const;
+    GameObject* FirstOpponentOfShot(GameObject& shot) const;
     const duel::CharacterData* CharacterData() const {
         return characterData ? &*characterData : nullptr;
     }
@@ -219,9 +215,9 @@ class ShooterController : public EncounterShooter, public IDamageable {
     // new one's (the asset's own component, shared by every shooter given the asset)
     // shooter := this and OnSet.
     const PowerupAsset* CurrentPowerup() const { return currentPowerupAsset; }
-    void SetCurrentPowerup(const PowerupAsset* asset) override;
-    bool IsDummy() const override { return isDummy; }
-    void SetIsDummy(bool value) override;
+    void SetCurrentPowerup(const PowerupAsset* asset);
+    bool IsDummy() const { return isDummy; }
+    void SetIsDummy(bool value);
     // frozenCounter > 0. Writing true adds one, false takes one away (never below 0),
     // then stops or restarts the animation and the body's rotations.
     bool IsFrozen() const { return frozenCounter > 0; }
@@ -230,25 +226,25 @@ class ShooterController : public EncounterShooter, public IDamageable {
     bool HasWeapon() const;
 
     // ---- Lifecycle and control (ShooterLifecycle.cpp) -----------------------------------
-    void ResetShooter(Transform* spawn) override;
-    void ResetHealth() override;
-    void Revive(float health) override;
-    void ResetArmSwing() override;
-    void ResetAnimator(bool rebind) override;
-    void SetStats(float maxHealth, float baseDamage) override;
+    void ResetShooter(Transform* spawn);
+    void ResetHealth();
+    void Revive(float health);
+    void ResetArmSwing();
+    void ResetAnimator(bool rebind);
+    void SetStats(float maxHealth, float baseDamage);
     // Swaps in other shared health values (several-enemy stages).
     void SetSOHealthVariables(SharedRef<float> currentHealthValue,
                               SharedRef<float> baseMaxHealthValue,
-                              SharedRef<float> currentHealthNormalized) override;
-    void SetActive(bool value, bool shoot) override;
+                              SharedRef<float> currentHealthNormalized);
+    void SetActive(bool value, bool shoot);
     void SetActive(bool value) { SetActive(value, false); }
-    void SetMoving(bool value) override;
+    void SetMoving(bool value);
     void StopMoving() { SetMoving(false); }
     void StopMoving(const glm::vec3& /*position*/) { SetMoving(false); }
-    void LookAtOpponent(bool look, bool shoot, bool setActive) override;
-    void LookAtOpponentInstant(bool look, bool shoot) override;
-    void LookAtShop(Transform* shop) override;
-    void DoDance(float delay) override;
+    void LookAtOpponent(bool look, bool shoot, bool setActive);
+    void LookAtOpponentInstant(bool look, bool shoot);
+    void LookAtShop(Transform* shop);
+    void DoDance(float delay);
     void LoseHeadwear();
     void DropWeapon();
     void PlayUniqueFX(TemplateRef effect, float timer);
@@ -302,16 +298,16 @@ class ShooterController : public EncounterShooter, public IDamageable {
     // `replacementShader` empty: the materials are left alone.
     void SetWeapon(const WeaponAsset* newWeapon,
                    std::optional<ShaderKind> replacementShader = std::nullopt,
-                   Color toonyColor = Color::White(), bool flash = false) override;
+                   Color toonyColor = Color::White(), bool flash = false);
     // SetWeapon with a copy of `weapon` that the shooter keeps for as long as it lives
     // (the callers that hand "a fresh copy of the weapon" use this).
     void SetWeaponCopy(const WeaponAsset& weapon,
                        std::optional<ShaderKind> replacementShader = std::nullopt,
                        Color toonyColor = Color::White(), bool flash = false);
-    void SetHeadwear(const HeadwearAsset* newHeadwear, bool matchMaterial) override;
+    void SetHeadwear(const HeadwearAsset* newHeadwear, bool matchMaterial);
     void ResetHeadWear();
     // Null: nothing happens.
-    void SetSkin(const duel::CharacterData* character) override;
+    void SetSkin(const duel::CharacterData* character);
     void SetWholeSkin(const ShooterWholeSkin* data);
     void SetSkinShader(std::optional<ShaderKind> shader, Color color, bool duplicated);
     void SetDummyShader(std::optional<ShaderKind> shader, Color color);

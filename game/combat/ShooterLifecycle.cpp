@@ -92,13 +92,12 @@ void ShooterController::SetCurrentHealth(int health) {
     currentHealth.SetValue(static_cast<float>(health));
 }
 
-void ShooterController::SetOpposingShooter(GameManagerShooter* opponent) {
-    opposingShooter = dynamic_cast<ShooterController*>(opponent);
+void ShooterController::SetOpposingShooter(ShooterController* opponent) {
+    opposingShooter = opponent;
 }
 
-void ShooterController::AddOtherOpposingShooter(GameManagerShooter* opponent) {
-    if (auto* shooter = dynamic_cast<ShooterController*>(opponent))
-        otherOpposingShooters.emplace_back(shooter);
+void ShooterController::AddOtherOpposingShooter(ShooterController* opponent) {
+    if (opponent) otherOpposingShooters.emplace_back(opponent);
 }
 
 PathFollower* ShooterController::Follower() const {

@@ -27,9 +27,9 @@ void DetermineCameraTargets(GameManager& gameManager) {
     TargetGroup* group = gameManager.defaultVirtualCameraTargetGroup.Get();
     if (!group) return;
     std::vector<Transform*> enemies;
-    for (GameManagerShooter* enemy : gameManager.GetActiveAndAliveEnemyShooters())
+    for (ShooterController* enemy : gameManager.GetActiveAndAliveEnemyShooters())
         enemies.push_back(&enemy->transform());
-    GameManagerShooter* player = gameManager.playerShooter.Get();
+    ShooterController* player = gameManager.playerShooter.Get();
     group->targets = CameraTargetsFor(player ? &player->transform() : nullptr, enemies);
 }
 

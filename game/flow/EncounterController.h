@@ -5,11 +5,9 @@
 // reaches an encounter, the in-game shop or a stop (ReachEncounter, ReachInGameShop,
 // ReachStop; called by the triggers placed along the paths in the scene's data).
 //
-// The level controller reacts to those milestones. When first active, the controller finds
-// the GameManager (tag "GameManager") and plugs the encounters' part of the level into
-// its hooks (wiring the scene, registering the four listeners, setting up an encounter,
-// an enemy's walk in, leaving the shop); see EncounterLevelFlow. When destroyed (its
-// scene unloads) it takes them out again.
+// The level controller reacts to those milestones: when a backdrop with this controller
+// loads, it makes its part in the walk (EncounterLevelFlow), which listens to the signals
+// below for as long as this controller lives.
 //
 // Listener callbacks run on the main thread, inside the trigger's call; a listener may
 // stop the walk (the follower halts at that trigger).
@@ -27,16 +25,10 @@
 
 namespace duel {
 
-class EncounterLevelFlow;
-class GameManager;
 class SplinePath;
 
 class EncounterController : public GameManagerEncounters {
   public:
-    // Full-screen messages of the walk ("SHOOT!", "BOSS\nBATTLE!"): set once by the
-    // program to the game's full-screen message; unset, the message is dropped.
-    static inline std::function<void(const std::string& text)> ShowFullScreenMessage;
-
     EncounterController();
     ~EncounterController() override;
 
@@ -81,18 +73,6 @@ class EncounterController : public GameManagerEncounters {
     int GetNumberOfRemainingEncounters() const { return EncounterCount() - encounterIndex + 1; }
     // The largest number of enemies (main plus extras) any encounter needs; 0 without encounters.
     int GetMaxPotentialEnemiesForEncounter() const;
-
-    // The level controller's side of this scene's encounters; null while not plugged in.
-    EncounterLevelFlow* LevelFlow() const { return flow_.get(); }
-
-    // Plugs into the GameManager when first active; unplugs when destroyed (its scene
-    // unloads). Deactivating it in between keeps the listeners, as the level expects.
-    void Awake() override;
-    void OnDestroy() override;
-
-  private:
-    std::unique_ptr<EncounterLevelFlow> flow_;
-    Ref<GameManager> pluggedInto_;
 };
 
 }  // namespace duel

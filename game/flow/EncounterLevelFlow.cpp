@@ -5,11 +5,12 @@
 
 #include <algorithm>
 
+#include "game/combat/ShooterController.h"
 #include "game/data/ABTestManager.h"
-#include "game/data/EncounterShooter.h"
 #include "game/flow/EncounterController.h"
 #include "game/flow/EncounterRules.h"
 #include "game/flow/EncounterShop.h"
+#include "game/flow/FullScreenMessage.h"
 #include "game/flow/GameManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/camera/VirtualCamera.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr const char* kShootMessage = "SHOOT!";
 constexpr const char* kBossBattleMessage = "BOSS\nBATTLE!";
 
-bool FollowerHasPath(const EncounterShooter* shooter) {
+bool FollowerHasPath(const ShooterController* shooter) {
     const PathFollower* f = shooter ? shooter->Follower() : nullptr;
     return f && f->hasPath();
 }
@@ -37,19 +38,23 @@ bool FollowerHasPath(const EncounterShooter* shooter) {
 EncounterLevelFlow::EncounterLevelFlow(GameManager& gameManager, EncounterController& encounters)
     : gm_(&gameManager), encounters_(&encounters) {}
 
-EncounterShooter* EncounterLevelFlow::Player() const {
-    return gm_ ? AsEncounterShooter(gm_->playerShooter.Get()) : nullptr;
+bool EncounterLevelFlow::Attached() const {
+    return gm_ && encounters_;
 }
 
-EncounterShooter* EncounterLevelFlow::MainEnemy() const {
-    return gm_ ? AsEncounterShooter(gm_->enemyShooter.Get()) : nullptr;
+ShooterController* EncounterLevelFlow::Player() const {
+    return gm_ ? gm_->playerShooter.Get() : nullptr;
 }
 
-std::vector<GameManagerShooter*> EncounterLevelFlow::ActiveExtras() const {
-    std::vector<GameManagerShooter*> out;
+ShooterController* EncounterLevelFlow::MainEnemy() const {
+    return gm_ ? gm_->enemyShooter.Get() : nullptr;
+}
+
+std::vector<ShooterController*> EncounterLevelFlow::ActiveExtras() const {
+    std::vector<ShooterController*> out;
     if (!gm_) return out;
-    for (const Ref<GameManagerShooter>& other : gm_->otherEnemyShooters) {
-        GameManagerShooter* s = other.Get();
+    for (const Ref<ShooterController>& other : gm_->otherEnemyShooters) {
+        ShooterController* s = other.Get();
         if (s && s->gameObject().activeInHierarchy()) out.push_back(s);
     }
     return out;
@@ -61,8 +66,9 @@ void EncounterLevelFlow::SetTransitionCamera(bool on) const {
 }
 
 void EncounterLevelFlow::ShowMessage(const char* text) const {
-    if (EncounterController::ShowFullScreenMessage)
-        EncounterController::ShowFullScreenMessage(text);
+    if (!gm_) return;
+    if (FullScreenMessage* message = FullScreenMessage::Instance(gm_->world()))
+        message->ShowText(text);
 }
 
 // ---- Wiring a loaded scene ----------------------------------------------------------------
@@ -71,9 +77,9 @@ void EncounterLevelFlow::WireScene(Transform& /*root*/) {
     GameManager* gm = gm_.Get();
     EncounterController* ec = encounters_.Get();
     if (!gm || !ec) return;
-    if (GameManagerShooter* player = gm->playerShooter.Get()) {
+    if (ShooterController* player = gm->playerShooter.Get()) {
         SplinePath* path = ec->PlayerPath();
-        EncounterShooter* walker = AsEncounterShooter(player);
+        ShooterController* walker = player;
         if (PathFollower* follower = walker ? walker->Follower() : nullptr)
             follower->AttachToPath(path, 0.0f, true);
         if (path) player->transform().SetPosition(path->GetPositionAtDistance(0.0f));
@@ -83,7 +89,7 @@ void EncounterLevelFlow::WireScene(Transform& /*root*/) {
     PreloadOtherEnemyShooters();
     InitializeEncounter();
     gm->DetermineCameraTargets();
-    if (EncounterShooter* enemy = MainEnemy()) {
+    if (ShooterController* enemy = MainEnemy()) {
         if (PathFollower* follower = enemy->Follower()) {
             follower->Stop();
             follower->Detach();
@@ -114,19 +120,19 @@ void EncounterLevelFlow::InitializeEncounter() {
     GameManager* gm = gm_.Get();
     EncounterController* ec = encounters_.Get();
     if (!gm || !ec) return;
-    EncounterShooter* player = Player();
+    ShooterController* player = Player();
     if (player) player->ClearOtherOpposingShooters();
     const Encounter* encounter = ec->CurrentEncounter();
     if (!encounter) return;
     Transform* enemyPoint = encounter->enemyPoint ? &encounter->enemyPoint->transform() : nullptr;
     gm->enemySpawn = enemyPoint;
-    if (EncounterShooter* enemy = MainEnemy()) {
+    if (ShooterController* enemy = MainEnemy()) {
         enemy->SetCachedSpawnPoint(enemyPoint);
         enemy->SetOpposingShooter(gm->playerShooter.Get());
     }
     if (!gm->IsMultipleEnemyStage()) return;
     for (std::size_t i = 0; i < gm->otherEnemyShooters.size(); ++i) {
-        EncounterShooter* extra = AsEncounterShooter(gm->otherEnemyShooters[i].Get());
+        ShooterController* extra = gm->otherEnemyShooters[i].Get();
         if (!extra) continue;
         GameObject* point =
             i < encounter->otherEnemyPoints.size() ? encounter->otherEnemyPoints[i].Get() : nullptr;
@@ -147,8 +153,8 @@ void EncounterLevelFlow::InitializeEncounter() {
     SetMultipleEnemyShooterBalancing();
 }
 
-void EncounterLevelFlow::StartEnemyWalk(GameManagerShooter& enemy) {
-    EncounterShooter* walker = AsEncounterShooter(&enemy);
+void EncounterLevelFlow::StartEnemyWalk(ShooterController& enemy) {
+    ShooterController* walker = &enemy;
     PathFollower* follower = walker ? walker->Follower() : nullptr;
     if (follower) {
         follower->Stop();
@@ -170,13 +176,13 @@ void EncounterLevelFlow::PreloadOtherEnemyShooters() {
     if (!gm || !ec || !gm->IsMultipleEnemyStage()) return;
     const std::size_t wanted =
         static_cast<std::size_t>(std::max(ec->GetMaxPotentialEnemiesForEncounter() - 1, 0));
-    std::vector<Ref<GameManagerShooter>>& pool = gm->otherEnemyShooters;
+    std::vector<Ref<ShooterController>>& pool = gm->otherEnemyShooters;
     AssetDatabase* assets = gm->world().TryGet<AssetDatabase>();
     while (pool.size() < wanted) {
         GameObject* made = assets && gm->enemyCharacterTemplate
                                ? assets->Instantiate(gm->enemyCharacterTemplate)
                                : nullptr;
-        GameManagerShooter* shooter = made ? made->GetComponent<GameManagerShooter>() : nullptr;
+        ShooterController* shooter = made ? made->GetComponent<ShooterController>() : nullptr;
         if (!shooter) {
             // No template (or one without a shooter): the pool stays as it is rather
             // than trying again for ever.
@@ -184,7 +190,7 @@ void EncounterLevelFlow::PreloadOtherEnemyShooters() {
             break;
         }
         const std::size_t position = pool.size();
-        if (EncounterShooter* extra = AsEncounterShooter(shooter);
+        if (ShooterController* extra = shooter;
             extra && position < gm->otherCurrentEnemyData.size()) {
             const OtherCurrentEnemyData& data = gm->otherCurrentEnemyData[position];
             extra->SetSOHealthVariables(data.currentHealth, data.baseMaxHealth,
@@ -193,7 +199,7 @@ void EncounterLevelFlow::PreloadOtherEnemyShooters() {
         pool.emplace_back(shooter);
     }
     while (pool.size() > wanted) {
-        if (GameManagerShooter* last = pool.back().Get()) gm->world().Destroy(&last->gameObject());
+        if (ShooterController* last = pool.back().Get()) gm->world().Destroy(&last->gameObject());
         pool.pop_back();
     }
 }
@@ -201,11 +207,11 @@ void EncounterLevelFlow::PreloadOtherEnemyShooters() {
 void EncounterLevelFlow::SetMultipleEnemyShooterBalancing() {
     GameManager* gm = gm_.Get();
     if (!gm) return;
-    const std::vector<GameManagerShooter*> enemies = gm->GetActiveAndAliveEnemyShooters();
+    const std::vector<ShooterController*> enemies = gm->GetActiveAndAliveEnemyShooters();
     if (enemies.empty()) return;
     const EncounterEnemyPace pace = MultipleEnemyPace(static_cast<int>(enemies.size()));
-    for (GameManagerShooter* e : enemies) {
-        if (EncounterShooter* s = AsEncounterShooter(e)) {
+    for (ShooterController* e : enemies) {
+        if (ShooterController* s = e) {
             s->SetShotWaitTimeMultiplier(pace.shotWaitTimeMultiplier);
             s->SetDamageMultiplier(pace.damageMultiplier);
         }
@@ -218,16 +224,16 @@ void EncounterLevelFlow::OnMoveStart() {
     GameManager* gm = gm_.Get();
     if (!gm) return;
     SetTransitionCamera(true);
-    if (GameManagerShooter* player = gm->playerShooter.Get()) {
+    if (ShooterController* player = gm->playerShooter.Get()) {
         player->LookAtOpponent(false, false, true);
         player->SetMoving(true);
     }
     if (!gm->preventOpponentNextMovement) {
-        std::vector<GameManagerShooter*> enemies = ActiveExtras();
-        if (GameManagerShooter* enemy = gm->enemyShooter.Get())
+        std::vector<ShooterController*> enemies = ActiveExtras();
+        if (ShooterController* enemy = gm->enemyShooter.Get())
             enemies.insert(enemies.begin(), enemy);
-        for (GameManagerShooter* e : enemies) {
-            if (FollowerHasPath(AsEncounterShooter(e))) e->SetMoving(true);
+        for (ShooterController* e : enemies) {
+            if (FollowerHasPath(e)) e->SetMoving(true);
             e->SetActive(false, false);
         }
     }
@@ -243,13 +249,13 @@ void EncounterLevelFlow::OnEncounterStart() {
     if (!gm) return;
     SetTransitionCamera(false);
     const bool fightOnArrival = !ABTestManager::PowerupsWithSpinnerPerEncounter;
-    if (GameManagerShooter* player = gm->playerShooter.Get()) {
+    if (ShooterController* player = gm->playerShooter.Get()) {
         player->SetMoving(false);
         player->LookAtOpponent(true, false, fightOnArrival);
     }
-    std::vector<GameManagerShooter*> enemies = ActiveExtras();
-    if (GameManagerShooter* enemy = gm->enemyShooter.Get()) enemies.insert(enemies.begin(), enemy);
-    for (GameManagerShooter* e : enemies) {
+    std::vector<ShooterController*> enemies = ActiveExtras();
+    if (ShooterController* enemy = gm->enemyShooter.Get()) enemies.insert(enemies.begin(), enemy);
+    for (ShooterController* e : enemies) {
         e->SetMoving(false);
         e->LookAtOpponent(true, true, fightOnArrival);
     }
@@ -260,7 +266,7 @@ void EncounterLevelFlow::OnEncounterStart() {
 
 void EncounterLevelFlow::SetBossHealthStages() {
     GameManager* gm = gm_.Get();
-    EncounterShooter* enemy = MainEnemy();
+    ShooterController* enemy = MainEnemy();
     if (!gm || !enemy) return;
     PathFollower* follower = enemy->Follower();
     if (ABTestManager::MultiStageBosses && gm->IsBossEnemyStage() && follower &&
@@ -276,11 +282,11 @@ void EncounterLevelFlow::SetBossHealthStages() {
 void EncounterLevelFlow::OnStop(SplinePath* path) {
     GameManager* gm = gm_.Get();
     if (!gm) return;
-    EncounterShooter* player = Player();
-    EncounterShooter* enemy = MainEnemy();
+    ShooterController* player = Player();
+    ShooterController* enemy = MainEnemy();
     PathFollower* walker = path ? path->firstFollower() : nullptr;
-    GameManagerShooter* arrived =
-        walker ? walker->gameObject().GetComponent<GameManagerShooter>() : nullptr;
+    ShooterController* arrived =
+        walker ? walker->gameObject().GetComponent<ShooterController>() : nullptr;
     if (arrived) {
         arrived->SetMoving(false);
         arrived->LookAtOpponent(true, false, false);
@@ -310,9 +316,9 @@ void EncounterLevelFlow::OnShopReached() {
     if (!gm) return;
     EncounterShop* shop = currentShop_.Get();
     if (shop) shop->OpenShop();
-    if (EncounterShooter* player = Player())
+    if (ShooterController* player = Player())
         player->LookAtShop(shop ? &shop->transform() : nullptr);
-    EncounterShooter* enemy = MainEnemy();
+    ShooterController* enemy = MainEnemy();
     PathFollower* follower = enemy ? enemy->Follower() : nullptr;
     if (follower && follower->hasPath() && follower->follow) {
         enemy->LookAtShop(nullptr);
@@ -329,7 +335,7 @@ void EncounterLevelFlow::LeaveInGameShop() {
     const bool enemyStays = gm->preventOpponentNextMovement;
     OnMoveStart();
     if (!enemyStays) {
-        if (GameManagerShooter* enemy = gm->enemyShooter.Get())
+        if (ShooterController* enemy = gm->enemyShooter.Get())
             enemy->LookAtOpponent(false, false, true);
     }
 }

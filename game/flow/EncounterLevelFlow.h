@@ -1,14 +1,13 @@
 #pragma once
 // EncounterLevelFlow: the level controller's part in a scene's encounters, the
 // handlers it runs when the walk reaches its milestones. It acts on the GameManager
-// (its shooters, cameras, fields and queries) and on one EncounterController, which
-// owns it and plugs it into the GameManager's hooks.
+// (its shooters, cameras, fields and queries) and on one EncounterController (its
+// encounters and the signals its path triggers raise). The GameManager owns it: it is
+// made when a backdrop with an EncounterController loads and dropped once that
+// controller is gone (Attached() false).
 //
-// Shooters are reached through EncounterShooter (see there): a shooter without that
-// side skips the steps that need it. Missing optional parts (a path, a follower, the
-// transition camera, the shop) make their steps do nothing.
-//
-// Both objects must outlive the flow; the controller destroys it when disabled.
+// Missing optional parts (a path, a follower, the transition camera, the shop) make
+// their steps do nothing.
 
 #include <vector>
 
@@ -19,9 +18,8 @@
 namespace duel {
 
 class EncounterController;
-class EncounterShooter;
 class GameManager;
-class GameManagerShooter;
+class ShooterController;
 class SplinePath;
 class Transform;
 
@@ -40,7 +38,7 @@ class EncounterLevelFlow {
     // The current encounter's spawn points and extra enemies.
     void InitializeEncounter();
     // The end of an enemy's set-up: off any path, then in along its spawn point's path.
-    void StartEnemyWalk(GameManagerShooter& enemy);
+    void StartEnemyWalk(ShooterController& enemy);
     // Extra enemies: as many in the pool as the largest encounter needs, in a
     // multi-enemy level (from the GameManager's enemyCharacterTemplate).
     void PreloadOtherEnemyShooters();
@@ -55,14 +53,17 @@ class EncounterLevelFlow {
     // "LeaveInGameShop": the shop closes and the walk resumes.
     void LeaveInGameShop();
 
+    // Both the level controller and the encounter controller are still there.
+    bool Attached() const;
+
     // The in-game shop of the scene (null without one or with the switch off).
     EncounterShop* CurrentShop() const { return currentShop_.Get(); }
 
   private:
-    EncounterShooter* Player() const;
-    EncounterShooter* MainEnemy() const;
+    ShooterController* Player() const;
+    ShooterController* MainEnemy() const;
     // The extra enemies whose objects are active in the hierarchy.
-    std::vector<GameManagerShooter*> ActiveExtras() const;
+    std::vector<ShooterController*> ActiveExtras() const;
     void SetTransitionCamera(bool on) const;
     void ShowMessage(const char* text) const;
     void SetBossHealthStages();

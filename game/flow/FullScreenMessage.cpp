@@ -14,6 +14,12 @@ namespace duel {
 
 namespace {
 
+// The World's one message.
+struct TheMessage : WorldService {
+    explicit TheMessage(World&) {}
+    Ref<FullScreenMessage> instance;
+};
+
 Tween TweenScaleY(TweenManager& tweens, RectTransform& rect, float to, float duration) {
     Ref<RectTransform> target(&rect);
     return tweens
@@ -31,18 +37,29 @@ Tween TweenScaleY(TweenManager& tweens, RectTransform& rect, float to, float dur
 }  // namespace
 
 FullScreenMessage* FullScreenMessage::Instance(World& world) {
-    if (!_instance) _instance = world.FindObjectOfType<FullScreenMessage>();
-    return _instance.Get();
+    Ref<FullScreenMessage>& known = world.Get<TheMessage>().instance;
+    if (!known) known = world.FindObjectOfType<FullScreenMessage>();
+    return known.Get();
+}
+
+FullScreenMessage* FullScreenMessage::KnownInstance(World& world) {
+    return world.Get<TheMessage>().instance.Get();
+}
+
+void FullScreenMessage::ForgetInstance(World& world) {
+    world.Get<TheMessage>().instance.Reset();
 }
 
 void FullScreenMessage::Awake() {
-    if (_instance) return;
-    _instance = this;
+    Ref<FullScreenMessage>& known = world().Get<TheMessage>().instance;
+    if (known) return;
+    known = this;
     SetUp();
 }
 
 void FullScreenMessage::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    Ref<FullScreenMessage>& known = world().Get<TheMessage>().instance;
+    if (known.Get() == this) known.Reset();
 }
 
 void FullScreenMessage::SetUp() {

@@ -1,6 +1,6 @@
 #pragma once
 // FullScreenMessage: the banner that flies in with a word such as "SHOOT!" or
-// "BOSS\nBATTLE!" and fades out. One per scene, reached through Instance().
+// "BOSS\nBATTLE!" and fades out. One per World, reached through Instance(world).
 //
 // ShowText(text) switches TextParent on and plays, in seconds from the call (game
 // time; the defaults of `animation`, FullScreenMessageAnimation.h): at 0 the banner
@@ -48,14 +48,15 @@ class FullScreenMessage : public Component {
     float MultiLineSpacing = 0.0f;       // canvas units between the two lines
     FullScreenMessageAnimation animation;
 
-    // The single instance: the first message created, else the first found among
-    // the active objects of `world`'s loaded scenes (it then becomes the instance);
-    // null when there is none. Valid until that component is destroyed.
+    // The World's single instance: its first message created, else the first found
+    // among the active objects of its loaded scenes (it then becomes the instance);
+    // null when there is none. Valid until that component is destroyed. Each World
+    // keeps its own (a World service), so two games in one process never share one.
     static FullScreenMessage* Instance(World& world);
     // The known instance, without a search (null when none is known or it is gone).
-    static FullScreenMessage* KnownInstance() { return _instance.Get(); }
-    // Forgets the instance (each test's World starts without one).
-    static void ResetInstance() { _instance.Reset(); }
+    static FullScreenMessage* KnownInstance(World& world);
+    // Forgets the World's instance; the next Instance(world) searches again.
+    static void ForgetInstance(World& world);
 
     void ShowText(const std::string& text);
 
@@ -74,7 +75,6 @@ class FullScreenMessage : public Component {
     // Remembers the editor's layout and switches TextParent off; once.
     void SetUp();
 
-    static inline Ref<FullScreenMessage> _instance;
     glm::vec2 _defaultMinTextAnchor{0.5f, 0.5f};
     glm::vec2 _defaultMaxTextAnchor{0.5f, 0.5f};
     Ref<RectTransform> _textTr;

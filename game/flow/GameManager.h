@@ -15,13 +15,19 @@
 //   GameManagerLifecycle.cpp   creation, enabling, first frame, per-frame time scale
 //   GameManagerEvents.cpp      OnMessage and its branches, the level-end continuation
 //   GameManagerStages.cpp      the stage list and its queries, NextStage, NextLevel
-//   GameManagerBackdrops.cpp   choosing, unloading, loading and wiring backdrop scenes
+//   GameManagerBackdrops.cpp   choosing, unloading, loading and wiring backdrop scenes,
+//                              and the encounter flow of a backdrop with encounters
 //   GameManagerEnemies.cpp     enemy weapons, characters and stats
 //   GameManagerRevive.cpp      the revive
 //   GameManagerQueries.cpp     the queries over shooters, activation, popups, weapons
-//   GameManagerTutorial.cpp    the swing tutorial, the help menu's animation, the
-//                              full-screen messages of the walk
-//   GameManagerSlowMotion.cpp  what the slow motion asks of the shooters
+//   GameManagerTutorial.cpp    the swing tutorial, the help menu's animation
+//   GameManagerSlowMotion.cpp  the attached slow motion controller, and what the slow
+//                              motion asks of the shooters
+// It calls its collaborators directly: the shooters (ShooterController), the
+// encounter flow it owns (EncounterLevelFlow) and the slow motion controller that
+// attaches itself. The encounters and the countdown are held through the narrow bases
+// GameManagerEncounters and GameManagerCountdown, so that its tests can stand in for
+// them.
 // The pure rules it applies are free functions: LevelStagesRules.h, BackdropChoice.h,
 // EnemyBalancing.h, WeaponForPowerLevel.h.
 //
@@ -33,10 +39,10 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/ShooterController.h"
 #include "game/data/CharacterData.h"
 #include "game/data/EnvironmentData.h"
 #include "game/data/FactionData.h"
-#include "game/data/GameManagerShooter.h"
 #include "game/data/LevelRules.h"
 #include "game/data/LevelStages.h"
 #include "game/data/RewardData.h"
@@ -44,10 +50,8 @@
 #include "game/data/WeaponAsset.h"
 #include "game/flow/GameManagerCountdown.h"
 #include "game/flow/GameManagerEncounters.h"
-#include "game/flow/GameManagerHooks.h"
 #include "game/flow/GameManagerOtherCurrentEnemyData.h"
 #include "game/flow/LevelStagesRules.h"
-#include "game/flow/SlowMotionHooks.h"
 #include "game/reactive/StyledUiTextComponent.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/base/Signal.h"
@@ -61,6 +65,7 @@
 namespace duel {
 
 class Animator;
+class EncounterLevelFlow;
 class PopupView;
 class PrefsStore;
 class Scene;
@@ -84,9 +89,9 @@ class GameManager : public Component {
     ~GameManager() override;
 
     // ---- Fields, in the game's order ("editor": set by data) ----------------------------
-    Ref<GameManagerShooter> playerShooter;
-    Ref<GameManagerShooter> enemyShooter;
-    std::vector<Ref<GameManagerShooter>> otherEnemyShooters;  // a new empty list on the first frame
+    Ref<ShooterController> playerShooter;
+    Ref<ShooterController> enemyShooter;
+    std::vector<Ref<ShooterController>> otherEnemyShooters;  // a new empty list on the first frame
     TemplateRef enemyCharacterTemplate;
     Ref<Transform> playerSpawn;
     Ref<Transform> enemySpawn;
@@ -157,8 +162,6 @@ class GameManager : public Component {
     bool playerMoved = false;
     bool preventOpponentNextMovement = false;
 
-    // The other subsystems' entry points (see GameManagerHooks).
-    GameManagerHooks hooks;
     // Where the indexes are stored; null: a store of the controller's own, in memory.
     // Must outlive the component.
     void SetPrefsStore(PrefsStore* store) { prefs_ = store; }
@@ -186,7 +189,8 @@ class GameManager : public Component {
     void SendDelayedEvent(std::string eventName, float delay);
     // For user-interface bindings: logs a line and sends `eventName` with this object as source.
     void SendEvent(const std::string& eventName);
-    // Slow motion of `duration` seconds centred on `target` (through hooks.slowMotion).
+    // Slow motion of `duration` seconds centred on `target`, through the attached
+    // SlowMotionController (nothing without one).
     void SetSlowMotion(GameObject* target, float duration);
 
     // ---- Tutorial and help (GameManagerTutorial.cpp) ------------------------------------
@@ -196,8 +200,8 @@ class GameManager : public Component {
     // Starts the swing tutorial as a routine of this component: only the player
     // fights; time slows as its gun nears tutorialView's aim target, and the
     // tutorial ends with the first shot fired closer than the view's hitDistance.
-    // Without a view, an aim target, or a player that points a weapon and reports
-    // its shots, the player is just let loose and the tutorial ends at once.
+    // Without a view, an aim target, or a player that holds a weapon, the player is
+    // just let loose and the tutorial ends at once.
     void RunTutorial();
     // For the help menu's binding: the animator triggers "DifferentControls",
     // "DifferentControlsTap", "TouchPointAim", each only while its switch is on, in
@@ -205,14 +209,14 @@ class GameManager : public Component {
     void SetHelpMenuAnimatorParam(Animator* helpMenuAnimator);
 
     // ---- Slow motion (GameManagerSlowMotion.cpp) ----------------------------------------
-    // What the slow motion asks of the fight, answered by the shooters this
-    // controller holds: walking is an encounter shooter's Moving(), stumbling its
-    // Stumbling(), and a shot's first opponent the first of the player, the main
-    // enemy and the extra enemies that can tell. Valid while this component lives
-    // (afterwards the hooks answer "no").
-    SlowMotionHooks ShooterSlowMotionHooks();
-    // Gives `controller` those hooks where it has none of its own.
-    void PlugShootersInto(SlowMotionController& controller);
+    // The scene's SlowMotionController attaches itself while enabled: it runs the slow
+    // motions and rebuilds the cameras' targets. Detaching another one does nothing.
+    void AttachSlowMotion(SlowMotionController& controller);
+    void DetachSlowMotion(SlowMotionController& controller);
+    // The scene object of the first opponent of the damaging thing (a bullet) on `shot`,
+    // asking the player, the main enemy and the extra enemies in that order; null when
+    // none can tell.
+    GameObject* FirstOpponentOfShot(GameObject& shot) const;
 
     // ---- Stages (GameManagerStages.cpp) -------------------------------------------------
     void DetermineLevelStages();
@@ -237,15 +241,18 @@ class GameManager : public Component {
     void SetRandomEnvironmentBackdropScene(bool changeBackdrop);
     void OnBackdropSceneLoaded(Scene& scene, LoadSceneMode mode);
     void OnBackdropSceneUnloaded(Scene& scene);
+    // The level controller's part in the current backdrop's encounters: made when a
+    // backdrop with an EncounterController loads, gone with that controller (null then).
+    EncounterLevelFlow* EncounterFlow();
 
     // ---- Enemies (GameManagerEnemies.cpp) -----------------------------------------------
-    void SetEnemyStats(GameManagerShooter* shooter);
-    void SetRandomEnemyWeapon(GameManagerShooter* shooter);
-    void SetRandomEnemyShooterSkin(GameManagerShooter* shooter);
-    void SetRandomEnemyShooterSkin(GameManagerShooter* shooter,
-                                   SharedRef<CharacterData>& character);
-    void InitializeEnemyShooter(GameManagerShooter* shooter);
-    // Setting up the current encounter (the encounters' own rules, through hooks).
+    void SetEnemyStats(ShooterController* shooter);
+    void SetRandomEnemyWeapon(ShooterController* shooter);
+    void SetRandomEnemyShooterSkin(ShooterController* shooter);
+    void SetRandomEnemyShooterSkin(ShooterController* shooter, SharedRef<CharacterData>& character);
+    void InitializeEnemyShooter(ShooterController* shooter);
+    // Setting up the current encounter (the encounter flow's part) and the cameras' targets
+    // (the slow motion controller's); each does nothing without its part.
     void InitializeEncounter();
     void DetermineCameraTargets();
 
@@ -253,14 +260,14 @@ class GameManager : public Component {
     void DoRevivePlayer();
 
     // ---- Queries and control (GameManagerQueries.cpp) -----------------------------------
-    std::vector<GameManagerShooter*> GetActiveEnemyShooters() const;
-    std::vector<GameManagerShooter*> GetActiveAndAliveEnemyShooters() const;
+    std::vector<ShooterController*> GetActiveEnemyShooters() const;
+    std::vector<ShooterController*> GetActiveAndAliveEnemyShooters() const;
     bool IsEnemyShooterEnabled() const;
     bool AreAllEnemiesDefeated() const;
     bool IsPlayerDefeated() const;
-    GameManagerShooter* GetLeader() const;
+    ShooterController* GetLeader() const;
     void ActivatePlayers(bool shootOnActivate);
-    void EnableEnemyShooter(GameManagerShooter* shooter, bool enable);
+    void EnableEnemyShooter(ShooterController* shooter, bool enable);
     void UnsetPowerups();
     void SetPlayerWeapon();
     // The weapon of the weapon progression for a power level (null without weapons).
@@ -301,10 +308,6 @@ class GameManager : public Component {
     void WatchAdsOnboardingForBanner();
     // GameManagerTutorial.cpp
     Routine TutorialSequence();
-    // The walk's full-screen messages go to the scene's FullScreenMessage, unless
-    // the program has routed them elsewhere already.
-    void PlugFullScreenMessages();
-    void UnplugFullScreenMessages();
 
     Connection messageConnection_;
     Connection sceneLoadedConnection_;
@@ -312,6 +315,8 @@ class GameManager : public Component {
     Connection onboardingConnection_;
     PrefsStore* prefs_ = nullptr;
     std::unique_ptr<PrefsStore> ownPrefs_;
+    std::unique_ptr<EncounterLevelFlow> encounterFlow_;
+    Ref<SlowMotionController> slowMotion_;
     // The fresh weapon copies the enemies carry, one per enemy object.
     std::vector<std::pair<ObjectId, std::unique_ptr<WeaponAsset>>> enemyWeaponCopies_;
 };

@@ -6,6 +6,7 @@
 
 #include "game/data/ABTestManager.h"
 #include "game/economy/Upgrade.h"
+#include "game/flow/EncounterLevelFlow.h"
 #include "game/flow/EnemyBalancing.h"
 #include "game/flow/GameManager.h"
 #include "platform/core/GameObject.h"
@@ -15,7 +16,7 @@ namespace duel {
 
 namespace {
 
-bool Usable(const GameManagerShooter* shooter) {
+bool Usable(const ShooterController* shooter) {
     return shooter != nullptr && shooter->gameObject().activeSelf();
 }
 
@@ -37,7 +38,7 @@ EnemyBalancingUpgrade CurvesOf(const Upgrade* upgrade) {
 
 }  // namespace
 
-void GameManager::SetEnemyStats(GameManagerShooter* shooter) {
+void GameManager::SetEnemyStats(ShooterController* shooter) {
     if (!Usable(shooter)) return;
     EnemyBalancingInput input;
     input.currentLevel = CurrentLevel();
@@ -56,7 +57,7 @@ void GameManager::SetEnemyStats(GameManagerShooter* shooter) {
     shooter->SetStats(result.maxHealth, result.baseDamage);
 }
 
-void GameManager::SetRandomEnemyWeapon(GameManagerShooter* shooter) {
+void GameManager::SetRandomEnemyWeapon(ShooterController* shooter) {
     if (!Usable(shooter) || shooter->IsDummy()) return;
     if (factionIndex < 0 || factionIndex >= static_cast<int>(factionData.size())) return;
     const FactionData* faction = factionData[static_cast<std::size_t>(factionIndex)];
@@ -81,11 +82,11 @@ void GameManager::SetRandomEnemyWeapon(GameManagerShooter* shooter) {
     shooter->SetWeapon(carried, std::nullopt, Color::White(), false);
 }
 
-void GameManager::SetRandomEnemyShooterSkin(GameManagerShooter* shooter) {
+void GameManager::SetRandomEnemyShooterSkin(ShooterController* shooter) {
     SetRandomEnemyShooterSkin(shooter, currentEnemy);
 }
 
-void GameManager::SetRandomEnemyShooterSkin(GameManagerShooter* shooter,
+void GameManager::SetRandomEnemyShooterSkin(ShooterController* shooter,
                                             SharedRef<CharacterData>& character) {
     if (!Usable(shooter)) return;
     if (factionIndex < 0 || factionIndex >= static_cast<int>(factionData.size())) return;
@@ -112,7 +113,7 @@ void GameManager::SetRandomEnemyShooterSkin(GameManagerShooter* shooter,
     if (ABTestManager::BossesWithPowerupAbilities) shooter->SetCurrentPowerup(drawn->powerup);
 }
 
-void GameManager::InitializeEnemyShooter(GameManagerShooter* shooter) {
+void GameManager::InitializeEnemyShooter(ShooterController* shooter) {
     if (!Usable(shooter)) return;
     SetRandomEnemyWeapon(shooter);
     if (shooter == enemyShooter.Get()) {
@@ -127,15 +128,11 @@ void GameManager::InitializeEnemyShooter(GameManagerShooter* shooter) {
     }
     SetEnemyStats(shooter);
     shooter->ResetShooter(shooter->CachedSpawnPoint());
-    if (hooks.startEnemyWalk) hooks.startEnemyWalk(*shooter);
+    if (EncounterLevelFlow* flow = EncounterFlow()) flow->StartEnemyWalk(*shooter);
 }
 
 void GameManager::InitializeEncounter() {
-    if (hooks.initializeEncounter) hooks.initializeEncounter();
-}
-
-void GameManager::DetermineCameraTargets() {
-    if (hooks.determineCameraTargets) hooks.determineCameraTargets();
+    if (EncounterLevelFlow* flow = EncounterFlow()) flow->InitializeEncounter();
 }
 
 }  // namespace duel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/ABTestManager.h"
+#include "game/flow/EncounterLevelFlow.h"
 #include "game/flow/GameManager.h"
 #include "platform/base/Log.h"
 #include "platform/camera/VirtualCamera.h"
@@ -60,7 +61,9 @@ void GameManager::OnMessage(const EventMessage& message) {
     if (name == "Headshot" || name == "ExplosiveHit")
         SetSlowMotion(message.source.Get(), kHitSlowMotionDuration);
     if (name == "EndSlowMotion") endSlowMotion = true;
-    if (name == "LeaveInGameShop" && hooks.leaveInGameShop) hooks.leaveInGameShop();
+    if (name == "LeaveInGameShop") {
+        if (EncounterLevelFlow* flow = EncounterFlow()) flow->LeaveInGameShop();
+    }
 }
 
 void GameManager::SendDelayedEvent(std::string eventName, float delay) {
@@ -75,10 +78,6 @@ Routine GameManager::DelayedEvent(std::string eventName, float delay) {
 void GameManager::SendEvent(const std::string& eventName) {
     log::Info("HI THERE HEHEHE");
     world().Get<EventBus>().Send(eventName, &gameObject());
-}
-
-void GameManager::SetSlowMotion(GameObject* target, float duration) {
-    if (hooks.slowMotion) hooks.slowMotion(target, duration);
 }
 
 void GameManager::RequestInterstitial(std::function<void()> onComplete) {
@@ -157,7 +156,7 @@ void GameManager::OnGameLoaded() {
     encounterController->BackToFirstEncounter();
     if (IsEnemyShooterEnabled()) {
         InitializeEnemyShooter(enemyShooter.Get());
-        for (const Ref<GameManagerShooter>& other : otherEnemyShooters)
+        for (const Ref<ShooterController>& other : otherEnemyShooters)
             InitializeEnemyShooter(other.Get());
     }
     enemyCountInStage.SetValue(static_cast<int>(GetActiveEnemyShooters().size()));
@@ -167,7 +166,6 @@ void GameManager::OnGameLoaded() {
 
 void GameManager::OnPlayGame() {
     ShowEncounterStartPopup(false);
-    if (hooks.gameStarted) hooks.gameStarted();
     TesselKit::OnGameStarted(std::to_string(CurrentLevel()));
     if (TestRunTutorial()) {
         RunTutorial();
@@ -187,7 +185,7 @@ void GameManager::OnPlayGame() {
     }
     if (IsEnemyShooterEnabled()) {
         SetEnemyStats(enemyShooter.Get());
-        for (const Ref<GameManagerShooter>& other : otherEnemyShooters) SetEnemyStats(other.Get());
+        for (const Ref<ShooterController>& other : otherEnemyShooters) SetEnemyStats(other.Get());
     }
 }
 
@@ -196,7 +194,7 @@ void GameManager::OnEndOfFight() {
                          AreAllEnemiesDefeated() || IsPlayerDefeated();
     if (decided) encounterOver = true;
     if (decided || encounterOver) {
-        GameManagerShooter* leader = GetLeader();
+        ShooterController* leader = GetLeader();
         const bool playerLeads = leader != nullptr && leader == playerShooter.Get();
         const float delay =
             (IsBonusStage() || testNoEnemyShooter) ? kLevelEndDelayBonusOrNoEnemy : kLevelEndDelay;
@@ -229,7 +227,7 @@ void GameManager::OnEndOfFight() {
         if (playerLeads) {
             playerShooter->DoDance(delay / 3.0f);
         } else {
-            for (GameManagerShooter* enemy : GetActiveAndAliveEnemyShooters())
+            for (ShooterController* enemy : GetActiveAndAliveEnemyShooters())
                 enemy->DoDance(delay / 3.0f);
         }
 
@@ -247,7 +245,7 @@ void GameManager::OnMoveToNextEncounter() {
     DetermineCameraTargets();
     if (IsEnemyShooterEnabled()) {
         InitializeEnemyShooter(enemyShooter.Get());
-        for (const Ref<GameManagerShooter>& other : otherEnemyShooters)
+        for (const Ref<ShooterController>& other : otherEnemyShooters)
             InitializeEnemyShooter(other.Get());
     }
     enemyCountInStage.SetValue(static_cast<int>(GetActiveEnemyShooters().size()));
@@ -303,7 +301,7 @@ void GameManager::OnLevelEnd(bool failed) {
 
 void GameManager::LevelEndContinuation(bool failed) {
     if (failed && CanBeRevived()) TrackRvTrigger("ReviveButton - Accept");
-    GameManagerShooter* leader = GetLeader();
+    ShooterController* leader = GetLeader();
     const bool playerLeads = leader != nullptr && leader == playerShooter.Get();
     if (encounterController && !failed) {
         TesselKit::TrackCustomEvent("EncounterCompleted",
@@ -315,7 +313,7 @@ void GameManager::LevelEndContinuation(bool failed) {
     }
     if (playerShooter) playerShooter->SetActive(false, false);
     if (enemyShooter) enemyShooter->SetActive(false, false);
-    for (const Ref<GameManagerShooter>& other : otherEnemyShooters) {
+    for (const Ref<ShooterController>& other : otherEnemyShooters) {
         if (other) other->SetActive(false, false);
     }
     wonLast = playerLeads;

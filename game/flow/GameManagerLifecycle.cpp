@@ -1,9 +1,9 @@
 // GameManager: creation, enabling, the first frame and the per-frame time scale.
 
+#include "game/flow/EncounterLevelFlow.h"
 #include "game/flow/GameManager.h"
 
 #include "game/data/ABTestManager.h"
-#include "game/flow/SlowMotionController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/events/EventBus.h"
@@ -20,9 +20,7 @@ constexpr int kTargetFrameRate = 60;
 }  // namespace
 
 GameManager::GameManager() = default;
-GameManager::~GameManager() {
-    UnplugFullScreenMessages();
-}
+GameManager::~GameManager() = default;
 
 PrefsStore& GameManager::Prefs() {
     if (prefs_) return *prefs_;
@@ -44,14 +42,12 @@ void GameManager::OnEnable() {
         [this](Scene& s, LoadSceneMode mode) { OnBackdropSceneLoaded(s, mode); });
     sceneUnloadedConnection_ =
         world().scenes().sceneUnloaded.Connect([this](Scene& s) { OnBackdropSceneUnloaded(s); });
-    PlugFullScreenMessages();
 }
 
 void GameManager::OnDisable() {
     messageConnection_.Disconnect();
     sceneLoadedConnection_.Disconnect();
     sceneUnloadedConnection_.Disconnect();
-    UnplugFullScreenMessages();
 }
 
 void GameManager::Start() {
@@ -68,10 +64,6 @@ void GameManager::Start() {
     ShowEncounterStartPopup(false);
     ShowPowerupSpinWheelPopup(false);
     ShowPowerupSelectPopup(false);
-    // The slow motion's questions about shooters, answered by the ones held here.
-    SlowMotionController* slowMotion = gameObject().GetComponent<SlowMotionController>();
-    if (!slowMotion) slowMotion = world().FindObjectOfType<SlowMotionController>();
-    if (slowMotion) PlugShootersInto(*slowMotion);
 }
 
 void GameManager::WatchAdsOnboardingForBanner() {

@@ -13,39 +13,39 @@ namespace duel {
 
 namespace {
 
-bool ActiveInHierarchy(const GameManagerShooter* s) {
+bool ActiveInHierarchy(const ShooterController* s) {
     return s != nullptr && s->gameObject().activeInHierarchy();
 }
-bool ActiveSelf(const GameManagerShooter* s) {
+bool ActiveSelf(const ShooterController* s) {
     return s != nullptr && s->gameObject().activeSelf();
 }
 
 }  // namespace
 
-std::vector<GameManagerShooter*> GameManager::GetActiveEnemyShooters() const {
-    std::vector<GameManagerShooter*> out;
+std::vector<ShooterController*> GameManager::GetActiveEnemyShooters() const {
+    std::vector<ShooterController*> out;
     if (ActiveInHierarchy(enemyShooter.Get())) out.push_back(enemyShooter.Get());
-    for (const Ref<GameManagerShooter>& other : otherEnemyShooters) {
+    for (const Ref<ShooterController>& other : otherEnemyShooters) {
         if (ActiveInHierarchy(other.Get())) out.push_back(other.Get());
     }
     return out;
 }
 
-std::vector<GameManagerShooter*> GameManager::GetActiveAndAliveEnemyShooters() const {
-    std::vector<GameManagerShooter*> out = GetActiveEnemyShooters();
+std::vector<ShooterController*> GameManager::GetActiveAndAliveEnemyShooters() const {
+    std::vector<ShooterController*> out = GetActiveEnemyShooters();
     // A shooter at exactly 0 still counts.
-    std::erase_if(out, [](const GameManagerShooter* s) { return s->CurrentHealth() < 0; });
+    std::erase_if(out, [](const ShooterController* s) { return s->CurrentHealth() < 0; });
     return out;
 }
 
 bool GameManager::IsEnemyShooterEnabled() const {
-    const GameManagerShooter* enemy = enemyShooter.Get();
+    const ShooterController* enemy = enemyShooter.Get();
     return enemy != nullptr && enemy->enabled() && enemy->gameObject().activeSelf();
 }
 
 bool GameManager::AreAllEnemiesDefeated() const {
     if (enemyShooter && enemyShooter->CurrentHealth() > 0) return false;
-    for (const Ref<GameManagerShooter>& other : otherEnemyShooters) {
+    for (const Ref<ShooterController>& other : otherEnemyShooters) {
         if (ActiveInHierarchy(other.Get()) && other->CurrentHealth() > 0) return false;
     }
     return true;
@@ -55,11 +55,11 @@ bool GameManager::IsPlayerDefeated() const {
     return playerShooter && playerShooter->CurrentHealth() <= 0;
 }
 
-GameManagerShooter* GameManager::GetLeader() const {
+ShooterController* GameManager::GetLeader() const {
     if (AreAllEnemiesDefeated()) return playerShooter.Get();
-    GameManagerShooter* leader = enemyShooter.Get();
+    ShooterController* leader = enemyShooter.Get();
     int best = leader ? leader->CurrentHealth() : 0;
-    for (GameManagerShooter* s : GetActiveAndAliveEnemyShooters()) {
+    for (ShooterController* s : GetActiveAndAliveEnemyShooters()) {
         // Strictly greater: of equal healths the earlier shooter stays the leader.
         if (s->CurrentHealth() > best) {
             leader = s;
@@ -76,12 +76,12 @@ void GameManager::ActivatePlayers(bool shootOnActivate) {
         playerShooter->SetActive(true, differentControls ? false : shootOnActivate);
     }
     if (!IsEnemyShooterEnabled()) return;
-    for (GameManagerShooter* enemy : GetActiveAndAliveEnemyShooters()) {
+    for (ShooterController* enemy : GetActiveAndAliveEnemyShooters()) {
         if (enemy->gameObject().activeSelf()) enemy->SetActive(true, shootOnActivate);
     }
 }
 
-void GameManager::EnableEnemyShooter(GameManagerShooter* shooter, bool enable) {
+void GameManager::EnableEnemyShooter(ShooterController* shooter, bool enable) {
     if (!shooter) return;
     // The component follows even when the object is switched off: a bonus stage switches
     // both off, and an encounter later switches the object of an extra enemy it needs on
@@ -93,7 +93,7 @@ void GameManager::EnableEnemyShooter(GameManagerShooter* shooter, bool enable) {
 void GameManager::UnsetPowerups() {
     if (playerShooter && !testPlayerPowerup) playerShooter->SetCurrentPowerup(nullptr);
     if (enemyShooter) enemyShooter->SetCurrentPowerup(nullptr);
-    for (GameManagerShooter* enemy : GetActiveEnemyShooters()) enemy->SetCurrentPowerup(nullptr);
+    for (ShooterController* enemy : GetActiveEnemyShooters()) enemy->SetCurrentPowerup(nullptr);
 }
 
 const WeaponAsset* GameManager::GetWeaponForPowerLevel(int powerLevel) const {

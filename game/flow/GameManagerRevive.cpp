@@ -6,7 +6,7 @@
 namespace duel {
 
 void GameManager::DoRevivePlayer() {
-    for (GameManagerShooter* enemy : GetActiveAndAliveEnemyShooters()) {
+    for (ShooterController* enemy : GetActiveAndAliveEnemyShooters()) {
         enemy->ResetAnimator(true);
         enemy->ResetArmSwing();
     }

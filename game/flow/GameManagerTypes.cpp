@@ -21,7 +21,6 @@ void RegisterGameManagerTypes(TypeRegistry& r) {
         .Field("baseMaxHealth", &OtherCurrentEnemyData::baseMaxHealth)
         .Field("currentHealthNormalized", &OtherCurrentEnemyData::currentHealthNormalized);
 
-    r.Component<GameManagerShooter>("GameManagerShooter");
     r.Component<GameManagerEncounters>("GameManagerEncounters");
     r.Component<GameManagerCountdown>("GameManagerCountdown");
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/combat/ShooterController.h"
 #include "game/flow/GameManager.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
@@ -28,15 +29,10 @@ void TweenTimeScale(GameManager& gm, float to, float duration) {
         .SetTarget(gm);
 }
 
-bool Answers(const std::function<bool(const GameManagerShooter&)>& hook,
-             const GameManagerShooter& shooter) {
-    return hook && hook(shooter);
-}
-
 }  // namespace
 
 Routine SlowMotionSequence(GameManager& gm, Ref<GameObject> target, float duration,
-                           SlowMotionHooks hooks, SlowMotionSettings settings) {
+                           SlowMotionSettings settings) {
     // 1.
     gm.endSlowMotion = false;
     const int checks = settings.checks > 0 ? settings.checks : 1;
@@ -44,12 +40,11 @@ Routine SlowMotionSequence(GameManager& gm, Ref<GameObject> target, float durati
 
     // 2. The opponent the followed bullet flies at.
     Ref<GameObject> targetOfTarget;
-    if (GameObject* t = target.Get(); t && hooks.firstOpponentOf)
-        targetOfTarget = hooks.firstOpponentOf(*t);
+    if (GameObject* t = target.Get()) targetOfTarget = gm.FirstOpponentOfShot(*t);
 
     // 3. The enemies of this slow motion, for the whole sequence.
-    std::vector<Ref<GameManagerShooter>> enemies;
-    for (GameManagerShooter* enemy : gm.GetActiveAndAliveEnemyShooters())
+    std::vector<Ref<ShooterController>> enemies;
+    for (ShooterController* enemy : gm.GetActiveAndAliveEnemyShooters())
         enemies.emplace_back(enemy);
 
     // 4.
@@ -65,9 +60,9 @@ Routine SlowMotionSequence(GameManager& gm, Ref<GameObject> target, float durati
     SetCameraOn(gm.defaultVirtualCamera, false);
 
     // 6.
-    if (GameManagerShooter* player = gm.playerShooter.Get()) player->SetActive(false, false);
-    for (const Ref<GameManagerShooter>& enemy : enemies) {
-        if (GameManagerShooter* e = enemy.Get()) e->SetActive(false, false);
+    if (ShooterController* player = gm.playerShooter.Get()) player->SetActive(false, false);
+    for (const Ref<ShooterController>& enemy : enemies) {
+        if (ShooterController* e = enemy.Get()) e->SetActive(false, false);
     }
 
     // 7.
@@ -80,7 +75,7 @@ Routine SlowMotionSequence(GameManager& gm, Ref<GameObject> target, float durati
         // (a destroyed target counts as no longer active).
         GameObject* t = target.Get();
         const bool targetGone = !t || !t->activeSelf();
-        GameManagerShooter* mainEnemy = gm.enemyShooter.Get();
+        ShooterController* mainEnemy = gm.enemyShooter.Get();
         if (targetGone && targetOfTarget && mainEnemy &&
             targetOfTarget.Get() == &mainEnemy->gameObject()) {
             SetCameraOn(gm.bulletVirtualCamera, false);
@@ -103,14 +98,12 @@ Routine SlowMotionSequence(GameManager& gm, Ref<GameObject> target, float durati
     }
 
     // 11.
-    if (GameManagerShooter* player = gm.playerShooter.Get();
-        player && !Answers(hooks.isWalking, *player)) {
+    if (ShooterController* player = gm.playerShooter.Get(); player && !player->Moving()) {
         player->SetActive(true, false);
     }
-    for (const Ref<GameManagerShooter>& enemy : enemies) {
-        GameManagerShooter* e = enemy.Get();
-        if (e && !Answers(hooks.isWalking, *e) && !Answers(hooks.isStumbling, *e))
-            e->SetActive(true, true);
+    for (const Ref<ShooterController>& enemy : enemies) {
+        ShooterController* e = enemy.Get();
+        if (e && !e->Moving() && !e->Stumbling()) e->SetActive(true, true);
     }
 
     // 12.

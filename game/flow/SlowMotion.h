@@ -9,18 +9,17 @@
 // player and those enemies stop fighting; currentTimeScale tweens down to
 // slowMotionTimeScale. Then, `checks` times, once per duration / checks seconds of
 // REAL time: when the target's object is no longer active itself and it flew at
-// the main enemy, the enemy camera replaces the bullet camera; when
-// `endSlowMotion` is set it is cleared and the loop ends early. Afterwards
+// the main enemy (the level controller's FirstOpponentOfShot), the enemy camera replaces the bullet
+// camera; when `endSlowMotion` is set it is cleared and the loop ends early. Afterwards
 // currentTimeScale tweens back to defaultTimeScale, the camera target returns to
-// the default camera target's position, the player (unless walking) and the noted
-// enemies (unless walking or stumbling) fight again (the enemies shooting at
+// the default camera target's position, the player (unless walking along a path) and
+// the noted enemies (unless walking or stumbling) fight again (the enemies shooting at
 // once), the bullet and enemy cameras go off and the default camera on,
 // "SlowMotionEnd" is sent and `endSlowMotion` cleared.
 //
 // Two slow motions may overlap; each runs its own sequence on the shared fields.
 // Every object is held weakly: a missing camera, target or shooter is skipped.
 
-#include "game/flow/SlowMotionHooks.h"
 #include "game/flow/SlowMotionSettings.h"
 #include "platform/core/Ref.h"
 #include "platform/time/Routine.h"
@@ -33,6 +32,6 @@ class GameObject;
 // The sequence for `duration` seconds (real time) on `target`. Start it on the
 // level controller (gameManager.StartRoutine), which it must not outlive.
 Routine SlowMotionSequence(GameManager& gameManager, Ref<GameObject> target, float duration,
-                           SlowMotionHooks hooks, SlowMotionSettings settings);
+                           SlowMotionSettings settings);
 
 }  // namespace duel

@@ -1,15 +1,13 @@
 #pragma once
-// SlowMotionController: plugs the fight's cameras and slow motion into the level
-// controller. While enabled it answers the level controller's slowMotion and
-// determineCameraTargets hooks: a slow motion starts SlowMotionSequence as a
-// routine of the level controller, and the camera targets are rebuilt by
-// DetermineCameraTargets (CameraTargets.h). Disabling it clears both hooks.
+// SlowMotionController: the fight's cameras and slow motion. While enabled it is
+// attached to the level controller, which hands it the slow motions of headshots and
+// explosive hits (each runs SlowMotionSequence as a routine of the level controller)
+// and the rebuilding of the cameras' targets (DetermineCameraTargets, CameraTargets.h).
 //
 // The level controller is `gameManager`, or, when unset, the one on the same
 // object, else the one on the object tagged "GameManager" (looked up when enabled).
 // Place it on the level controller's object, or anywhere in the same scene.
 
-#include "game/flow/SlowMotionHooks.h"
 #include "game/flow/SlowMotionSettings.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -25,8 +23,6 @@ class SlowMotionController : public Component {
     SlowMotionSettings settings;
     // Seconds of the slow motion that data bindings start (SetSlowMotionCamera(target)).
     float bindingDuration = 4.75f;
-    // Set by the program, which knows the combat module (see SlowMotionHooks).
-    SlowMotionHooks shooterHooks;
 
     // Starts a slow motion of `duration` seconds on `target` (may be null). Does
     // nothing without a level controller.

@@ -294,7 +294,7 @@ TEST_F(RewardAfterAFight, TheBountyOfEveryActiveEnemyReachesTheScreenAndThePlaye
     AddExtraEnemy(0)->gameObject().SetActive(false);  // not in this fight: pays nothing
     AddExtraEnemy(0);
     Send("PlayGame");
-    enemy->health = 0;
+    testing::SetHealth(enemy, 0);
     Send("ShooterDefeated");
     EXPECT_EQ(s_->Float("EndOfLevelRewardAmount").Value(), 3 * 15.f);
 

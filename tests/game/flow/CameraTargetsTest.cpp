@@ -46,7 +46,7 @@ TEST_F(CameraTargetsGameTest, TheLevelControllerFramesTheEnemiesStillFighting) {
                       ->AddComponent<TargetGroup>();
     gm->defaultVirtualCameraTargetGroup = group;
     gm->gameObject().AddComponent<SlowMotionController>();
-    StandInShooter* alive = AddExtraEnemy(50.0f);
+    ShooterController* alive = AddExtraEnemy(50.0f);
     AddExtraEnemy(-1.0f);                                 // below 0: out of the fight
     AddExtraEnemy(30.0f)->gameObject().SetActive(false);  // inactive: out of the fight
     group->targets = {{nullptr, 7.0f, 7.0f}};             // rebuilt, not appended to

@@ -22,12 +22,13 @@ class EncounterExtraEnemiesTest : public EncounterTest {
     void AddExtras(int n) {
         Scene& main = *world.scenes().GetSceneByName("Main");
         for (int i = 0; i < n; ++i) {
-            WalkingShooter* extra = MakeShooter("Extra" + std::to_string(i), main);
+            ShooterController* extra = MakeShooter("Extra" + std::to_string(i), main);
             extras.push_back(extra);
             gm->otherEnemyShooters.emplace_back(extra);
         }
+        Step();  // pooled enemies have had their first frame before a level uses them
     }
-    std::vector<Ref<WalkingShooter>> extras;
+    std::vector<Ref<ShooterController>> extras;
 };
 
 TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
@@ -45,12 +46,12 @@ TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
         EXPECT_TRUE(extras[i]->gameObject().activeSelf());
         EXPECT_EQ(extras[i]->CachedSpawnPoint(),
                   &first.otherEnemyPoints[static_cast<std::size_t>(i)]->transform());
-        EXPECT_EQ(extras[i]->opponent.Get(), player);
-        EXPECT_FLOAT_EQ(extras[i]->waitMultiplier, 3.0f);
-        EXPECT_FLOAT_EQ(extras[i]->damageMultiplier, 1.0f / 3.0f);
+        EXPECT_EQ(extras[i]->OpposingShooter(), player);
+        EXPECT_FLOAT_EQ(extras[i]->ShotWaitTimeMultiplier, 3.0f);
+        EXPECT_FLOAT_EQ(extras[i]->DamageMultiplier, 1.0f / 3.0f);
     }
-    EXPECT_FLOAT_EQ(enemy->waitMultiplier, 3.0f);
-    EXPECT_EQ(player->others.size(), 2u);
+    EXPECT_FLOAT_EQ(enemy->ShotWaitTimeMultiplier, 3.0f);
+    EXPECT_EQ(player->OtherOpposingShooters().size(), 2u);
     EXPECT_EQ(gm->enemyCountInStage.Value(), 3);
 
     // The next encounter has one extra point: the second extra enemy sits it out.
@@ -59,18 +60,19 @@ TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
     EXPECT_TRUE(extras[0]->gameObject().activeSelf());
     EXPECT_FALSE(extras[1]->gameObject().activeSelf());
     EXPECT_EQ(extras[0]->CachedSpawnPoint(), &ec->Encounters()[1].otherEnemyPoints[0]->transform());
-    EXPECT_FLOAT_EQ(extras[0]->waitMultiplier, 2.0f);
-    EXPECT_FLOAT_EQ(extras[0]->damageMultiplier, 0.5f);
-    EXPECT_EQ(player->others.size(), 1u);
+    EXPECT_FLOAT_EQ(extras[0]->ShotWaitTimeMultiplier, 2.0f);
+    EXPECT_FLOAT_EQ(extras[0]->DamageMultiplier, 0.5f);
+    EXPECT_EQ(player->OtherOpposingShooters().size(), 1u);
     EXPECT_EQ(gm->enemyCountInStage.Value(), 2);
 
-    const std::size_t benchedLooks = extras[1]->looks.size();
-    RunUntil([&] { return !player->moving && player->distance() > 0; }, 6.0f);
-    EXPECT_EQ(extras[0]->looks.back(), (WalkingShooter::Look{true, true, true}));
-    EXPECT_TRUE(extras[0]->firing);
-    EXPECT_EQ(extras[1]->looks.size(), benchedLooks)
+    const glm::quat benchedFacing = extras[1]->transform().rotation();
+    RunUntil([&] { return !player->moving && Distance(player) > 0; }, 6.0f);
+    FinishTurns();
+    EXPECT_TRUE(Faces(extras[0].Get(), player->transform().position()));
+    EXPECT_TRUE(extras[0]->active) << "the extra enemy of the encounter turns to the fight";
+    EXPECT_EQ(extras[1]->transform().rotation(), benchedFacing)
         << "an enemy left out of the encounter is not sent to fight";
-    EXPECT_FALSE(extras[1]->firing);
+    EXPECT_FALSE(extras[1]->active);
 }
 
 TEST_F(EncounterExtraEnemiesTest, OutsideMultiEnemyLevelsExtraEnemiesAreLeftAlone) {
@@ -80,14 +82,16 @@ TEST_F(EncounterExtraEnemiesTest, OutsideMultiEnemyLevelsExtraEnemiesAreLeftAlon
     LoadLevel();
     if (HasFatalFailure()) return;
     EXPECT_EQ(gm->otherEnemyShooters.size(), 3u);
-    EXPECT_TRUE(player->others.empty());
-    for (const Ref<WalkingShooter>& extra : extras) EXPECT_EQ(extra->CachedSpawnPoint(), nullptr);
+    EXPECT_TRUE(player->OtherOpposingShooters().empty());
+    for (const Ref<ShooterController>& extra : extras)
+        EXPECT_EQ(extra->CachedSpawnPoint(), nullptr);
 }
 
 TEST_F(EncounterExtraEnemiesTest, PoolGrowsFromTheEnemyTemplateWithTheHealthValuesOfItsPositions) {
     auto types = std::make_shared<TypeRegistry>();
     types->Component<PathFollower>("PathFollower");
-    types->Component<WalkingShooter>("WalkingShooter");
+    types->Component<ShooterController>("ShooterController")
+        .Field("baseMaxHealth", &ShooterController::baseMaxHealth);
     AssetLoadOptions options{std::filesystem::path(__FILE__).parent_path() / "EncounterPoolData",
                              types};
     options.prefs = &prefs;
@@ -106,12 +110,15 @@ TEST_F(EncounterExtraEnemiesTest, PoolGrowsFromTheEnemyTemplateWithTheHealthValu
     if (HasFatalFailure()) return;
 
     ASSERT_EQ(gm->otherEnemyShooters.size(), 2u);
-    auto* first = dynamic_cast<WalkingShooter*>(gm->otherEnemyShooters[0].Get());
-    auto* second = dynamic_cast<WalkingShooter*>(gm->otherEnemyShooters[1].Get());
+    ShooterController* first = gm->otherEnemyShooters[0].Get();
+    ShooterController* second = gm->otherEnemyShooters[1].Get();
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->gameObject().name(), "ExtraEnemy");
-    EXPECT_FLOAT_EQ(first->shownHealth.Value(), 30.0f);
-    EXPECT_FLOAT_EQ(second->shownHealth.Value(), 40.0f);
+    // Each made enemy's health is the shared value of its position (the health bars').
+    extraHealthVars[0].SetValue(12.0f);
+    extraHealthVars[1].SetValue(34.0f);
+    EXPECT_FLOAT_EQ(first->currentHealth.Value(), 12.0f);
+    EXPECT_FLOAT_EQ(second->currentHealth.Value(), 34.0f);
     // The first encounter has one extra point: the second made enemy waits for the next.
     EXPECT_TRUE(first->gameObject().activeSelf());
     EXPECT_FALSE(second->gameObject().activeSelf());

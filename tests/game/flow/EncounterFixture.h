@@ -11,10 +11,14 @@
 #include <tuple>
 #include <vector>
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "game/combat/ShooterController.h"
 #include "game/data/ABTestManager.h"
-#include "game/data/EncounterShooter.h"
 #include "game/flow/EncounterController.h"
 #include "game/flow/EncounterShop.h"
+#include "game/flow/FullScreenMessage.h"
 #include "game/flow/GameManager.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
@@ -27,116 +31,32 @@
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"
 #include "platform/shared/SharedVar.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiText.h"
+#include "tests/game/flow/BareShooter.h"
 
 namespace duel::testing {
 
 // The speed at which a shooter walks a path (units per second), as the game's shooter sets it.
 inline constexpr float kWalkSpeed = 2.75f;
 
-// A shooter that walks and turns as the game's shooter does, without a body: turning
-// is instant, and it records what it was asked.
-class WalkingShooter : public EncounterShooter {
-  public:
-    struct Look {
-        bool look, shoot, setActive;
-        bool operator==(const Look&) const = default;
-    };
-    float health = 100.0f;
-    float maxHealth = 100.0f;
-    bool active = false;
-    bool firing = false;  // an enemy that was activated with shoot
-    bool moving = false;
-    bool dummy = false;
-    bool isPlayer = false;
-    int stages = 1;
-    int resets = 0;
-    float waitMultiplier = 1.0f;
-    float damageMultiplier = 1.0f;
-    std::vector<Look> looks;
-    Ref<Transform> shopLookedAt;
-    int shopLooks = 0;
-    Ref<Transform> cached;
-    Ref<GameManagerShooter> opponent;
-    std::vector<Ref<GameManagerShooter>> others;
-    SharedRef<float> shownHealth{-1.0f};  // the health value given for the user interface
+// The shooters are bare shooters (BareShooter.h) with a real PathFollower: they walk
+// and turn (over half a second) as in the game, and a test reads where they are, which
+// way they face and whether they take part in the fight.
+inline float Distance(const ShooterController* shooter) {
+    return shooter->Follower()->distance();
+}
 
-    void OnEnable() override {
-        if (PathFollower* f = Follower())
-            endReached_ = f->onEndReached.Connect([this](glm::vec3) { SetMoving(false); });
-    }
-    void OnDisable() override { endReached_.Disconnect(); }
-
-    // GameManagerShooter
-    void SetActive(bool value, bool shoot) override {
-        active = value;
-        firing = value && shoot && !isPlayer;
-    }
-    void ResetShooter(Transform* spawn) override {
-        ++resets;
-        if (spawn && spawn != &transform()) transform().SetPosition(spawn->position());
-        health = maxHealth;
-        stages = 1;
-    }
-    void ResetHealth() override { health = maxHealth; }
-    void Revive(float h) override { health = h; }
-    void ResetArmSwing() override {}
-    void ResetAnimator(bool) override {}
-    void SetStats(float, float) override {}
-    void SetMoving(bool value) override {
-        moving = value;
-        SetActive(!value, false);
-        if (PathFollower* f = Follower()) f->followSpeed = value ? kWalkSpeed : 0.0f;
-    }
-    void LookAtOpponent(bool look, bool shoot, bool setActive) override {
-        looks.push_back({look, shoot, setActive});
-        if (PathFollower* f = Follower()) f->follow = f->applyDirectionRotation = !look;
-        if (!look || !opponentOrPlayer()) return;
-        SetActive(setActive, shoot);
-    }
-    void LookAtOpponentInstant(bool look, bool shoot) override {
-        if (PathFollower* f = Follower()) f->follow = f->applyDirectionRotation = !look;
-        if (look && shoot) SetActive(true, true);
-    }
-    void DoDance(float) override {}
-    int CurrentHealth() const override { return static_cast<int>(std::nearbyint(health)); }
-    void SetCurrentPowerup(const PowerupAsset*) override {}
-    bool IsDummy() const override { return dummy; }
-    void SetIsDummy(bool value) override { dummy = value; }
-    void SetWeapon(const WeaponAsset*, std::optional<ShaderKind>, Color, bool) override {}
-    void SetSkin(const CharacterData*) override {}
-    void SetHeadwear(const HeadwearAsset*, bool) override {}
-    Transform* CachedSpawnPoint() const override { return cached.Get(); }
-
-    // EncounterShooter
-    bool Moving() const override { return moving; }
-    void LookAtShop(Transform* shop) override {
-        ++shopLooks;
-        moving = false;
-        shopLookedAt = shop;
-        if (PathFollower* f = Follower()) f->follow = f->applyDirectionRotation = false;
-    }
-    int HealthStages() const override { return stages; }
-    void SetHealthStages(int value) override { stages = value; }
-    float BaseMaxHealth() const override { return maxHealth; }
-    void SetOpposingShooter(GameManagerShooter* o) override { opponent = o; }
-    void ClearOtherOpposingShooters() override { others.clear(); }
-    void AddOtherOpposingShooter(GameManagerShooter* o) override { others.emplace_back(o); }
-    void SetCachedSpawnPoint(Transform* spawn) override { cached = spawn; }
-    PathFollower* Follower() const override { return gameObject().GetComponent<PathFollower>(); }
-    void SetShotWaitTimeMultiplier(float v) override { waitMultiplier = v; }
-    void SetDamageMultiplier(float v) override { damageMultiplier = v; }
-    void SetSOHealthVariables(SharedRef<float> current, SharedRef<float>,
-                              SharedRef<float>) override {
-        shownHealth = std::move(current);
-    }
-
-    float distance() const { return Follower()->distance(); }
-
-  private:
-    // The player turns to its opponents without one being set on it.
-    bool opponentOrPlayer() const { return isPlayer || opponent; }
-    Connection endReached_;
-};
+// Whether `shooter` faces `point` about the vertical, within a degree.
+inline bool Faces(const ShooterController* shooter, const glm::vec3& point) {
+    glm::vec3 to = point - shooter->transform().position();
+    to.y = 0.0f;
+    glm::vec3 forward = shooter->transform().forward();
+    forward.y = 0.0f;
+    if (glm::length(to) < 1e-4f || glm::length(forward) < 1e-4f) return false;
+    return glm::dot(glm::normalize(to), glm::normalize(forward)) > std::cos(glm::radians(1.0f));
+}
 
 class StandInShop : public EncounterShop {
   public:
@@ -158,9 +78,6 @@ class EncounterTest : public ::testing::Test {
 
     EncounterTest() {
         ABTestManager::ResetSwitches();
-        EncounterController::ShowFullScreenMessage = [this](const std::string& text) {
-            messages.push_back(text);
-        };
         TesselSettings settings;
         settings.interstitialSeconds = 0.01f;
         world.Get<TesselKitSimulation>().Configure(settings, "", {});
@@ -179,14 +96,17 @@ class EncounterTest : public ::testing::Test {
     }
     ~EncounterTest() override {
         ABTestManager::ResetSwitches();
-        EncounterController::ShowFullScreenMessage = nullptr;
         TesselKit::Reset();
     }
 
-    WalkingShooter* MakeShooter(const std::string& name, Scene& scene) {
+    ShooterController* MakeShooter(const std::string& name, Scene& scene) {
         GameObject* go = world.CreateGameObject(name, scene);
         go->AddComponent<PathFollower>();
-        return go->AddComponent<WalkingShooter>();
+        return AddBareShooter(*go);
+    }
+    // Lets the turns to face the fight (half a second of game time) end.
+    void FinishTurns() {
+        RunUntil([] { return false; }, 0.55f);
     }
 
     // The main scene's level controller, shooters and transition camera; one frame run.
@@ -194,11 +114,12 @@ class EncounterTest : public ::testing::Test {
         Scene& main = *world.scenes().GetSceneByName("Main");
         player = MakeShooter("Player", main);
         player->gameObject().SetTag("Player");
-        player->isPlayer = true;
         enemy = MakeShooter("Enemy", main);
+        player->opposingShooter = enemy;  // as the player's data sets it
         transitionCamera =
             world.CreateGameObject("TransitionCamera", main)->AddComponent<VirtualCamera>();
         transitionCamera->gameObject().SetActive(false);
+        MakeMessage(main);
         GameObject* gmObject = world.CreateGameObject("GameManager", main);
         gmObject->SetTag("GameManager");
         gm = gmObject->AddComponent<GameManager>();
@@ -217,6 +138,8 @@ class EncounterTest : public ::testing::Test {
         gm->regularEnemyStageType = &regular;
         gm->bossEnemyStageType = &boss;
         gm->bonusStageType = &bonus;
+        gm->healthUpgrade = &healthUpgrade;
+        gm->powerUpgrade = &powerUpgrade;
         Step();
     }
 
@@ -245,7 +168,27 @@ class EncounterTest : public ::testing::Test {
             Step();
         return world.time().time() - start;
     }
-    void Step() { world.Step(kFrame); }
+    void Step() {
+        world.Step(kFrame);
+        RecordMessage();
+    }
+    // The World's full-screen message, with only its text: enough to read what it shows.
+    void MakeMessage(Scene& scene) {
+        GameObject* canvas = world.CreateGameObject("MessageCanvas", scene);
+        canvas->AddComponent<UiCanvas>();
+        GameObject* root = world.CreateGameObject("Message", &canvas->transform());
+        GameObject* textObject = world.CreateGameObject("Text", &root->transform());
+        textObject->AddComponent<RectTransform>();
+        messageText = textObject->AddComponent<UiText>();
+        root->AddComponent<FullScreenMessage>()->Text = messageText;
+    }
+    // Each message shown since the last look goes to `messages` (the text is cleared
+    // once read, so that the same message shown again is seen again).
+    void RecordMessage() {
+        if (!messageText || messageText->text.empty()) return;
+        messages.push_back(messageText->text);
+        messageText->text.clear();
+    }
     bool Sent(const std::string& name) const {
         for (const std::string& e : events) {
             if (e == name) return true;
@@ -316,6 +259,8 @@ class EncounterTest : public ::testing::Test {
     FactionData faction;
     LevelRules rules;
     StageType regular, boss, bonus;
+    Upgrade healthUpgrade = FlatUpgrade(100.0f);
+    Upgrade powerUpgrade = FlatUpgrade(10.0f);
     // Scene options, read when the backdrop is built.
     bool withShop = false;
     bool firstEnemyWalksIn = true;
@@ -326,12 +271,13 @@ class EncounterTest : public ::testing::Test {
     World world;
     GameManager* gm = nullptr;
     EncounterController* ec = nullptr;
-    WalkingShooter* player = nullptr;
-    WalkingShooter* enemy = nullptr;
+    ShooterController* player = nullptr;
+    ShooterController* enemy = nullptr;
     VirtualCamera* transitionCamera = nullptr;
     StandInShop* shop = nullptr;
     std::vector<std::string> events;
     std::vector<std::string> messages;
+    UiText* messageText = nullptr;
     Connection recorder;
 };
 

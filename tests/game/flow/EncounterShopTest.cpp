@@ -28,50 +28,54 @@ class EncounterShopTest : public EncounterTest {
 TEST_F(EncounterShopTest, ShopStopLeavesAStandingEnemyInPlace) {
     WalkToTheShop();
     if (HasFatalFailure()) return;
-    EXPECT_FLOAT_EQ(player->distance(), kShopAt);
+    EXPECT_FLOAT_EQ(Distance(player), kShopAt);
     EXPECT_FALSE(player->moving);
-    EXPECT_EQ(player->shopLookedAt.Get(), &shop->transform());
+    RunUntil([] { return false; }, 0.55f);  // the turn to the stall
+    EXPECT_TRUE(Faces(player, shop->transform().position()));
     EXPECT_TRUE(Sent("InGameShop"));
     // The enemy had already reached its stop: it does not follow a path now.
-    EXPECT_FLOAT_EQ(enemy->distance(), bossWalkInStop);
-    EXPECT_EQ(enemy->shopLooks, 0);
+    EXPECT_FLOAT_EQ(Distance(enemy), bossWalkInStop);
+    EXPECT_TRUE(Faces(enemy, player->transform().position())) << "it still faces the player";
     EXPECT_TRUE(gm->preventOpponentNextMovement);
 
     RunUntil([] { return false; }, 1.0f);
-    EXPECT_FLOAT_EQ(player->distance(), kShopAt) << "the player waits at the stall";
+    EXPECT_FLOAT_EQ(Distance(player), kShopAt) << "the player waits at the stall";
 
-    const std::size_t enemyLooks = enemy->looks.size();
+    const glm::quat enemyFacing = enemy->transform().rotation();
     world.Get<EventBus>().Send("LeaveInGameShop");
     EXPECT_EQ(shop->left, 1);
     EXPECT_TRUE(player->moving);
     EXPECT_TRUE(TransitionCameraOn());
     EXPECT_FALSE(enemy->moving) << "the enemy stays where it is during the next walk";
-    EXPECT_EQ(enemy->looks.size(), enemyLooks) << "and does not turn on leaving the shop";
+    RunUntil([] { return false; }, 0.55f);
+    EXPECT_EQ(enemy->transform().rotation(), enemyFacing)
+        << "and does not turn on leaving the shop";
     EXPECT_FALSE(gm->preventOpponentNextMovement);
 
     RunUntil([&] { return !player->moving; }, 4.0f);
-    EXPECT_FLOAT_EQ(player->distance(), kSecondEncounterAt);
-    EXPECT_FLOAT_EQ(enemy->distance(), bossWalkInStop);
-    EXPECT_TRUE(enemy->firing) << "the fight starts on arrival";
+    EXPECT_FLOAT_EQ(Distance(player), kSecondEncounterAt);
+    EXPECT_FLOAT_EQ(Distance(enemy), bossWalkInStop);
+    FinishTurns();
+    EXPECT_TRUE(enemy->active) << "the fight starts on arrival";
 }
 
 TEST_F(EncounterShopTest, ShopStopPausesAWalkingEnemyUntilTheWalkResumes) {
     bossWalkInStop = 8.0f;  // still walking in when the player reaches the stall
     WalkToTheShop();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(enemy->shopLooks, 1);
-    EXPECT_EQ(enemy->shopLookedAt.Get(), nullptr);
+    EXPECT_FALSE(enemy->moving) << "it stops where it is";
+    EXPECT_FALSE(enemy->Follower()->follow);
     EXPECT_FALSE(gm->preventOpponentNextMovement);
-    const float pausedAt = enemy->distance();
+    const float pausedAt = Distance(enemy);
     EXPECT_LT(pausedAt, bossWalkInStop);
     RunUntil([] { return false; }, 1.0f);
-    EXPECT_FLOAT_EQ(enemy->distance(), pausedAt);
+    EXPECT_FLOAT_EQ(Distance(enemy), pausedAt);
 
     world.Get<EventBus>().Send("LeaveInGameShop");
     EXPECT_TRUE(enemy->moving);
-    EXPECT_EQ(enemy->looks.back(), (WalkingShooter::Look{false, false, true}));
+    EXPECT_TRUE(enemy->Follower()->follow) << "it follows its path again";
     RunUntil([&] { return !enemy->moving; }, 4.0f);
-    EXPECT_FLOAT_EQ(enemy->distance(), bossWalkInStop);
+    EXPECT_FLOAT_EQ(Distance(enemy), bossWalkInStop);
 }
 
 TEST_F(EncounterShopTest, WithoutTheSwitchTheWalkPassesTheStall) {
@@ -79,8 +83,8 @@ TEST_F(EncounterShopTest, WithoutTheSwitchTheWalkPassesTheStall) {
     MakeLevel();
     LoadLevel();
     WalkToNextEncounter();
-    RunUntil([&] { return !player->moving && player->distance() > 0; }, 6.0f);
-    EXPECT_FLOAT_EQ(player->distance(), kSecondEncounterAt);
+    RunUntil([&] { return !player->moving && Distance(player) > 0; }, 6.0f);
+    EXPECT_FLOAT_EQ(Distance(player), kSecondEncounterAt);
     EXPECT_EQ(shop->opened, 0);
     EXPECT_FALSE(Sent("InGameShop"));
 }

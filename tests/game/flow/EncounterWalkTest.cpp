@@ -26,19 +26,17 @@ TEST_F(EncounterTest, WiringPutsThePlayerOnItsPathAndTheEnemyOnItsWayIn) {
     GameObject* point = ec->Encounters()[0].enemyPoint.Get();
     EXPECT_EQ(gm->enemySpawn.Get(), &point->transform());
     EXPECT_EQ(enemy->CachedSpawnPoint(), &point->transform());
-    EXPECT_EQ(enemy->opponent.Get(), player);
+    EXPECT_EQ(enemy->OpposingShooter(), player);
     EXPECT_EQ(enemy->Follower()->path(), point->GetComponent<SplinePath>());
     EXPECT_EQ(stageVar.Value(), 0);
     EXPECT_EQ(stagesVar.Value().stages.size(), 3u);  // regular, boss, bonus
 }
 
-TEST_F(EncounterTest, EachBackdropPlugsItsEncountersInAndTakesThemOutWhenUnloaded) {
+TEST_F(EncounterTest, EachBackdropGetsItsEncounterFlowAndLosesItWhenUnloaded) {
     MakeLevel();
-    EXPECT_FALSE(gm->hooks.wireEncounters);
+    EXPECT_EQ(gm->EncounterFlow(), nullptr);
     LoadLevel();
-    EXPECT_TRUE(gm->hooks.wireEncounters && gm->hooks.registerEncounterListeners &&
-                gm->hooks.initializeEncounter && gm->hooks.startEnemyWalk &&
-                gm->hooks.leaveInGameShop);
+    ASSERT_NE(gm->EncounterFlow(), nullptr);
     EncounterController* first = ec;
     const Ref<EncounterController> firstRef(first);
 
@@ -49,11 +47,10 @@ TEST_F(EncounterTest, EachBackdropPlugsItsEncountersInAndTakesThemOutWhenUnloade
 
     world.scenes().UnloadSceneAsync(*gm->currentBackdropScene.Get());
     Step();
-    EXPECT_FALSE(gm->hooks.wireEncounters) << "the unloaded scene's hooks are gone";
-    EXPECT_FALSE(gm->hooks.startEnemyWalk);
     EXPECT_FALSE(firstRef);
+    EXPECT_EQ(gm->EncounterFlow(), nullptr) << "the unloaded scene's flow is gone";
 
-    // The level controller loads the next backdrop, whose controller plugs in anew.
+    // The level controller loads the next backdrop, which gets a flow of its own.
     events.clear();
     for (int i = 0; i < 120 && !Sent("GameLoaded"); ++i) Step();
     ASSERT_TRUE(Sent("GameLoaded"));
@@ -80,26 +77,28 @@ TEST_F(EncounterTest, WalkAtWalkingSpeedArrivesAndStartsTheFight) {
 
     // Half-way: the distance walked is the walking speed times the time.
     RunUntil([&] { return world.time().time() - start >= 2.0f; }, 3.0f);
-    EXPECT_NEAR(player->distance(), kWalkSpeed * (world.time().time() - start),
+    EXPECT_NEAR(Distance(player), kWalkSpeed * (world.time().time() - start),
                 kWalkSpeed * kOneFrame * 1.01f);
     EXPECT_LT(arrivedAt, 0.0f);
 
     RunUntil([&] { return arrivedAt >= 0.0f; }, 6.0f);
     ASSERT_GE(arrivedAt, 0.0f) << "never arrived";
     EXPECT_NEAR(arrivedAt - start, kSecondEncounterAt / kWalkSpeed, 2 * kOneFrame);
-    EXPECT_FLOAT_EQ(player->distance(), kSecondEncounterAt);
+    EXPECT_FLOAT_EQ(Distance(player), kSecondEncounterAt);
 
-    // Arrival stops the player there, turns everyone to the fight and opens fire.
+    // Arrival stops the player there and turns everyone to the fight.
     EXPECT_FALSE(player->moving);
-    EXPECT_EQ(player->looks.back(), (WalkingShooter::Look{true, false, true}));
-    EXPECT_TRUE(player->active);
-    EXPECT_EQ(enemy->looks.back(), (WalkingShooter::Look{true, true, true}));
-    EXPECT_TRUE(enemy->firing);
+    EXPECT_FALSE(player->Follower()->follow) << "the turn, not the path, sets the facing now";
     EXPECT_FALSE(TransitionCameraOn());
+    FinishTurns();
+    EXPECT_TRUE(Faces(player, enemy->transform().position()));
+    EXPECT_TRUE(Faces(enemy, player->transform().position()));
+    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(enemy->active);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "BOSS\nBATTLE!");
     RunUntil([] { return false; }, 0.5f);
-    EXPECT_FLOAT_EQ(player->distance(), kSecondEncounterAt) << "the player stays at the encounter";
+    EXPECT_FLOAT_EQ(Distance(player), kSecondEncounterAt) << "the player stays at the encounter";
 }
 
 TEST_F(EncounterTest, WithTheSpinnerPerEncounterArrivalOnlyTurnsTheShooters) {
@@ -107,11 +106,12 @@ TEST_F(EncounterTest, WithTheSpinnerPerEncounterArrivalOnlyTurnsTheShooters) {
     MakeLevel();
     LoadLevel();
     WalkToNextEncounter();
-    RunUntil([&] { return !player->moving && player->distance() > 0; }, 6.0f);
-    EXPECT_EQ(player->looks.back(), (WalkingShooter::Look{true, false, false}));
-    EXPECT_EQ(enemy->looks.back(), (WalkingShooter::Look{true, true, false}));
+    RunUntil([&] { return !player->moving && Distance(player) > 0; }, 6.0f);
+    FinishTurns();
+    EXPECT_TRUE(Faces(player, enemy->transform().position()));
+    EXPECT_TRUE(Faces(enemy, player->transform().position()));
     EXPECT_FALSE(player->active);
-    EXPECT_FALSE(enemy->firing);
+    EXPECT_FALSE(enemy->active);
     EXPECT_TRUE(gm->showPowerUpOffer.Value()) << "the encounter start popup offers the powerups";
 }
 
@@ -124,9 +124,11 @@ TEST_F(EncounterTest, EnemyWalksInAlongItsOwnPathToItsFirstStop) {
     EXPECT_EQ(enemy->Follower()->path(), bossPoint->GetComponent<SplinePath>());
     EXPECT_TRUE(enemy->moving);
     RunUntil([&] { return !enemy->moving; }, 3.0f);
-    EXPECT_FLOAT_EQ(enemy->distance(), bossWalkInStop);
-    EXPECT_EQ(enemy->looks.back(), (WalkingShooter::Look{true, false, false}));
+    EXPECT_FLOAT_EQ(Distance(enemy), bossWalkInStop);
+    EXPECT_FALSE(enemy->Follower()->follow) << "it turns to face the player";
     EXPECT_TRUE(player->moving) << "the player walks on";
+    FinishTurns();
+    EXPECT_FALSE(enemy->active) << "and waits for the fight";
     EXPECT_TRUE(TransitionCameraOn()) << "an unhurt enemy's stop leaves the walk's camera on";
 }
 
@@ -160,12 +162,12 @@ TEST_F(EncounterTest, BossHealthStagesComeFromTheStopsAheadOnItsPath) {
         LoadLevel();
         if (HasFatalFailure()) return;
         WalkToNextEncounter();
-        RunUntil([&] { return !player->moving && player->distance() > 0; }, 6.0f);
-        EXPECT_EQ(player->distance(), kSecondEncounterAt);
+        RunUntil([&] { return !player->moving && Distance(player) > 0; }, 6.0f);
+        EXPECT_EQ(Distance(player), kSecondEncounterAt);
         EXPECT_EQ(enemy->HealthStages(), c.stages);
         // A later arrival keeps the stages a boss already has.
         if (c.stages > 1) {
-            enemy->stages = 3;
+            enemy->SetHealthStages(3);
             ec->ReachEncounter();
             EXPECT_EQ(enemy->HealthStages(), 3);
         }
@@ -180,9 +182,10 @@ TEST_F(EncounterTest, ARegularEncounterHasOneHealthStage) {
     ABTestManager::MultiStageBosses = true;
     MakeLevel();
     LoadLevel();
-    enemy->stages = 3;
+    enemy->SetHealthStages(3);
     ec->ReachEncounter();  // stage 0 is a regular stage
     EXPECT_EQ(enemy->HealthStages(), 1);
+    RecordMessage();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "SHOOT!");
 }
@@ -198,47 +201,32 @@ TEST_F(EncounterTest, FleeingBossAndFollowingPlayerResumeTheFightAtTheirStops) {
         LoadLevel();
         if (HasFatalFailure()) return;
         WalkToNextEncounter();
-        RunUntil([&] { return !player->moving && player->distance() > 0; }, 6.0f);
+        RunUntil([&] { return !player->moving && Distance(player) > 0; }, 6.0f);
         ASSERT_EQ(enemy->HealthStages(), 3);
 
         // The boss lost a stage: it flees along its path ("ShooterFleeing" follows its stumble).
-        enemy->health = 66.0f;
+        SetHealth(enemy, 66.0f);
         enemy->LookAtOpponent(false, false, false);
         enemy->SetMoving(true);
         if (!bossFirst) enemy->Follower()->followSpeed = kWalkSpeed / 4;  // a slow runner
         world.Get<EventBus>().Send("ShooterFleeing");
-        player->looks.clear();
-        enemy->looks.clear();
         messages.clear();
         const float fled = world.time().time();
         RunUntil(
             [&] {
-                return !player->moving && player->distance() > kSecondEncounterAt && !enemy->moving;
+                return !player->moving && Distance(player) > kSecondEncounterAt && !enemy->moving;
             },
             20.0f);
         EXPECT_GT(world.time().time() - fled, 1.5f) << "the player sets off 1.5 s after the flight";
-        EXPECT_FLOAT_EQ(player->distance(), kPlayerStopAt);
-        EXPECT_FLOAT_EQ(enemy->distance(), bossWalkInStop + kBossStopSpacing);
+        EXPECT_FLOAT_EQ(Distance(player), kPlayerStopAt);
+        EXPECT_FLOAT_EQ(Distance(enemy), bossWalkInStop + kBossStopSpacing);
 
-        // Each turned to face the other at its stop (a standing player turns to the boss
-        // arriving at its stop), then both to the fight.
-        using Look = WalkingShooter::Look;
-        const std::vector<Look> playerLooks = bossFirst ? std::vector<Look>{{true, false, false},
-                                                                            {false, false, false},
-                                                                            {true, false, false},
-                                                                            {true, false, true}}
-                                                        : std::vector<Look>{{false, false, false},
-                                                                            {true, false, false},
-                                                                            {true, false, false},
-                                                                            {true, false, true}};
-        const std::vector<Look> enemyLooks =
-            bossFirst
-                ? std::vector<Look>{{true, false, false}, {true, false, false}, {true, true, true}}
-                : std::vector<Look>{{true, false, false}, {true, true, true}};
-        EXPECT_EQ(player->looks, playerLooks);
-        EXPECT_EQ(enemy->looks, enemyLooks);
+        // Each turned to face the other at its stop, then both to the fight.
+        FinishTurns();
+        EXPECT_TRUE(Faces(player, enemy->transform().position()));
+        EXPECT_TRUE(Faces(enemy, player->transform().position()));
         EXPECT_TRUE(player->active);
-        EXPECT_TRUE(enemy->firing);
+        EXPECT_TRUE(enemy->active);
         EXPECT_EQ(messages, std::vector<std::string>{"SHOOT!"});
         EXPECT_FALSE(gm->playerMoved);
         EXPECT_FALSE(TransitionCameraOn()) << "a stop with the boss hurt ends the walk's camera";

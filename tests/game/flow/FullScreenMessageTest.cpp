@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game/flow/EncounterController.h"
 #include "game/flow/FullScreenMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -18,7 +17,6 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiService.h"
 #include "platform/ui/UiText.h"
-#include "tests/game/flow/GameManagerFixture.h"
 
 namespace duel::testing {
 namespace {
@@ -77,11 +75,9 @@ struct MessageTree {
 class FullScreenMessageTest : public ::testing::Test {
   protected:
     FullScreenMessageTest() {
-        FullScreenMessage::ResetInstance();
         world.Get<UiService>().SetScreenSize(static_cast<int>(kScreenWidth), 1920);
         scene = &world.scenes().CreateScene("Main");
     }
-    ~FullScreenMessageTest() override { FullScreenMessage::ResetInstance(); }
 
     // Steps until `seconds` of game time have passed since `since`.
     void RunUntil(float since, float seconds) {
@@ -105,8 +101,8 @@ TEST_F(FullScreenMessageTest, TheFirstMessageIsTheInstanceAndHidesItsTextUntilSh
     EXPECT_EQ(first.message->DefaultMaxTextAnchor(), glm::vec2(0.9f, 0.55f));
 
     // Unknown (a fresh start), the instance is found in the scene; gone, it reads null.
-    FullScreenMessage::ResetInstance();
-    EXPECT_EQ(FullScreenMessage::KnownInstance(), nullptr);
+    FullScreenMessage::ForgetInstance(world);
+    EXPECT_EQ(FullScreenMessage::KnownInstance(world), nullptr);
     EXPECT_EQ(FullScreenMessage::Instance(world), first.message);
     world.Destroy(&first.message->gameObject());
     world.Destroy(&second.message->gameObject());
@@ -239,48 +235,18 @@ TEST_F(FullScreenMessageTest, AMessageWithoutItsPartsShowsNothingAndDoesNotFail)
     EXPECT_FALSE(message->Animation().IsActive());
 }
 
-// The level controller routes the walk's messages to the scene's message.
-class FullScreenMessageRouteTest : public GameManagerTest {
-  protected:
-    FullScreenMessageRouteTest() {
-        FullScreenMessage::ResetInstance();
-        EncounterController::ShowFullScreenMessage = nullptr;
-    }
-    ~FullScreenMessageRouteTest() override {
-        EncounterController::ShowFullScreenMessage = nullptr;
-        FullScreenMessage::ResetInstance();
-    }
-};
-
-TEST_F(FullScreenMessageRouteTest, TheLevelControllerSendsTheWalksMessagesToTheScenesMessage) {
-    MakeController();
-    MessageTree tree(world, *world.scenes().GetSceneByName("Main"), "Message");
-    ASSERT_TRUE(EncounterController::ShowFullScreenMessage);
-    EncounterController::ShowFullScreenMessage("BOSS\nBATTLE!");
-    EXPECT_TRUE(tree.Showing());
-    EXPECT_EQ(tree.text->text, "BOSS\nBATTLE!");
-
-    // Disabled, the controller takes its route away again.
-    gm->SetEnabled(false);
-    EXPECT_FALSE(EncounterController::ShowFullScreenMessage);
-    gm->SetEnabled(true);
-    EXPECT_TRUE(EncounterController::ShowFullScreenMessage);
-    world.DestroyImmediate(&gm->gameObject());
-    EXPECT_FALSE(EncounterController::ShowFullScreenMessage);
-}
-
-TEST_F(FullScreenMessageRouteTest, ARouteTheProgramSetFirstIsKept) {
-    std::vector<std::string> shown;
-    EncounterController::ShowFullScreenMessage = [&shown](const std::string& text) {
-        shown.push_back(text);
-    };
-    MakeController();
-    MessageTree tree(world, *world.scenes().GetSceneByName("Main"), "Message");
-    EncounterController::ShowFullScreenMessage("SHOOT!");
-    EXPECT_EQ(shown, std::vector<std::string>{"SHOOT!"});
-    EXPECT_FALSE(tree.Showing());
-    gm->SetEnabled(false);
-    EXPECT_TRUE(EncounterController::ShowFullScreenMessage) << "not the controller's to take away";
+// Each World keeps its own message: a second game in the same process neither sees
+// nor replaces the first one's.
+TEST(FullScreenMessageWorlds, EachWorldHasItsOwnInstance) {
+    World a, b;
+    Scene& sceneA = a.scenes().CreateScene("Main");
+    Scene& sceneB = b.scenes().CreateScene("Main");
+    MessageTree inA(a, sceneA, "A");
+    EXPECT_EQ(FullScreenMessage::Instance(b), nullptr) << "B has none of its own yet";
+    MessageTree inB(b, sceneB, "B");
+    EXPECT_FALSE(inB.Showing()) << "B's first message is B's instance and sets itself up";
+    EXPECT_EQ(FullScreenMessage::Instance(a), inA.message);
+    EXPECT_EQ(FullScreenMessage::Instance(b), inB.message);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ std::shared_ptr<TypeRegistry> Registry() {
     auto r = std::make_shared<TypeRegistry>();
     RegisterDataTypes(*r);
     RegisterGameManagerTypes(*r);
-    r->Component<StandInShooter>("RecordingShooter").Base<GameManagerShooter>();
+    r->Component<ShooterController>("ShooterController")
+        .Field("baseMaxHealth", &ShooterController::baseMaxHealth);
     return r;
 }
 
@@ -56,9 +57,9 @@ TEST(GameManagerData, TheLauncherLoadsTheFirstBackdropAndTheStageIsSetUpFromFile
     EXPECT_TRUE(backdrop->name() == "backdrops/yard" || backdrop->name() == "backdrops/city")
         << backdrop->name();
     ASSERT_TRUE(gm->playerSpawn);
-    auto* player = dynamic_cast<StandInShooter*>(gm->playerShooter.Get());
+    ShooterController* player = gm->playerShooter.Get();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->lastSpawn.Get(), gm->playerSpawn.Get());
+    EXPECT_EQ(player->CachedSpawnPoint(), gm->playerSpawn.Get());
     ASSERT_EQ(gm->CurrentLevelStages().stages.size(), 1u);
     EXPECT_EQ(gm->CurrentLevelStages().stages[0], db.Get<StageType>("stages/regular"));
     EXPECT_TRUE(gm->IsRegularEnemyStage());

@@ -23,53 +23,62 @@ TEST_F(GameManagerTest, TheLeaderIsThePlayerOnlyWhenEveryEnemyIsDefeated) {
         {"inactive extras do not lead", 40, 10, 90, false, 1},
         {"inactive alive extra does not stop a win", 0, 0, 50, false, 0},
     };
-    StandInShooter* a = AddExtraEnemy(0);
-    StandInShooter* b = AddExtraEnemy(0);
+    ShooterController* a = AddExtraEnemy(0);
+    ShooterController* b = AddExtraEnemy(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        enemy->health = c.enemy;
-        a->health = c.extraA;
-        b->health = c.extraB;
+        SetHealth(enemy, c.enemy);
+        SetHealth(a, c.extraA);
+        SetHealth(b, c.extraB);
         b->gameObject().SetActive(c.extraBActive);
-        GameManagerShooter* expected[] = {player, enemy, a, b};
+        ShooterController* expected[] = {player, enemy, a, b};
         EXPECT_EQ(gm->GetLeader(), expected[c.leader]);
     }
     // Shooters at exactly 0 still count as alive; below 0 they do not.
     b->gameObject().SetActive(true);
-    enemy->health = 0;
-    a->health = 0;
-    b->health = -1;
-    EXPECT_EQ(gm->GetActiveAndAliveEnemyShooters(), (std::vector<GameManagerShooter*>{enemy, a}));
+    SetHealth(enemy, 0);
+    SetHealth(a, 0);
+    SetHealth(b, -1);
+    EXPECT_EQ(gm->GetActiveAndAliveEnemyShooters(), (std::vector<ShooterController*>{enemy, a}));
     EXPECT_EQ(gm->GetActiveEnemyShooters().size(), 3u);
 }
 
 TEST_F(GameManagerTest, AWonFightPaysTheBountyOncePerActiveEnemy) {
     MakeController();
     LoadLevel();
-    StandInShooter* a = AddExtraEnemy(0);
-    StandInShooter* b = AddExtraEnemy(0);
-    StandInShooter* hidden = AddExtraEnemy(0);
+    ShooterController* a = AddExtraEnemy(0);
+    ShooterController* b = AddExtraEnemy(0);
+    ShooterController* hidden = AddExtraEnemy(0);
     hidden->gameObject().SetActive(false);
     Currency gold;
     currentEnemyVar.Update([&](CharacterData& c) { c.bounty.currencyType = &gold; });
     rewardVar.Update([](RewardData& r) { r.amount.SetValue(0.0f); });
     Send("PlayGame");
-    enemy->health = 0;
+    SetHealth(enemy, 0);
     (void)a;
     (void)b;
     Send("ShooterDefeated");
     EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 3 * 15.0f);
     EXPECT_EQ(rewardVar.Value().currencyType, &gold);
-    EXPECT_FLOAT_EQ(player->danceDelay, 2.0f / 3.0f);
+    // The winner dances a third of the level-end delay later, which takes it out of the fight.
+    ASSERT_TRUE(player->active);
+    RunFor(2.0f / 3.0f - 2 * kFrame);
+    EXPECT_TRUE(player->active);
+    RunFor(3 * kFrame);
+    EXPECT_FALSE(player->active) << "dancing";
 
     // A lost fight pays nothing, and the living enemies dance.
     rewardVar.Update([](RewardData& r) { r.amount.SetValue(0.0f); });
     gm->encounterOver = false;
-    enemy->health = 30;
-    player->health = 0;
+    SetHealth(enemy, 100);
+    enemy->SetActive(true, false);
+    SetHealth(player, 0);
     Send("ShooterDefeated");
     EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 0.0f);
-    EXPECT_FLOAT_EQ(enemy->danceDelay, 2.0f / 3.0f);
+    RunFor(2.0f / 3.0f - 2 * kFrame);
+    EXPECT_TRUE(enemy->active);
+    RunFor(3 * kFrame);
+    EXPECT_FALSE(enemy->active) << "dancing";
 }
 
 TEST_F(GameManagerTest, LevelEndEventsWaitInGameTimeWhileThePowerupPopupWaitsInRealTime) {
@@ -82,7 +91,7 @@ TEST_F(GameManagerTest, LevelEndEventsWaitInGameTimeWhileThePowerupPopupWaitsInR
     events.clear();
     const float realStart = world.time().unscaledTime();
     const float gameStart = world.time().time();
-    enemy->health = 0;
+    SetHealth(enemy, 0);
     Send("ShooterDefeated");
     Send("PickPowerUp");
 
@@ -108,7 +117,7 @@ TEST_F(GameManagerTest, LevelCompletedComesTwoSecondsAfterTheVictoryAndBossDefea
     EXPECT_TRUE(gm->isLevelBossBattle);
     Send("PlayGame");
     events.clear();
-    enemy->health = 0;
+    SetHealth(enemy, 0);
     Send("ShooterDefeated");
     // Copied: the record of events grows as the frames run.
     const RecordedEvent* found = Find("FinalVictoryScreen");  // the last encounter
@@ -135,7 +144,7 @@ TEST_F(GameManagerTest, AnUndecidedDefeatChangesNothingButStopsTheCountdown) {
     Send("PlayGame");
     countdown->SetEnabled(true);
     events.clear();
-    enemy->health = 0;
+    SetHealth(enemy, 0);
     Send("ShooterDefeated");
     EXPECT_FALSE(gm->encounterOver);
     EXPECT_FALSE(countdown->enabled());
@@ -154,7 +163,7 @@ TEST_F(GameManagerTest, TheBonusStageEndsAtTheFirstDefeatWithTheFinalScreenAndTh
     ASSERT_EQ(stagesVar.Value().stages.size(), 2u);  // the boss stage, then the bonus stage
     // A won boss stage: on to the bonus stage, whose backdrop is the environment's.
     Send("PlayGame");
-    enemy->health = 0;
+    SetHealth(enemy, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelCompleted", 3.0f), nullptr);
     ASSERT_TRUE(gm->IsBonusStage());
@@ -189,12 +198,12 @@ TEST_F(GameManagerTest, ExtraEnemiesSwitchedOffByABonusStageFightAgainAfterIt) {
     encounterCount = 1;
     environment = encounterEnvironment;
     MakeController();
-    StandInShooter* extra = AddExtraEnemy(50.0f);
+    ShooterController* extra = AddExtraEnemy(50.0f);
     LoadLevel();
     EXPECT_TRUE(extra->enabled());
     Send("PlayGame");
-    enemy->health = 0;
-    extra->health = 0;
+    SetHealth(enemy, 0);
+    SetHealth(extra, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelCompleted", 3.0f), nullptr);
     ASSERT_TRUE(gm->IsBonusStage());
@@ -237,14 +246,13 @@ TEST_F(GameManagerTest, TheReviveLetsTheLostFightGoOnInPlaceOnce) {
     MakeController();
     LoadLevel();
     Send("PlayGame");
-    player->health = 0;
+    SetHealth(player, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
     EXPECT_FALSE(player->active);
     ASSERT_TRUE(gm->CanBeRevived());
     gm->DoRevivePlayer();
-    EXPECT_EQ(player->revives, 1);
-    EXPECT_EQ(player->CurrentHealth(), 1);
+    EXPECT_EQ(player->CurrentHealth(), 1) << "revived with one point of health";
     EXPECT_TRUE(player->active);
     EXPECT_TRUE(enemy->active);
     EXPECT_FALSE(gm->CanBeRevived());
@@ -266,7 +274,7 @@ TEST_F(GameManagerTest, MovingToTheNextEncounterStartsTheWalkAfterTheInterstitia
     ASSERT_EQ(stagesVar.Value().stages.size(), 4u);  // regular, regular, boss, bonus
     EXPECT_EQ(gm->enemyCountInStage.Value(), 1);
     Send("PlayGame");
-    enemy->health = 0;
+    SetHealth(enemy, 0);
     Send("ShooterDefeated");
     EXPECT_NE(Find("TransitionVictoryScreen"), nullptr);
     ASSERT_NE(RunUntil("LevelCompleted", 3.0f), nullptr);
@@ -318,14 +326,14 @@ TEST_F(GameManagerTest, EnemyStatsComeFromTheLevelTheSwitchesAndThePlayersUpgrad
         ABTestManager::ImprovedBosses = c.improvedBosses;
         gm->isLevelBossBattle = c.boss;
         gm->SetEnemyStats(enemy);
-        EXPECT_FLOAT_EQ(enemy->maxHealth, c.maxHealth);
-        EXPECT_FLOAT_EQ(enemy->damage, c.damage);
+        EXPECT_FLOAT_EQ(enemy->BaseMaxHealth(), c.maxHealth);
+        EXPECT_FLOAT_EQ(enemy->basePowerValue.Value(), c.damage);
     }
     // An enemy whose object is off is left alone.
     enemy->gameObject().SetActive(false);
-    enemy->maxHealth = -1;
+    enemy->SetStats(-1, -1);
     gm->SetEnemyStats(enemy);
-    EXPECT_FLOAT_EQ(enemy->maxHealth, -1);
+    EXPECT_FLOAT_EQ(enemy->BaseMaxHealth(), -1);
 }
 
 }  // namespace
@@ -342,7 +350,7 @@ TEST_F(GameManagerTest, InADummyLevelTheFirstDefeatDecidesTheFight) {
     LoadLevel();
     AddExtraEnemy(50);  // alive, yet the dummy level's fight is over
     Send("PlayGame");
-    enemy->health = 0;
+    SetHealth(enemy, 0);
     Send("ShooterDefeated");
     EXPECT_TRUE(gm->encounterOver);
     // Decided, though not won: the living extra enemy leads.
@@ -358,14 +366,14 @@ TEST_F(GameManagerTest, ALostEncounterReplaysTheLevelFromItsFirstEncounter) {
     auto* encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
     ASSERT_NE(encounters, nullptr);
     Send("PlayGame");
-    enemy->health = 0;
+    SetHealth(enemy, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelCompleted", 3.0f), nullptr);
     ASSERT_EQ(stageVar.Value(), 1);
     Send("MoveToNextEncounter");
     RunFor(0.2f);
-    enemy->health = 80;
-    player->health = 0;
+    SetHealth(enemy, 80);
+    SetHealth(player, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
     EXPECT_EQ(stageVar.Value(), 1) << "a loss advances nothing";

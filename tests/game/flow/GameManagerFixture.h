@@ -21,59 +21,9 @@
 #include "platform/sdk/TesselKitSimulation.h"
 #include "platform/shared/SharedVar.h"
 #include "platform/ui/PopupView.h"
+#include "tests/game/flow/BareShooter.h"
 
 namespace duel::testing {
-
-// Records what the level controller asks of a shooter.
-class StandInShooter : public GameManagerShooter {
-  public:
-    float health = 100.0f;
-    bool active = false;
-    bool dummy = false;
-    float maxHealth = 0.0f;
-    float damage = 0.0f;
-    float danceDelay = -1.0f;
-    int resets = 0;
-    int statsCalls = 0;
-    int revives = 0;
-    Ref<Transform> lastSpawn;
-    Ref<Transform> cached;
-    const WeaponAsset* weapon = nullptr;
-    const PowerupAsset* powerup = reinterpret_cast<const PowerupAsset*>(this);  // "some powerup"
-    const CharacterData* skin = nullptr;
-
-    void SetActive(bool value, bool /*shoot*/) override { active = value; }
-    void ResetShooter(Transform* spawn) override {
-        ++resets;
-        lastSpawn = spawn;
-    }
-    void ResetHealth() override { health = maxHealth > 0 ? maxHealth : 100.0f; }
-    void Revive(float h) override {
-        ++revives;
-        health = h;
-    }
-    void ResetArmSwing() override {}
-    void ResetAnimator(bool) override {}
-    void SetStats(float maxH, float baseDamage) override {
-        ++statsCalls;
-        maxHealth = maxH;
-        damage = baseDamage;
-    }
-    void SetMoving(bool) override {}
-    void LookAtOpponent(bool, bool, bool) override {}
-    void LookAtOpponentInstant(bool, bool) override {}
-    void DoDance(float delay) override { danceDelay = delay; }
-    int CurrentHealth() const override { return static_cast<int>(std::nearbyint(health)); }
-    void SetCurrentPowerup(const PowerupAsset* asset) override { powerup = asset; }
-    bool IsDummy() const override { return dummy; }
-    void SetIsDummy(bool value) override { dummy = value; }
-    void SetWeapon(const WeaponAsset* w, std::optional<ShaderKind>, Color, bool) override {
-        weapon = w;
-    }
-    void SetSkin(const CharacterData* c) override { skin = c; }
-    void SetHeadwear(const HeadwearAsset*, bool) override {}
-    Transform* CachedSpawnPoint() const override { return cached.Get(); }
-};
 
 class StandInEncounters : public GameManagerEncounters {
   public:
@@ -165,8 +115,8 @@ class GameManagerTest : public ::testing::Test {
         Scene& main = *world.scenes().GetSceneByName("Main");
         GameObject* playerObject = world.CreateGameObject("Player", main);
         playerObject->SetTag("Player");
-        player = playerObject->AddComponent<StandInShooter>();
-        enemy = world.CreateGameObject("Enemy", main)->AddComponent<StandInShooter>();
+        player = AddBareShooter(*playerObject);
+        enemy = AddBareShooter(*world.CreateGameObject("Enemy", main));
         GameObject* gmObject = world.CreateGameObject("GameManager", main);
         gmObject->SetTag("GameManager");
         gm = gmObject->AddComponent<GameManager>();
@@ -186,14 +136,17 @@ class GameManagerTest : public ::testing::Test {
         gm->regularEnemyStageType = &regular;
         gm->bossEnemyStageType = &boss;
         gm->bonusStageType = &bonus;
+        // The enemies' stats come from the player's upgrade curves, as in the game.
+        gm->healthUpgrade = &healthUpgrade;
+        gm->powerUpgrade = &powerUpgrade;
         if (start) Step();
     }
 
     // Adds an extra enemy (after the first frame, which empties the list).
-    StandInShooter* AddExtraEnemy(float health) {
+    ShooterController* AddExtraEnemy(float health) {
         Scene& main = *world.scenes().GetSceneByName("Main");
-        auto* extra = world.CreateGameObject("Extra", main)->AddComponent<StandInShooter>();
-        extra->health = health;
+        ShooterController* extra = AddBareShooter(*world.CreateGameObject("Extra", main));
+        SetHealth(extra, health);
         gm->otherEnemyShooters.push_back(extra);
         return extra;
     }
@@ -261,14 +214,16 @@ class GameManagerTest : public ::testing::Test {
     FactionData faction;
     LevelRules rules;
     StageType regular, boss, bonus;
+    Upgrade healthUpgrade = FlatUpgrade(100.0f);
+    Upgrade powerUpgrade = FlatUpgrade(10.0f);
     int encounterCount = 2;
 
     World world;
     TesselKitSimulation* sdk = nullptr;
 
     GameManager* gm = nullptr;
-    StandInShooter* player = nullptr;
-    StandInShooter* enemy = nullptr;
+    ShooterController* player = nullptr;
+    ShooterController* enemy = nullptr;
     StandInCountdown* countdown = nullptr;
     std::vector<RecordedEvent> events;
     std::vector<RecordedEvent> sceneLoadedAt;

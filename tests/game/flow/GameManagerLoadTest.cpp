@@ -8,6 +8,7 @@ namespace {
 TEST_F(GameManagerTest, LoadGamePreparesTheLevelAndGameLoadedFollowsTheSceneByPointFourSeconds) {
     MakeController();
     player->active = enemy->active = true;
+    enemy->SetStats(-1, -1);
     gm->SetCanBeRevived(false);
     rewardVar.Update([](RewardData& r) { r.amount.SetValue(42.0f); });
 
@@ -29,14 +30,15 @@ TEST_F(GameManagerTest, LoadGamePreparesTheLevelAndGameLoadedFollowsTheSceneByPo
     // The spawn points of the loaded scene, the stage list of a scene without encounters.
     ASSERT_TRUE(gm->playerSpawn);
     EXPECT_EQ(gm->playerSpawn->gameObject().name(), "PlayerSpawn");
-    EXPECT_EQ(player->lastSpawn.Get(), gm->playerSpawn.Get());
-    EXPECT_EQ(enemy->lastSpawn.Get(), gm->enemySpawn.Get());
+    EXPECT_EQ(player->CachedSpawnPoint(), gm->playerSpawn.Get());
+    EXPECT_EQ(enemy->CachedSpawnPoint(), gm->enemySpawn.Get());
     // A scene without encounters is one regular stage, bonus stages or not.
     ASSERT_EQ(stagesVar.Value().stages.size(), 1u);
     EXPECT_EQ(stagesVar.Value().stages[0], &regular);
     // Handling it: "NewLevelLoaded" at stage 0, the enemy got stats.
     EXPECT_EQ(Count("NewLevelLoaded"), 1);
-    EXPECT_EQ(enemy->statsCalls, 1);
+    EXPECT_GE(enemy->BaseMaxHealth(), 0.0f);
+    EXPECT_GE(enemy->basePowerValue.Value(), 0.0f);
 }
 
 TEST_F(GameManagerTest, ASecondLoadUnloadsTheBackdropBeforeLoadingTheNext) {
@@ -175,7 +177,7 @@ TEST_F(GameManagerTest, ALostFightReplaysTheSameBackdropAndLevel) {
     LoadLevel();
     const std::string played = BackdropName();
     Send("PlayGame");
-    player->health = 0;
+    SetHealth(player, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
     EXPECT_FALSE(gm->wonLast);

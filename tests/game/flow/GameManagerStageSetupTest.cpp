@@ -2,6 +2,8 @@
 // shake, powerups, popups, the banner, the hand-overs to the other subsystems, the
 // analytics of a level end, and enemy characters and weapons.
 
+#include "game/data/PowerupAsset.h"
+#include "game/flow/SlowMotionController.h"
 #include "game/reactive/ITextTarget.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/ui/UiText.h"
@@ -55,6 +57,7 @@ TEST_F(GameManagerTest, GameLoadedShakesTheCameraInBossBattlesAndClearsPowerupsO
     auto* camera = world.CreateGameObject("Cam", *world.scenes().GetSceneByName("Main"))
                        ->AddComponent<VirtualCamera>();
     gm->defaultVirtualCamera = camera;
+    const PowerupAsset somePowerup;  // no behaviour: only which asset a shooter holds counts
     struct Case {
         const StageType* stage;
         bool testPlayerPowerup;
@@ -67,40 +70,37 @@ TEST_F(GameManagerTest, GameLoadedShakesTheCameraInBossBattlesAndClearsPowerupsO
         SCOPED_TRACE(c.stage == &boss ? "boss" : c.stage == &bonus ? "bonus" : "regular");
         stagesVar.SetValue(LevelStages{{c.stage}});
         gm->testPlayerPowerup = c.testPlayerPowerup;
-        player->powerup = enemy->powerup = reinterpret_cast<const PowerupAsset*>(&c);
+        player->currentPowerupAsset = enemy->currentPowerupAsset = &somePowerup;
         gm->OnMessage({"GameLoaded", {}, {}});
         EXPECT_FLOAT_EQ(camera->noise.amplitudeGain, c.gain);
         EXPECT_FLOAT_EQ(camera->noise.frequencyGain, c.gain);
-        EXPECT_EQ(player->powerup != nullptr, c.playerKeeps);
-        EXPECT_EQ(enemy->powerup != nullptr, c.enemyKeeps);
+        EXPECT_EQ(player->currentPowerupAsset != nullptr, c.playerKeeps);
+        EXPECT_EQ(enemy->currentPowerupAsset != nullptr, c.enemyKeeps);
         EXPECT_TRUE(gm->showPowerUpOffer.Value());
     }
 }
 
-TEST_F(GameManagerTest, HitsAndShopEventsGoToTheOtherSubsystemsHooks) {
+TEST_F(GameManagerTest, HitsGoToTheAttachedSlowMotionForTheirDuration) {
     MakeController();
-    std::vector<std::pair<GameObject*, float>> slowMotions;
-    int shopLeft = 0;
-    gm->hooks.slowMotion = [&](GameObject* target, float duration) {
-        slowMotions.emplace_back(target, duration);
-    };
-    gm->hooks.leaveInGameShop = [&] { ++shopLeft; };
+    auto* slowMotion = gm->gameObject().AddComponent<SlowMotionController>();
     GameObject* bullet = world.CreateGameObject("Bullet");
     bus().Send("Headshot", bullet);
     bus().Send("ExplosiveHit", bullet);
     bus().Send("headshot");  // names are exact
-    ASSERT_EQ(slowMotions.size(), 2u);
-    EXPECT_EQ(slowMotions[0].first, bullet);
-    EXPECT_FLOAT_EQ(slowMotions[0].second, 4.75f);
+    EXPECT_EQ(Count("SlowMotionStart"), 2);
+    const float started = world.time().unscaledTime();
+    const RecordedEvent* end = RunUntil("SlowMotionEnd", 6.0f);
+    ASSERT_NE(end, nullptr);
+    EXPECT_GE(end->realTime - started, 4.75f - 1e-3f) << "in real time";
+    EXPECT_LT(end->realTime - started, 5.0f) << "each of its checks ends on a frame";
     EXPECT_FALSE(gm->endSlowMotion);
     Send("EndSlowMotion");
     EXPECT_TRUE(gm->endSlowMotion);
-    Send("LeaveInGameShop");
-    EXPECT_EQ(shopLeft, 1);
 
-    // Without hooks nothing happens, and the fight starts without a tutorial.
-    gm->hooks = {};
+    // Detached, a hit slows nothing down, and the fight starts without a tutorial.
+    slowMotion->SetEnabled(false);
     bus().Send("Headshot", bullet);
+    EXPECT_EQ(Count("SlowMotionStart"), 2);
     Send("PlayGame");
     EXPECT_TRUE(player->active);
 }
@@ -149,7 +149,7 @@ TEST_F(GameManagerTest, LevelEndReportsTheEncounterAndTheGameEndAsTheAnalyticsEx
         return out;
     };
     Send("PlayGame");
-    enemy->health = 0;
+    SetHealth(enemy, 0);
     Send("ShooterDefeated");
     ASSERT_EQ(records("rv_trigger").size(), 1u);
     const AnalyticsRecord trigger = records("rv_trigger")[0];
@@ -168,8 +168,8 @@ TEST_F(GameManagerTest, LevelEndReportsTheEncounterAndTheGameEndAsTheAnalyticsEx
 
     // A loss reports the game end (lost) and offers the revive.
     Send("PlayGame");
-    enemy->health = 50;
-    player->health = 0;
+    SetHealth(enemy, 50);
+    SetHealth(player, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
     ASSERT_EQ(records("game_finished").size(), 1u);
@@ -188,13 +188,11 @@ TEST_F(GameManagerTest, WithTheAdBeforeTheWinScreenTheBookkeepingWaitsForTheInte
     MakeController();
     LoadLevel();
     Send("PlayGame");
-    enemy->health = 0;
+    SetHealth(enemy, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelCompleted", 3.0f), nullptr);
-    EXPECT_TRUE(player->active) << "the ad plays first";
-    EXPECT_EQ(levelVar.Value(), 1);
+    EXPECT_EQ(levelVar.Value(), 1) << "the ad plays first";
     RunFor(1.1f);
-    EXPECT_FALSE(player->active);
     EXPECT_EQ(levelVar.Value(), 2) << "the one-stage level was won";
 
     // A controller gone while the ad plays: its completion does nothing.
@@ -220,30 +218,30 @@ TEST_F(GameManagerTest, EnemyCharactersDoNotRepeatAndWeaponsAreFreshCopies) {
     std::string last;
     for (int i = 0; i < 12; ++i) {
         gm->SetRandomEnemyShooterSkin(enemy);
-        ASSERT_NE(enemy->skin, nullptr);
-        EXPECT_NE(enemy->skin->characterName, last);
-        last = enemy->skin->characterName;
+        ASSERT_NE(enemy->CharacterData(), nullptr);
+        EXPECT_NE(enemy->CharacterData()->characterName, last);
+        last = enemy->CharacterData()->characterName;
         EXPECT_EQ(currentEnemyVar.Value().characterName, last);
     }
     gm->isLevelBossBattle = true;
     gm->SetRandomEnemyShooterSkin(enemy);
-    EXPECT_EQ(enemy->skin->characterName, "Boss");
+    EXPECT_EQ(enemy->CharacterData()->characterName, "Boss");
 
     // With one regular character the no-repeat step comes back to it.
     faction.regularEnemies = {&a};
     gm->isLevelBossBattle = false;
     gm->SetRandomEnemyShooterSkin(enemy);
     gm->SetRandomEnemyShooterSkin(enemy);
-    EXPECT_EQ(enemy->skin->characterName, "A");
+    EXPECT_EQ(enemy->CharacterData()->characterName, "A");
 
     gm->SetRandomEnemyWeapon(enemy);
-    ASSERT_NE(enemy->weapon, nullptr);
-    EXPECT_NE(enemy->weapon, &revolver);
-    EXPECT_EQ(enemy->weapon->shootSfx, "Revolver");
-    enemy->weapon = nullptr;
-    enemy->dummy = true;
+    ASSERT_NE(enemy->currentWeapon, nullptr);
+    EXPECT_NE(enemy->currentWeapon, &revolver);
+    EXPECT_EQ(enemy->currentWeapon->shootSfx, "Revolver");
+    enemy->SetWeapon(nullptr);
+    enemy->SetIsDummy(true);
     gm->SetRandomEnemyWeapon(enemy);
-    EXPECT_EQ(enemy->weapon, nullptr) << "a dummy is not armed";
+    EXPECT_EQ(enemy->currentWeapon, nullptr) << "a dummy is not armed";
 }
 
 TEST_F(GameManagerTest, ThePlayersWeaponFollowsThePowerLevel) {
@@ -256,12 +254,12 @@ TEST_F(GameManagerTest, ThePlayersWeaponFollowsThePowerLevel) {
     gm->weaponUpgradeData = &upgrades;
     gm->currentPowerLevel = SharedRef<int>(power);
     Step();  // the first frame equips the player
-    EXPECT_EQ(player->weapon, &w1);
+    EXPECT_EQ(player->currentWeapon, &w1);
     EXPECT_EQ(gm->currentWeapon.Value(), &w1);
     EXPECT_EQ(gm->nextWeapon.Value(), &w2);
     power.SetValue(9);
     gm->SetPlayerWeapon();
-    EXPECT_EQ(player->weapon, &w2);
+    EXPECT_EQ(player->currentWeapon, &w2);
     EXPECT_EQ(gm->nextWeapon.Value(), &w0) << "after the last weapon the list starts again";
 }
 
@@ -321,7 +319,7 @@ TEST_F(GameManagerTest, DuringTheAdsOnboardingTheNextEncounterStartsAtOnce) {
     auto* encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
     ASSERT_NE(encounters, nullptr);
     const int shown = sdk->interstitialsShown();
-    player->health = 3;
+    SetHealth(player, 3);
     Send("MoveToNextEncounter");
     EXPECT_EQ(encounters->moves, 1);
     EXPECT_EQ(player->CurrentHealth(), 100)

@@ -1,31 +1,18 @@
 // The slow motion of a decisive shot, run through the level controller's
-// "Headshot" event with the SlowMotionController plugged in: the cameras, the time
-// scale, the real-time checks and the shooters around it.
+// "Headshot" event with the SlowMotionController attached: the cameras, the time
+// scale, the real-time checks and the shooters around it (real shooters without a
+// body or weapon: whether an enemy back in the fight fires at once is not seen here).
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 #include "game/flow/SlowMotionController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Transform.h"
+#include "tests/game/flow/AimedShot.h"
 #include "tests/game/flow/GameManagerFixture.h"
 
 namespace duel::testing {
 namespace {
-
-// A stand-in that also remembers whether its last activation shoots, and whether
-// it walks or stumbles (what the combat module answers through the hooks).
-class FightingShooter : public StandInShooter {
-  public:
-    bool shootOnActivate = false;
-    bool walking = false;
-    bool stumbling = false;
-    void SetActive(bool value, bool shoot) override {
-        StandInShooter::SetActive(value, shoot);
-        shootOnActivate = shoot;
-    }
-};
 
 class SlowMotionTest : public GameManagerTest {
   protected:
@@ -35,8 +22,8 @@ class SlowMotionTest : public GameManagerTest {
     void SetUp() override {
         MakeController();
         Scene& main = *world.scenes().GetSceneByName("Main");
-        fighter = world.CreateGameObject("Fighter", main)->AddComponent<FightingShooter>();
-        mainEnemy = world.CreateGameObject("MainEnemy", main)->AddComponent<FightingShooter>();
+        fighter = AddBareShooter(*world.CreateGameObject("Fighter", main));
+        mainEnemy = AddBareShooter(*world.CreateGameObject("MainEnemy", main));
         gm->playerShooter = fighter;
         gm->enemyShooter = mainEnemy;
         defaultCam = Camera("Default", true);
@@ -51,19 +38,8 @@ class SlowMotionTest : public GameManagerTest {
         follow->transform().SetPosition({9, 9, 9});
         gm->defaultCameraTarget = home;
         gm->cameraTarget = follow;
-        bullet = world.CreateGameObject("Bullet", main);
-
+        bullet = MakeShot(nullptr);
         slowMotion = gm->gameObject().AddComponent<SlowMotionController>();
-        slowMotion->shooterHooks.firstOpponentOf = [this](GameObject& target) -> GameObject* {
-            auto it = aimedAt.find(&target);
-            return it == aimedAt.end() ? nullptr : it->second;
-        };
-        slowMotion->shooterHooks.isWalking = [](const GameManagerShooter& s) {
-            return static_cast<const FightingShooter&>(s).walking;
-        };
-        slowMotion->shooterHooks.isStumbling = [](const GameManagerShooter& s) {
-            return static_cast<const FightingShooter&>(s).stumbling;
-        };
         fighter->active = true;
         mainEnemy->active = true;
     }
@@ -82,8 +58,16 @@ class SlowMotionTest : public GameManagerTest {
         return Find("SlowMotionEnd")->realTime - Find("SlowMotionStart")->realTime;
     }
 
-    FightingShooter* fighter = nullptr;
-    FightingShooter* mainEnemy = nullptr;
+    // A bullet flying at `target` (null: at no one).
+    GameObject* MakeShot(ShooterController* target) {
+        GameObject* shot = world.CreateGameObject("Bullet", *world.scenes().GetSceneByName("Main"));
+        auto* aimed = shot->AddComponent<AimedShot>();
+        if (target) aimed->opponents.emplace_back(target);
+        return shot;
+    }
+
+    ShooterController* fighter = nullptr;
+    ShooterController* mainEnemy = nullptr;
     VirtualCamera* defaultCam = nullptr;
     VirtualCamera* bulletCam = nullptr;
     VirtualCamera* enemyCam = nullptr;
@@ -91,7 +75,6 @@ class SlowMotionTest : public GameManagerTest {
     GameObject* follow = nullptr;
     GameObject* bullet = nullptr;
     SlowMotionController* slowMotion = nullptr;
-    std::map<GameObject*, GameObject*> aimedAt;
 };
 
 TEST_F(SlowMotionTest, AHeadshotSlowsTheFightForItsDurationInRealTime) {
@@ -125,9 +108,7 @@ TEST_F(SlowMotionTest, AHeadshotSlowsTheFightForItsDurationInRealTime) {
     EXPECT_FALSE(On(bulletCam));
     EXPECT_FALSE(On(enemyCam));
     EXPECT_TRUE(fighter->active);
-    EXPECT_FALSE(fighter->shootOnActivate);
-    EXPECT_TRUE(mainEnemy->active);
-    EXPECT_TRUE(mainEnemy->shootOnActivate) << "enemies resume shooting";
+    EXPECT_TRUE(mainEnemy->active) << "enemies resume the fight";
     EXPECT_EQ(follow->transform().position(), home->transform().position());
     EXPECT_FALSE(gm->endSlowMotion);
 
@@ -168,9 +149,9 @@ TEST_F(SlowMotionTest, AVanishedBulletShowsTheEnemyOnlyWhenItFlewAtTheMainEnemy)
     Scene& main = *world.scenes().GetSceneByName("Main");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bullet = world.CreateGameObject("Bullet", main);
-        aimedAt[bullet] =
-            c.aimedAtMainEnemy ? &mainEnemy->gameObject() : world.CreateGameObject("Other", main);
+        bullet =
+            MakeShot(c.aimedAtMainEnemy ? mainEnemy
+                                        : AddBareShooter(*world.CreateGameObject("Other", main)));
         events.clear();
         Headshot();
         if (c.fate == Fate::Despawned) bullet->SetActive(false);
@@ -186,21 +167,34 @@ TEST_F(SlowMotionTest, AVanishedBulletShowsTheEnemyOnlyWhenItFlewAtTheMainEnemy)
 }
 
 TEST_F(SlowMotionTest, WalkingOrStumblingShootersStayOutOfTheFight) {
-    auto* extra = world.CreateGameObject("Extra", *world.scenes().GetSceneByName("Main"))
-                      ->AddComponent<FightingShooter>();
-    auto* stumbler = world.CreateGameObject("Stumbler", *world.scenes().GetSceneByName("Main"))
-                         ->AddComponent<FightingShooter>();
-    gm->otherEnemyShooters = {extra, stumbler};
-    Headshot();
-    fighter->walking = true;
-    mainEnemy->walking = true;
-    stumbler->stumbling = true;
-    ASSERT_NE(RunUntil("SlowMotionEnd", 6.0f), nullptr);
-    EXPECT_FALSE(fighter->active);
-    EXPECT_FALSE(mainEnemy->active);
-    EXPECT_FALSE(stumbler->active);
-    EXPECT_TRUE(extra->active);
-    EXPECT_TRUE(extra->shootOnActivate);
+    Scene& main = *world.scenes().GetSceneByName("Main");
+    ShooterController* extra = AddBareShooter(*world.CreateGameObject("Extra", main));
+    gm->otherEnemyShooters = {extra};
+    struct Case {
+        const char* name;
+        bool playerWalks, playerStumbles, enemyWalks, enemyStumbles, extraStumbles;
+    };
+    for (const Case c :
+         {Case{"all standing", false, false, false, false, false},
+          Case{"the player walks", true, false, false, false, false},
+          Case{"the player's stumble does not keep it out", false, true, false, false, false},
+          Case{"the enemy walks", false, false, true, false, false},
+          Case{"the enemy stumbles, the extra too", false, false, false, true, true}}) {
+        SCOPED_TRACE(c.name);
+        for (ShooterController* s : {fighter, mainEnemy, extra}) s->SetActive(true, false);
+        events.clear();
+        Headshot();
+        fighter->moving = c.playerWalks;
+        fighter->stumbling = c.playerStumbles;
+        mainEnemy->moving = c.enemyWalks;
+        mainEnemy->stumbling = c.enemyStumbles;
+        extra->stumbling = c.extraStumbles;
+        ASSERT_NE(RunUntil("SlowMotionEnd", 6.0f), nullptr);
+        EXPECT_EQ(fighter->active, !c.playerWalks);
+        EXPECT_EQ(mainEnemy->active, !c.enemyWalks && !c.enemyStumbles);
+        EXPECT_EQ(extra->active, !c.extraStumbles);
+        for (ShooterController* s : {fighter, mainEnemy, extra}) s->moving = s->stumbling = false;
+    }
 }
 
 TEST_F(SlowMotionTest, TwoOverlappingSlowMotionsEachRunTheirOwnSequence) {

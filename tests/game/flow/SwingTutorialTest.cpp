@@ -12,35 +12,13 @@
 #include "platform/core/Transform.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+// PuppetProp.h needs the mount complete for its inline holder().
+#include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "tests/game/flow/GameManagerFixture.h"
 
 namespace duel::testing {
 namespace {
-
-// A player that points a gun (a child object) and reports its shots, and records
-// the order of what the tutorial asks of it.
-class SwingingShooter : public StandInShooter {
-  public:
-    Signal<> shots;
-    Transform* gun = nullptr;
-    std::vector<std::string> calls;
-    bool canShoot = true;
-
-    void SetActive(bool value, bool shoot) override {
-        StandInShooter::SetActive(value, shoot);
-        calls.push_back(std::string("SetActive(") + (value ? "true" : "false") + ", " +
-                        (shoot ? "true" : "false") + ")");
-        if (value) canShoot = true;  // activation lets it shoot again, as the game's shooter does
-    }
-    void SetCanShoot(bool value) override {
-        canShoot = value;
-        calls.push_back(std::string("SetCanShoot(") + (value ? "true" : "false") + ")");
-    }
-    Connection OnShotFired(std::function<void()> listener) override {
-        return shots.Connect(std::move(listener));
-    }
-    Transform* WeaponPropTransform() const override { return gun; }
-};
 
 bool SameColor(const Color& a, const Color& b) {
     constexpr float kEps = 1e-5f;
@@ -54,8 +32,11 @@ class SwingTutorialTest : public GameManagerTest {
         ABTestManager::ReworkOnboarding = true;
         MakeController(false);
         Scene& main = *world.scenes().GetSceneByName("Main");
-        swinger = world.CreateGameObject("Swinger", main)->AddComponent<SwingingShooter>();
-        swinger->gun = &world.CreateGameObject("Gun", &swinger->transform())->transform();
+        // A player that points a gun (a prop on a child object) and reports its shots.
+        swinger = AddBareShooter(*world.CreateGameObject("Swinger", main));
+        swinger->weaponProp =
+            world.CreateGameObject("Gun", &swinger->transform())->AddComponent<PuppetProp>();
+        gun = &swinger->weaponProp->transform();
         gm->playerShooter = swinger;
         gm->isTutorialRunning = SharedRef<bool>(tutorialRunning);
 
@@ -75,13 +56,14 @@ class SwingTutorialTest : public GameManagerTest {
 
     // The gun `d` units from the target, then one frame.
     void GunAt(float d) {
-        swinger->gun->SetPosition(target->position() + glm::vec3(d, 0, 0));
+        gun->SetPosition(target->position() + glm::vec3(d, 0, 0));
         Step();
     }
     bool Running() const { return tutorialRunning.Value(); }
 
     SharedVar<bool> tutorialRunning{"IsTutorialRunning", false};
-    SwingingShooter* swinger = nullptr;
+    ShooterController* swinger = nullptr;
+    Transform* gun = nullptr;
     TutorialView* view = nullptr;
     Transform* target = nullptr;
     MeshRenderer* ring = nullptr;
@@ -153,10 +135,9 @@ TEST_F(SwingTutorialTest, PlayGameLetsOnlyThePlayerLooseWithTheTutorialShown) {
     EXPECT_TRUE(Running());
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(hides, 0);
-    // Its shot is taken away first, then given back by the activation, which does not shoot.
-    EXPECT_EQ(swinger->calls,
-              (std::vector<std::string>{"SetCanShoot(false)", "SetActive(true, false)"}));
+    // Its shot is taken away first, then given back by the activation.
     EXPECT_TRUE(swinger->active);
+    EXPECT_TRUE(swinger->CanShoot());
     EXPECT_FALSE(enemy->active) << "the enemy of the first level waits";
     for (int i = 0; i < 30; ++i) Step();
     EXPECT_TRUE(Running()) << "the tutorial waits for a shot";
@@ -203,7 +184,7 @@ TEST_F(SwingTutorialTest, OnlyAShotFiredCloseEnoughEndsItAndTimeGoesBackToItsDef
     for (float far : {2.0f, 0.5f}) {
         SCOPED_TRACE(far);
         GunAt(far);
-        swinger->shots.Emit();
+        swinger->onShotFired.Emit();
         Step();
         Step();
         EXPECT_TRUE(Running()) << "a shot " << far << " from the target misses";
@@ -215,53 +196,43 @@ TEST_F(SwingTutorialTest, OnlyAShotFiredCloseEnoughEndsItAndTimeGoesBackToItsDef
     EXPECT_TRUE(Running());
     EXPECT_NEAR(gm->currentTimeScale, 0.01f, 1e-6f);
 
-    swinger->shots.Emit();
+    swinger->onShotFired.Emit();
     GunAt(0.45f);
     EXPECT_FALSE(Running());
     EXPECT_EQ(hides, 1);
     EXPECT_FLOAT_EQ(gm->currentTimeScale, 0.8f);
-    EXPECT_EQ(swinger->shots.Size(), 0u) << "it stops listening to the player's shots";
+    EXPECT_EQ(swinger->onShotFired.Size(), 0u) << "it stops listening to the player's shots";
     Step();
     EXPECT_FLOAT_EQ(world.time().timeScale(), 0.8f);
 
     // Later frames and shots leave time alone.
     GunAt(0.1f);
-    swinger->shots.Emit();
+    swinger->onShotFired.Emit();
     Step();
     EXPECT_FLOAT_EQ(gm->currentTimeScale, 0.8f);
     EXPECT_EQ(hides, 1);
     EXPECT_FALSE(enemy->active) << "ending the tutorial does not start the enemy";
 }
 
-TEST_F(SwingTutorialTest, WithoutATargetOrAPlayerThatReportsShotsItEndsAtOnce) {
+TEST_F(SwingTutorialTest, WithoutATargetOrAGunItEndsAtOnce) {
     struct Case {
         const char* name;
-        bool target, gun, shots;
+        bool target, gun;
     };
-    for (const Case c :
-         {Case{"no aim target", false, true, true}, Case{"no gun", true, false, true},
-          Case{"no shot reports", true, true, false}}) {
+    for (const Case c : {Case{"no aim target", false, true}, Case{"no gun", true, false}}) {
         SCOPED_TRACE(c.name);
         view->swingTutorialAimTarget = c.target ? target : nullptr;
-        Transform* gun = swinger->gun;
-        if (!c.gun) swinger->gun = nullptr;
-        StandInShooter* plain = nullptr;
-        if (!c.shots) {
-            plain = world.CreateGameObject("Plain", *world.scenes().GetSceneByName("Main"))
-                        ->AddComponent<StandInShooter>();
-            gm->playerShooter = plain;
-        }
+        const Ref<PuppetProp> prop = swinger->weaponProp;
+        if (!c.gun) swinger->weaponProp = nullptr;
         shows = hides = 0;
         swinger->active = false;
         Send("PlayGame");
         EXPECT_FALSE(Running());
         EXPECT_EQ(shows, 1);
         EXPECT_EQ(hides, 1);
-        EXPECT_TRUE(plain ? plain->active : swinger->active)
-            << "the player is let loose all the same";
+        EXPECT_TRUE(swinger->active) << "the player is let loose all the same";
         EXPECT_FLOAT_EQ(gm->currentTimeScale, gm->defaultTimeScale);
-        swinger->gun = gun;
-        gm->playerShooter = swinger;
+        swinger->weaponProp = prop;
         view->swingTutorialAimTarget = target;
     }
 }

@@ -32,8 +32,6 @@ namespace {
 class TutorialContent : public ::testing::Test {
   protected:
     void SetUp() override {
-        FullScreenMessage::ResetInstance();
-        EncounterController::ShowFullScreenMessage = nullptr;
         LoadReport report;
         SessionOptions options;
         options.assetsDir = test::ShippedAssets();
@@ -49,8 +47,6 @@ class TutorialContent : public ::testing::Test {
     void TearDown() override {
         session_.reset();
         ABTestManager::ResetSwitches();
-        EncounterController::ShowFullScreenMessage = nullptr;
-        FullScreenMessage::ResetInstance();
     }
     World& world() { return session_->world(); }
     void Run(float seconds) {
@@ -86,9 +82,7 @@ TEST_F(TutorialContent, TheWalksMessagesFlyInOnTheMessageTemplate) {
     EXPECT_FALSE(message->TextParent->gameObject().activeSelf());
     EXPECT_GT(message->BackgroundAnchorRatio, 1.0f) << "the banner reaches beyond the text";
 
-    ASSERT_TRUE(EncounterController::ShowFullScreenMessage)
-        << "the level controller routes the walk's messages";
-    EncounterController::ShowFullScreenMessage("BOSS\nBATTLE!");
+    message->ShowText("BOSS\nBATTLE!");
     EXPECT_TRUE(message->TextParent->gameObject().activeInHierarchy());
     EXPECT_EQ(message->Text->DisplayText(), "BOSS\nBATTLE!");
     Run(0.6f);
@@ -98,7 +92,7 @@ TEST_F(TutorialContent, TheWalksMessagesFlyInOnTheMessageTemplate) {
 }
 
 TEST_F(TutorialContent, TheSwingTargetSitsOnThePlayersGunSwingAndShowsWithTheTutorial) {
-    auto* player = dynamic_cast<ShooterController*>(gm_->playerShooter.Get());
+    ShooterController* player = gm_->playerShooter.Get();
     ASSERT_NE(player, nullptr);
     // The main scene's own tutorial when it has one, else one made from the template.
     TutorialView* view = gm_->tutorialView.Get();
