@@ -52,6 +52,7 @@
 #include "game/flow/GameManagerEncounters.h"
 #include "game/flow/GameManagerOtherCurrentEnemyData.h"
 #include "game/flow/LevelStagesRules.h"
+#include "game/flow/SlowMotionSettings.h"
 #include "game/reactive/StyledUiTextComponent.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/base/Signal.h"
@@ -213,6 +214,10 @@ class GameManager : public Component {
     // motions and rebuilds the cameras' targets. Detaching another one does nothing.
     void AttachSlowMotion(SlowMotionController& controller);
     void DetachSlowMotion(SlowMotionController& controller);
+    // Runs the slow motion sequence (see GameManagerSlowMotion.cpp) of `duration`
+    // seconds of real time on `target` (may be null) as a routine of this component.
+    // Several may overlap.
+    void StartSlowMotion(GameObject* target, float duration, const SlowMotionSettings& settings);
     // The scene object of the first opponent of the damaging thing (a bullet) on `shot`,
     // asking the player, the main enemy and the extra enemies in that order; null when
     // none can tell.
@@ -308,6 +313,9 @@ class GameManager : public Component {
     void WatchAdsOnboardingForBanner();
     // GameManagerTutorial.cpp
     Routine TutorialSequence();
+    // GameManagerSlowMotion.cpp
+    Routine SlowMotionSequence(Ref<GameObject> target, float duration, SlowMotionSettings settings);
+    void TweenTimeScale(float to, float duration);
 
     Connection messageConnection_;
     Connection sceneLoadedConnection_;

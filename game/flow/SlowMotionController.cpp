@@ -1,7 +1,6 @@
 #include "game/flow/SlowMotionController.h"
 
 #include "game/flow/GameManager.h"
-#include "game/flow/SlowMotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -18,7 +17,7 @@ GameManager* SlowMotionController::Controller() {
 
 void SlowMotionController::SetSlowMotionCamera(float duration, GameObject* target) {
     if (GameManager* gm = Controller()) {
-        gm->StartRoutine(SlowMotionSequence(*gm, target, duration, settings));
+        gm->StartSlowMotion(target, duration, settings);
     }
 }
 

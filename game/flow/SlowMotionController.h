@@ -1,7 +1,7 @@
 #pragma once
 // SlowMotionController: the fight's cameras and slow motion. While enabled it is
 // attached to the level controller, which hands it the slow motions of headshots and
-// explosive hits (each runs SlowMotionSequence as a routine of the level controller)
+// explosive hits (each runs the slow motion sequence as a routine of the level controller)
 // and the rebuilding of the cameras' targets (DetermineCameraTargets, CameraTargets.h).
 //
 // The level controller is `gameManager`, or, when unset, the one on the same
