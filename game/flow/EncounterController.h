@@ -6,8 +6,8 @@
 // ReachStop; called by the triggers placed along the paths in the scene's data).
 //
 // The level controller reacts to those milestones: when a backdrop with this controller
-// loads, it makes its part in the walk (EncounterLevelFlow), which listens to the signals
-// below for as long as this controller lives.
+// loads, it follows its walk, listening to the signals below for as long as this
+// controller lives (GameManagerEncounterFlow.cpp).
 //
 // Listener callbacks run on the main thread, inside the trigger's call; a listener may
 // stop the walk (the follower halts at that trigger).

@@ -15,8 +15,9 @@
 //   GameManagerLifecycle.cpp   creation, enabling, first frame, per-frame time scale
 //   GameManagerEvents.cpp      OnMessage and its branches, the level-end continuation
 //   GameManagerStages.cpp      the stage list and its queries, NextStage, NextLevel
-//   GameManagerBackdrops.cpp   choosing, unloading, loading and wiring backdrop scenes,
-//                              and the encounter flow of a backdrop with encounters
+//   GameManagerBackdrops.cpp   choosing, unloading, loading and wiring backdrop scenes
+//   GameManagerEncounterFlow.cpp  its part in a backdrop's encounters: wiring the scene,
+//                              each encounter and its extra enemies, the walk's milestones
 //   GameManagerEnemies.cpp     enemy weapons, characters and stats
 //   GameManagerRevive.cpp      the revive
 //   GameManagerQueries.cpp     the queries over shooters, activation, popups, weapons
@@ -24,10 +25,9 @@
 //   GameManagerSlowMotion.cpp  the attached slow motion controller, and what the slow
 //                              motion asks of the shooters
 // It calls its collaborators directly: the shooters (ShooterController), the
-// encounter flow it owns (EncounterLevelFlow) and the slow motion controller that
-// attaches itself. The encounters and the countdown are held through the narrow bases
-// GameManagerEncounters and GameManagerCountdown, so that its tests can stand in for
-// them.
+// current backdrop's EncounterController (whose walk it follows) and the slow motion
+// controller that attaches itself. The encounters and the countdown are held through the narrow
+// bases GameManagerEncounters and GameManagerCountdown, so that its tests can stand in for them.
 // The pure rules it applies are free functions: LevelStagesRules.h, BackdropChoice.h,
 // EnemyBalancing.h, WeaponForPowerLevel.h.
 //
@@ -66,7 +66,9 @@
 namespace duel {
 
 class Animator;
-class EncounterLevelFlow;
+class EncounterController;
+class EncounterShop;
+class SplinePath;
 class PopupView;
 class PrefsStore;
 class Scene;
@@ -246,9 +248,20 @@ class GameManager : public Component {
     void SetRandomEnvironmentBackdropScene(bool changeBackdrop);
     void OnBackdropSceneLoaded(Scene& scene, LoadSceneMode mode);
     void OnBackdropSceneUnloaded(Scene& scene);
-    // The level controller's part in the current backdrop's encounters: made when a
-    // backdrop with an EncounterController loads, gone with that controller (null then).
-    EncounterLevelFlow* EncounterFlow();
+
+    // ---- Encounters (GameManagerEncounterFlow.cpp) --------------------------------------
+    // The EncounterController whose walk this controller follows: the one of the last
+    // backdrop loaded with one; null once it is gone (its scene unloaded).
+    EncounterController* EncounterFlowController() const;
+    // The walk's milestones, as the controller's signals report them.
+    void OnMoveStart();
+    void OnEncounterStart();
+    void OnStop(SplinePath* path);
+    void OnShopReached();
+    // "LeaveInGameShop": the shop closes and the walk resumes.
+    void LeaveInGameShop();
+    // The in-game shop of the backdrop (null without one or with the switch off).
+    EncounterShop* CurrentShop() const;
 
     // ---- Enemies (GameManagerEnemies.cpp) -----------------------------------------------
     void SetEnemyStats(ShooterController* shooter);
@@ -323,7 +336,34 @@ class GameManager : public Component {
     Connection onboardingConnection_;
     PrefsStore* prefs_ = nullptr;
     std::unique_ptr<PrefsStore> ownPrefs_;
-    std::unique_ptr<EncounterLevelFlow> encounterFlow_;
+    // GameManagerEncounterFlow.cpp
+    // Follows `encounters`' walk from now on (its listeners are registered later).
+    void AttachEncounters(EncounterController* encounters);
+    // A loaded backdrop on the encounter path: the player is put on the player's path,
+    // the pool of extra enemies is sized, the current encounter set up and the main
+    // enemy taken off any path.
+    void WireEncounterScene();
+    // The four listeners on the controller; with the InGameShop switch on, the shop
+    // under the scene's first root object (OnShopReached only when there is one).
+    void RegisterEncounterListeners();
+    // The end of an enemy's set-up: off any path, then in along its spawn point's path.
+    void StartEnemyWalk(ShooterController& enemy);
+    // Extra enemies: as many in the pool as the largest encounter needs, in a
+    // multi-enemy level (from enemyCharacterTemplate).
+    void PreloadOtherEnemyShooters();
+    // Every active and alive enemy gets the pace of its number.
+    void SetMultipleEnemyShooterBalancing();
+    // The extra enemies whose objects are active in the hierarchy.
+    std::vector<ShooterController*> ActiveExtras() const;
+    void SetTransitionCamera(bool on) const;
+    void ShowMessage(const char* text) const;
+    void SetBossHealthStages();
+    Ref<EncounterController> encounters_;
+    Ref<EncounterShop> currentShop_;
+    Connection encounterStart_;
+    Connection moveStart_;
+    Connection shopOpen_;
+    Connection stop_;
     Ref<SlowMotionController> slowMotion_;
     // The fresh weapon copies the enemies carry, one per enemy object.
     std::vector<std::pair<ObjectId, std::unique_ptr<WeaponAsset>>> enemyWeaponCopies_;

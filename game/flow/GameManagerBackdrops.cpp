@@ -4,7 +4,6 @@
 #include "game/data/ABTestManager.h"
 #include "game/flow/BackdropChoice.h"
 #include "game/flow/EncounterController.h"
-#include "game/flow/EncounterLevelFlow.h"
 #include "game/flow/GameManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
@@ -127,20 +126,15 @@ void GameManager::OnBackdropSceneUnloaded(Scene& scene) {
     SetRandomEnvironmentBackdropScene(wonLast);
 }
 
-EncounterLevelFlow* GameManager::EncounterFlow() {
-    if (encounterFlow_ && !encounterFlow_->Attached()) encounterFlow_.reset();
-    return encounterFlow_.get();
-}
-
 void GameManager::OnBackdropSceneLoaded(Scene& scene, LoadSceneMode mode) {
     if (mode != LoadSceneMode::Additive) return;
     currentBackdropScene = &scene;
     Transform* root = scene.rootCount() > 0 ? &scene.GetRoot(0)->transform() : nullptr;
     if (root) {
         encounterController = root->gameObject().GetComponentInChildren<GameManagerEncounters>();
-        // The encounters of this backdrop get the level controller's part in their walk.
+        // The walk of this backdrop's encounters is followed from here on.
         if (auto* encounters = root->gameObject().GetComponentInChildren<EncounterController>())
-            encounterFlow_ = std::make_unique<EncounterLevelFlow>(*this, *encounters);
+            AttachEncounters(encounters);
         if (!OnEncounterPath()) {
             playerSpawn = root->Find("PlayerSpawn");
             enemySpawn = root->Find("EnemySpawn");
@@ -151,13 +145,13 @@ void GameManager::OnBackdropSceneLoaded(Scene& scene, LoadSceneMode mode) {
             // the first encounter) is the encounters' part; the main enemy fights again
             // after a bonus stage switched it off.
             if (enemyShooter) enemyShooter->gameObject().SetActive(true);
-            if (EncounterLevelFlow* flow = EncounterFlow()) flow->WireScene(*root);
+            WireEncounterScene();
         }
     } else {
         encounterController.Reset();
     }
     if (OnEncounterPath()) {
-        if (EncounterLevelFlow* flow = EncounterFlow()) flow->RegisterListeners();
+        RegisterEncounterListeners();
         SetCurrentStage(0);
     }
     if (CurrentStage() == 0) DetermineLevelStages();

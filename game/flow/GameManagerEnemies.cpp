@@ -6,7 +6,6 @@
 
 #include "game/data/ABTestManager.h"
 #include "game/economy/Upgrade.h"
-#include "game/flow/EncounterLevelFlow.h"
 #include "game/flow/EnemyBalancing.h"
 #include "game/flow/GameManager.h"
 #include "platform/core/GameObject.h"
@@ -128,11 +127,7 @@ void GameManager::InitializeEnemyShooter(ShooterController* shooter) {
     }
     SetEnemyStats(shooter);
     shooter->ResetShooter(shooter->CachedSpawnPoint());
-    if (EncounterLevelFlow* flow = EncounterFlow()) flow->StartEnemyWalk(*shooter);
-}
-
-void GameManager::InitializeEncounter() {
-    if (EncounterLevelFlow* flow = EncounterFlow()) flow->InitializeEncounter();
+    StartEnemyWalk(*shooter);
 }
 
 }  // namespace duel

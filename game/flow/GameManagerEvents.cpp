@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/data/ABTestManager.h"
-#include "game/flow/EncounterLevelFlow.h"
 #include "game/flow/GameManager.h"
 #include "platform/base/Log.h"
 #include "platform/camera/VirtualCamera.h"
@@ -61,9 +60,7 @@ void GameManager::OnMessage(const EventMessage& message) {
     if (name == "Headshot" || name == "ExplosiveHit")
         SetSlowMotion(message.source.Get(), kHitSlowMotionDuration);
     if (name == "EndSlowMotion") endSlowMotion = true;
-    if (name == "LeaveInGameShop") {
-        if (EncounterLevelFlow* flow = EncounterFlow()) flow->LeaveInGameShop();
-    }
+    if (name == "LeaveInGameShop") LeaveInGameShop();
 }
 
 void GameManager::SendDelayedEvent(std::string eventName, float delay) {

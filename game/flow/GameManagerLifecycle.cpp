@@ -1,6 +1,5 @@
 // GameManager: creation, enabling, the first frame and the per-frame time scale.
 
-#include "game/flow/EncounterLevelFlow.h"
 #include "game/flow/GameManager.h"
 
 #include "game/data/ABTestManager.h"

@@ -34,9 +34,9 @@ TEST_F(EncounterTest, WiringPutsThePlayerOnItsPathAndTheEnemyOnItsWayIn) {
 
 TEST_F(EncounterTest, EachBackdropGetsItsEncounterFlowAndLosesItWhenUnloaded) {
     MakeLevel();
-    EXPECT_EQ(gm->EncounterFlow(), nullptr);
+    EXPECT_EQ(gm->EncounterFlowController(), nullptr);
     LoadLevel();
-    ASSERT_NE(gm->EncounterFlow(), nullptr);
+    ASSERT_NE(gm->EncounterFlowController(), nullptr);
     EncounterController* first = ec;
     const Ref<EncounterController> firstRef(first);
 
@@ -48,7 +48,7 @@ TEST_F(EncounterTest, EachBackdropGetsItsEncounterFlowAndLosesItWhenUnloaded) {
     world.scenes().UnloadSceneAsync(*gm->currentBackdropScene.Get());
     Step();
     EXPECT_FALSE(firstRef);
-    EXPECT_EQ(gm->EncounterFlow(), nullptr) << "the unloaded scene's flow is gone";
+    EXPECT_EQ(gm->EncounterFlowController(), nullptr) << "the unloaded scene's flow is gone";
 
     // The level controller loads the next backdrop, which gets a flow of its own.
     events.clear();

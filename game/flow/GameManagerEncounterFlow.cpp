@@ -1,7 +1,9 @@
-// EncounterLevelFlow: the level controller's reactions to the walk between encounters,
-// in the game's order of steps.
+// GameManager: its part in a backdrop's encounters (EncounterController): wiring the
+// loaded scene, setting up each encounter and its extra enemies, the enemies' walks in,
+// and what it does when the walk reaches its milestones (the walk starts, an encounter,
+// a stop, the in-game shop), in the game's order of steps. Missing optional parts (a
+// path, a follower, the transition camera, the shop) make their steps do nothing.
 
-#include "game/flow/EncounterLevelFlow.h"
 
 #include <algorithm>
 
@@ -35,61 +37,59 @@ bool FollowerHasPath(const ShooterController* shooter) {
 
 }  // namespace
 
-EncounterLevelFlow::EncounterLevelFlow(GameManager& gameManager, EncounterController& encounters)
-    : gm_(&gameManager), encounters_(&encounters) {}
-
-bool EncounterLevelFlow::Attached() const {
-    return gm_ && encounters_;
+void GameManager::AttachEncounters(EncounterController* encounters) {
+    encounterStart_.Disconnect();
+    moveStart_.Disconnect();
+    stop_.Disconnect();
+    shopOpen_.Disconnect();
+    currentShop_.Reset();
+    encounters_ = encounters;
 }
 
-ShooterController* EncounterLevelFlow::Player() const {
-    return gm_ ? gm_->playerShooter.Get() : nullptr;
+EncounterController* GameManager::EncounterFlowController() const {
+    return encounters_.Get();
 }
 
-ShooterController* EncounterLevelFlow::MainEnemy() const {
-    return gm_ ? gm_->enemyShooter.Get() : nullptr;
+EncounterShop* GameManager::CurrentShop() const {
+    return currentShop_.Get();
 }
 
-std::vector<ShooterController*> EncounterLevelFlow::ActiveExtras() const {
+std::vector<ShooterController*> GameManager::ActiveExtras() const {
     std::vector<ShooterController*> out;
-    if (!gm_) return out;
-    for (const Ref<ShooterController>& other : gm_->otherEnemyShooters) {
+    for (const Ref<ShooterController>& other : otherEnemyShooters) {
         ShooterController* s = other.Get();
         if (s && s->gameObject().activeInHierarchy()) out.push_back(s);
     }
     return out;
 }
 
-void EncounterLevelFlow::SetTransitionCamera(bool on) const {
-    if (gm_ && gm_->transitionVirtualCamera)
-        gm_->transitionVirtualCamera->gameObject().SetActive(on);
+void GameManager::SetTransitionCamera(bool on) const {
+    if (transitionVirtualCamera) transitionVirtualCamera->gameObject().SetActive(on);
 }
 
-void EncounterLevelFlow::ShowMessage(const char* text) const {
-    if (!gm_) return;
-    if (FullScreenMessage* message = FullScreenMessage::Instance(gm_->world()))
+void GameManager::ShowMessage(const char* text) const {
+    if (FullScreenMessage* message = FullScreenMessage::Instance(world()))
         message->ShowText(text);
 }
 
 // ---- Wiring a loaded scene ----------------------------------------------------------------
 
-void EncounterLevelFlow::WireScene(Transform& /*root*/) {
-    GameManager* gm = gm_.Get();
+void GameManager::WireEncounterScene() {
     EncounterController* ec = encounters_.Get();
-    if (!gm || !ec) return;
-    if (ShooterController* player = gm->playerShooter.Get()) {
+    if (!ec) return;
+    if (ShooterController* player = playerShooter.Get()) {
         SplinePath* path = ec->PlayerPath();
         ShooterController* walker = player;
         if (PathFollower* follower = walker ? walker->Follower() : nullptr)
             follower->AttachToPath(path, 0.0f, true);
         if (path) player->transform().SetPosition(path->GetPositionAtDistance(0.0f));
-        gm->playerSpawn = &player->transform();
+        playerSpawn = &player->transform();
     }
-    if (gm->enemyShooter) gm->enemyShooter->gameObject().SetActive(true);
+    if (enemyShooter) enemyShooter->gameObject().SetActive(true);
     PreloadOtherEnemyShooters();
     InitializeEncounter();
-    gm->DetermineCameraTargets();
-    if (ShooterController* enemy = MainEnemy()) {
+    DetermineCameraTargets();
+    if (ShooterController* enemy = enemyShooter.Get()) {
         if (PathFollower* follower = enemy->Follower()) {
             follower->Stop();
             follower->Detach();
@@ -97,7 +97,7 @@ void EncounterLevelFlow::WireScene(Transform& /*root*/) {
     }
 }
 
-void EncounterLevelFlow::RegisterListeners() {
+void GameManager::RegisterEncounterListeners() {
     EncounterController* ec = encounters_.Get();
     if (!ec) return;
     encounterStart_ = ec->onEncounterStart.Connect([this] { OnEncounterStart(); });
@@ -106,9 +106,7 @@ void EncounterLevelFlow::RegisterListeners() {
     shopOpen_.Disconnect();
     currentShop_.Reset();
     if (!ABTestManager::InGameShop) return;
-    GameManager* gm = gm_.Get();
-    Scene* scene =
-        gm && gm->currentBackdropScene ? gm->currentBackdropScene.Get() : ec->gameObject().scene();
+    Scene* scene = currentBackdropScene ? currentBackdropScene.Get() : ec->gameObject().scene();
     if (scene && scene->rootCount() > 0)
         currentShop_ = scene->GetRoot(0)->GetComponentInChildren<EncounterShop>();
     if (currentShop_) shopOpen_ = ec->onShopOpen.Connect([this] { OnShopReached(); });
@@ -116,23 +114,22 @@ void EncounterLevelFlow::RegisterListeners() {
 
 // ---- Encounters and their enemies -----------------------------------------------------------
 
-void EncounterLevelFlow::InitializeEncounter() {
-    GameManager* gm = gm_.Get();
+void GameManager::InitializeEncounter() {
     EncounterController* ec = encounters_.Get();
-    if (!gm || !ec) return;
-    ShooterController* player = Player();
+    if (!ec) return;
+    ShooterController* player = playerShooter.Get();
     if (player) player->ClearOtherOpposingShooters();
     const Encounter* encounter = ec->CurrentEncounter();
     if (!encounter) return;
     Transform* enemyPoint = encounter->enemyPoint ? &encounter->enemyPoint->transform() : nullptr;
-    gm->enemySpawn = enemyPoint;
-    if (ShooterController* enemy = MainEnemy()) {
+    enemySpawn = enemyPoint;
+    if (ShooterController* enemy = enemyShooter.Get()) {
         enemy->SetCachedSpawnPoint(enemyPoint);
-        enemy->SetOpposingShooter(gm->playerShooter.Get());
+        enemy->SetOpposingShooter(playerShooter.Get());
     }
-    if (!gm->IsMultipleEnemyStage()) return;
-    for (std::size_t i = 0; i < gm->otherEnemyShooters.size(); ++i) {
-        ShooterController* extra = gm->otherEnemyShooters[i].Get();
+    if (!IsMultipleEnemyStage()) return;
+    for (std::size_t i = 0; i < otherEnemyShooters.size(); ++i) {
+        ShooterController* extra = otherEnemyShooters[i].Get();
         if (!extra) continue;
         GameObject* point =
             i < encounter->otherEnemyPoints.size() ? encounter->otherEnemyPoints[i].Get() : nullptr;
@@ -140,12 +137,12 @@ void EncounterLevelFlow::InitializeEncounter() {
             extra->gameObject().SetActive(false);
             continue;
         }
-        extra->SetOpposingShooter(gm->playerShooter.Get());
+        extra->SetOpposingShooter(playerShooter.Get());
         extra->SetCachedSpawnPoint(&point->transform());
-        extra->SetIsDummy(gm->IsDummyLevel(gm->CurrentLevel()));
+        extra->SetIsDummy(IsDummyLevel(CurrentLevel()));
         // As the game does it: the stats come before the object is switched on, so an
         // enemy left inactive by the previous encounter gets them only from its set-up.
-        gm->SetEnemyStats(extra);
+        SetEnemyStats(extra);
         extra->ResetShooter(extra->CachedSpawnPoint());
         extra->gameObject().SetActive(true);
         if (player) player->AddOtherOpposingShooter(extra);
@@ -153,9 +150,9 @@ void EncounterLevelFlow::InitializeEncounter() {
     SetMultipleEnemyShooterBalancing();
 }
 
-void EncounterLevelFlow::StartEnemyWalk(ShooterController& enemy) {
-    ShooterController* walker = &enemy;
-    PathFollower* follower = walker ? walker->Follower() : nullptr;
+void GameManager::StartEnemyWalk(ShooterController& enemy) {
+    if (!encounters_) return;
+    PathFollower* follower = enemy.Follower();
     if (follower) {
         follower->Stop();
         follower->Detach();
@@ -170,44 +167,42 @@ void EncounterLevelFlow::StartEnemyWalk(ShooterController& enemy) {
     }
 }
 
-void EncounterLevelFlow::PreloadOtherEnemyShooters() {
-    GameManager* gm = gm_.Get();
+void GameManager::PreloadOtherEnemyShooters() {
     EncounterController* ec = encounters_.Get();
-    if (!gm || !ec || !gm->IsMultipleEnemyStage()) return;
+    if (!ec || !IsMultipleEnemyStage()) return;
     const std::size_t wanted =
         static_cast<std::size_t>(std::max(ec->GetMaxPotentialEnemiesForEncounter() - 1, 0));
-    std::vector<Ref<ShooterController>>& pool = gm->otherEnemyShooters;
-    AssetDatabase* assets = gm->world().TryGet<AssetDatabase>();
+    std::vector<Ref<ShooterController>>& pool = otherEnemyShooters;
+    AssetDatabase* assets = world().TryGet<AssetDatabase>();
     while (pool.size() < wanted) {
-        GameObject* made = assets && gm->enemyCharacterTemplate
-                               ? assets->Instantiate(gm->enemyCharacterTemplate)
+        GameObject* made = assets && enemyCharacterTemplate
+                               ? assets->Instantiate(enemyCharacterTemplate)
                                : nullptr;
         ShooterController* shooter = made ? made->GetComponent<ShooterController>() : nullptr;
         if (!shooter) {
             // No template (or one without a shooter): the pool stays as it is rather
             // than trying again for ever.
-            if (made) gm->world().Destroy(made);
+            if (made) world().Destroy(made);
             break;
         }
         const std::size_t position = pool.size();
         if (ShooterController* extra = shooter;
-            extra && position < gm->otherCurrentEnemyData.size()) {
-            const OtherCurrentEnemyData& data = gm->otherCurrentEnemyData[position];
+            extra && position < otherCurrentEnemyData.size()) {
+            const OtherCurrentEnemyData& data = otherCurrentEnemyData[position];
             extra->SetSOHealthVariables(data.currentHealth, data.baseMaxHealth,
                                         data.currentHealthNormalized);
         }
         pool.emplace_back(shooter);
     }
     while (pool.size() > wanted) {
-        if (ShooterController* last = pool.back().Get()) gm->world().Destroy(&last->gameObject());
+        if (ShooterController* last = pool.back().Get()) world().Destroy(&last->gameObject());
         pool.pop_back();
     }
 }
 
-void EncounterLevelFlow::SetMultipleEnemyShooterBalancing() {
-    GameManager* gm = gm_.Get();
-    if (!gm) return;
-    const std::vector<ShooterController*> enemies = gm->GetActiveAndAliveEnemyShooters();
+void GameManager::SetMultipleEnemyShooterBalancing() {
+    if (!encounters_) return;
+    const std::vector<ShooterController*> enemies = GetActiveAndAliveEnemyShooters();
     if (enemies.empty()) return;
     const EncounterEnemyPace pace = MultipleEnemyPace(static_cast<int>(enemies.size()));
     for (ShooterController* e : enemies) {
@@ -220,56 +215,53 @@ void EncounterLevelFlow::SetMultipleEnemyShooterBalancing() {
 
 // ---- The walk -----------------------------------------------------------------------------
 
-void EncounterLevelFlow::OnMoveStart() {
-    GameManager* gm = gm_.Get();
-    if (!gm) return;
+void GameManager::OnMoveStart() {
+    if (!encounters_) return;
     SetTransitionCamera(true);
-    if (ShooterController* player = gm->playerShooter.Get()) {
+    if (ShooterController* player = playerShooter.Get()) {
         player->LookAtOpponent(false, false, true);
         player->SetMoving(true);
     }
-    if (!gm->preventOpponentNextMovement) {
+    if (!preventOpponentNextMovement) {
         std::vector<ShooterController*> enemies = ActiveExtras();
-        if (ShooterController* enemy = gm->enemyShooter.Get())
+        if (ShooterController* enemy = enemyShooter.Get())
             enemies.insert(enemies.begin(), enemy);
         for (ShooterController* e : enemies) {
             if (FollowerHasPath(e)) e->SetMoving(true);
             e->SetActive(false, false);
         }
     }
-    gm->preventOpponentNextMovement = false;
+    preventOpponentNextMovement = false;
     // Each encounter pays its own reward.
-    RewardData reward = gm->endOfLevelReward.Value();
+    RewardData reward = endOfLevelReward.Value();
     reward.amount.SetValue(0.0f);
-    gm->endOfLevelReward.SetValue(reward);
+    endOfLevelReward.SetValue(reward);
 }
 
-void EncounterLevelFlow::OnEncounterStart() {
-    GameManager* gm = gm_.Get();
-    if (!gm) return;
+void GameManager::OnEncounterStart() {
+    if (!encounters_) return;
     SetTransitionCamera(false);
     const bool fightOnArrival = !ABTestManager::PowerupsWithSpinnerPerEncounter;
-    if (ShooterController* player = gm->playerShooter.Get()) {
+    if (ShooterController* player = playerShooter.Get()) {
         player->SetMoving(false);
         player->LookAtOpponent(true, false, fightOnArrival);
     }
     std::vector<ShooterController*> enemies = ActiveExtras();
-    if (ShooterController* enemy = gm->enemyShooter.Get()) enemies.insert(enemies.begin(), enemy);
+    if (ShooterController* enemy = enemyShooter.Get()) enemies.insert(enemies.begin(), enemy);
     for (ShooterController* e : enemies) {
         e->SetMoving(false);
         e->LookAtOpponent(true, true, fightOnArrival);
     }
-    ShowMessage(gm->isLevelBossBattle ? kBossBattleMessage : kShootMessage);
-    if (ABTestManager::PowerupsWithSpinnerPerEncounter) gm->ShowEncounterStartPopup(true);
+    ShowMessage(isLevelBossBattle ? kBossBattleMessage : kShootMessage);
+    if (ABTestManager::PowerupsWithSpinnerPerEncounter) ShowEncounterStartPopup(true);
     SetBossHealthStages();
 }
 
-void EncounterLevelFlow::SetBossHealthStages() {
-    GameManager* gm = gm_.Get();
-    ShooterController* enemy = MainEnemy();
-    if (!gm || !enemy) return;
+void GameManager::SetBossHealthStages() {
+    ShooterController* enemy = enemyShooter.Get();
+    if (!encounters_ || !enemy) return;
     PathFollower* follower = enemy->Follower();
-    if (ABTestManager::MultiStageBosses && gm->IsBossEnemyStage() && follower &&
+    if (ABTestManager::MultiStageBosses && IsBossEnemyStage() && follower &&
         follower->hasPath()) {
         if (enemy->HealthStages() > 1) return;
         enemy->SetHealthStages(
@@ -279,21 +271,20 @@ void EncounterLevelFlow::SetBossHealthStages() {
     enemy->SetHealthStages(1);
 }
 
-void EncounterLevelFlow::OnStop(SplinePath* path) {
-    GameManager* gm = gm_.Get();
-    if (!gm) return;
-    ShooterController* player = Player();
-    ShooterController* enemy = MainEnemy();
+void GameManager::OnStop(SplinePath* path) {
+    if (!encounters_) return;
+    ShooterController* player = playerShooter.Get();
+    ShooterController* enemy = enemyShooter.Get();
     PathFollower* walker = path ? path->firstFollower() : nullptr;
     ShooterController* arrived =
         walker ? walker->gameObject().GetComponent<ShooterController>() : nullptr;
     if (arrived) {
         arrived->SetMoving(false);
         arrived->LookAtOpponent(true, false, false);
-        if (arrived == gm->enemyShooter.Get() && player && !player->Moving())
+        if (arrived == enemyShooter.Get() && player && !player->Moving())
             player->LookAtOpponent(true, false, false);
-        if (arrived == gm->playerShooter.Get()) {
-            gm->playerMoved = true;
+        if (arrived == playerShooter.Get()) {
+            playerMoved = true;
             if (enemy && !enemy->Moving()) enemy->LookAtOpponent(true, false, false);
         }
     }
@@ -301,41 +292,39 @@ void EncounterLevelFlow::OnStop(SplinePath* path) {
         SetTransitionCamera(false);
     const bool playerStill = player && !player->Moving();
     const bool enemyStill = enemy && !enemy->Moving();
-    if (playerStill && enemyStill && gm->playerMoved) {
+    if (playerStill && enemyStill && playerMoved) {
         ShowMessage(kShootMessage);
         player->LookAtOpponent(true, false, true);
         enemy->LookAtOpponent(true, true, true);
-        gm->playerMoved = false;
+        playerMoved = false;
     }
 }
 
 // ---- The in-game shop -----------------------------------------------------------------------
 
-void EncounterLevelFlow::OnShopReached() {
-    GameManager* gm = gm_.Get();
-    if (!gm) return;
+void GameManager::OnShopReached() {
+    if (!encounters_) return;
     EncounterShop* shop = currentShop_.Get();
     if (shop) shop->OpenShop();
-    if (ShooterController* player = Player())
+    if (ShooterController* player = playerShooter.Get())
         player->LookAtShop(shop ? &shop->transform() : nullptr);
-    ShooterController* enemy = MainEnemy();
+    ShooterController* enemy = enemyShooter.Get();
     PathFollower* follower = enemy ? enemy->Follower() : nullptr;
     if (follower && follower->hasPath() && follower->follow) {
         enemy->LookAtShop(nullptr);
     } else {
-        gm->preventOpponentNextMovement = true;
+        preventOpponentNextMovement = true;
     }
-    gm->world().Get<EventBus>().Send("InGameShop", &gm->gameObject());
+    world().Get<EventBus>().Send("InGameShop", &gameObject());
 }
 
-void EncounterLevelFlow::LeaveInGameShop() {
-    GameManager* gm = gm_.Get();
-    if (!gm) return;
+void GameManager::LeaveInGameShop() {
+    if (!encounters_) return;
     if (EncounterShop* shop = currentShop_.Get()) shop->LeaveShop();
-    const bool enemyStays = gm->preventOpponentNextMovement;
+    const bool enemyStays = preventOpponentNextMovement;
     OnMoveStart();
     if (!enemyStays) {
-        if (ShooterController* enemy = gm->enemyShooter.Get())
+        if (ShooterController* enemy = enemyShooter.Get())
             enemy->LookAtOpponent(false, false, true);
     }
 }
