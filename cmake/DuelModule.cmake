@@ -5,7 +5,8 @@
 # builds every .cpp in the calling folder into `duel_<layer>_<name>`. Headers are
 # included from the repository root ("platform/core/GameObject.h"), so a header's
 # path says which module it belongs to. A module may only use what it names in
-# DEPS, which makes a wrong-way include fail to link.
+# DEPS, which makes a wrong-way include fail to link (scripts/check-layering.py
+# catches the ones that need no linking).
 set(DUEL_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic)
 
 function(duel_warnings target)
