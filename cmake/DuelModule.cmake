@@ -5,11 +5,21 @@
 # builds every .cpp in the calling folder into `duel_<layer>_<name>`. Headers are
 # included from the repository root ("platform/core/GameObject.h"), so a header's
 # path says which module it belongs to. A module may only use what it names in
-# DEPS, which makes a wrong-way include fail to link.
+# DEPS, which makes a wrong-way include fail to link (scripts/check-layering.py
+# catches the ones that need no linking).
 set(DUEL_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic)
 
-function(duel_warnings target)
+# Implicit conversions that can change a value (narrowing, signed to unsigned), for the
+# layers listed: a layer joins the list once its code compiles clean with them.
+set(DUEL_CONVERSION_WARNINGS -Wconversion -Wsign-conversion)
+set(DUEL_CONVERSION_LAYERS platform app bench)
+
+# duel_warnings(<target> <layer>), layer one of platform, game, app, bench, tests.
+function(duel_warnings target layer)
   target_compile_options(${target} PRIVATE ${DUEL_WARNINGS})
+  if(layer IN_LIST DUEL_CONVERSION_LAYERS)
+    target_compile_options(${target} PRIVATE ${DUEL_CONVERSION_WARNINGS})
+  endif()
 endfunction()
 
 function(duel_module layer name)
@@ -21,7 +31,7 @@ function(duel_module layer name)
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
-    duel_warnings(${target})
+    duel_warnings(${target} ${layer})
   else()
     add_library(${target} INTERFACE ${headers})
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -42,7 +52,7 @@ function(duel_test name)
   set(target test_${name})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${T_DEPS} duel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  duel_warnings(${target})
+  duel_warnings(${target} tests)
   set(labels unit)
   if(T_LABELS)
     set(labels ${T_LABELS})
@@ -58,5 +68,5 @@ function(duel_bench name)
   cmake_parse_arguments(B "" "" "DEPS" ${ARGN})
   add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   target_link_libraries(bench_${name} PRIVATE ${B_DEPS} benchmark::benchmark)
-  duel_warnings(bench_${name})
+  duel_warnings(bench_${name} bench)
 endfunction()

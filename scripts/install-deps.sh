@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format python3
   libbullet-dev
   libsdl2-dev libimgui-dev libstb-dev libgl-dev libglx-dev libegl-dev
   libegl-mesa0 libgl1-mesa-dri libosmesa6-dev xvfb xauth
