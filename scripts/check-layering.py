@@ -14,11 +14,13 @@ file's includes against it:
   - only platform/render and app/ see SDL, OpenGL or Dear ImGui, directly or through
     a header that includes them.
 
-  scripts/check-layering.py [--root DIR] [--intended]
+  - each game module depends only on the game modules of the tiers before its own in
+    INTENDED_GAME_ORDER below, and a new module must be given its place there.
 
---intended also holds the game modules' declared dependencies against the order in
-INTENDED_GAME_ORDER below. Exits 1 listing every fault, 2 when the tree cannot be read,
-0 with a one-line summary when clean.
+  scripts/check-layering.py [--root DIR]
+
+Exits 1 listing every fault, 2 when the tree cannot be read, 0 with a one-line summary
+when clean.
 """
 
 import argparse
@@ -40,16 +42,16 @@ LAYER_NAMES = {"app": "the program", "game": "the game", "platform": "the engine
 FRONT_END_HEADER = re.compile(r"^(SDL2?/|SDL[_.]|GL/|GLES\d*/|EGL/|KHR/|OpenGL/|glad/|imgui)")
 FRONT_END_ALLOWED = ("platform/render/", "app/")
 
-# The order the game modules are meant to follow: a module may depend on the modules of
-# the tiers before its own, and on none of its own tier or later ones. Checked only with
-# --intended, until game/ follows it.
+# The order of the game modules (docs/engine.md, "Game modules"): a module may depend on
+# the modules of the tiers before its own, and on none of its own tier or later ones.
 INTENDED_GAME_ORDER = (
-    ("reactive", "publisher"),
-    ("economy", "powerups"),
+    ("reactive", "publisher"),  # text, values and analytics helpers that know no rule
+    ("data",),  # the records every module reads, and the A/B switches
+    ("economy",),
     ("combat", "universe"),
-    ("targets",),
-    ("flow",),
-    ("session",),
+    ("powerups", "targets"),  # what sees shooters and bullets
+    ("flow",),  # the level controller and its collaborators
+    ("session", "tools"),
     ("bot",),
 )
 
@@ -610,11 +612,6 @@ def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--root", default=os.path.dirname(here), help="the source tree")
-    parser.add_argument(
-        "--intended",
-        action="store_true",
-        help="also hold the game modules to INTENDED_GAME_ORDER",
-    )
     options = parser.parse_args(argv)
 
     tree = Tree(options.root)
@@ -633,8 +630,7 @@ def main(argv):
     tree.check_include_layers()
     tree.check_includes()
     tree.check_front_end()
-    if options.intended:
-        tree.check_intended_order()
+    tree.check_intended_order()
 
     for file, line, message in sorted(tree.problems):
         print(f"{file}:{line}: {message}")

@@ -13,7 +13,7 @@ import unittest
 SCRIPT = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "check-layering.py")
 
 # A clean tree in the repository's shape: two engine modules, two game modules (combat
-# uses powerups), a test of each layer and the program.
+# uses data), a test of each layer and the program.
 CLEAN = {
     "platform/math/CMakeLists.txt": "duel_module(platform math DEPS glm::glm)\n",
     "platform/math/Vec.h": "#pragma once\n#include <glm/vec3.hpp>\n",
@@ -26,11 +26,11 @@ CLEAN = {
     "platform/render/Gl.h": "#pragma once\n#include <GL/glcorearb.h>\n",
     "platform/render/Window.h": "#pragma once\n",
     "platform/render/Window.cpp": '#include <SDL.h>\n#include "platform/render/Gl.h"\n',
-    "game/powerups/CMakeLists.txt": "duel_module(game powerups DEPS duel_platform_core)\n",
-    "game/powerups/Powerup.h": '#pragma once\n#include "platform/core/World.h"\n',
-    "game/powerups/Powerup.cpp": '#include "game/powerups/Powerup.h"\n',
-    "game/combat/CMakeLists.txt": "duel_module(game combat DEPS duel_game_powerups)\n",
-    "game/combat/Shooter.h": '#pragma once\n#include "game/powerups/Powerup.h"\n'
+    "game/data/CMakeLists.txt": "duel_module(game data DEPS duel_platform_core)\n",
+    "game/data/Record.h": '#pragma once\n#include "platform/core/World.h"\n',
+    "game/data/Record.cpp": '#include "game/data/Record.h"\n',
+    "game/combat/CMakeLists.txt": "duel_module(game combat DEPS duel_game_data)\n",
+    "game/combat/Shooter.h": '#pragma once\n#include "game/data/Record.h"\n'
     "inline int Ammo() { return 1; }\n",
     "game/combat/Shooter.cpp": '#include "game/combat/Shooter.h"\n',
     "tests/platform/core/CMakeLists.txt": "duel_test(platform_core DEPS duel_platform_core)\n",
@@ -73,8 +73,8 @@ class HeaderOnlyUpwardInclude(unittest.TestCase):
     def test_is_named_with_file_line_and_both_modules(self):
         # Builds: only an inline function of combat is used, nothing needs linking.
         files = dict(CLEAN)
-        files["game/powerups/Powerup.cpp"] = (
-            '#include "game/powerups/Powerup.h"\n#include "game/combat/Shooter.h"\n'
+        files["game/data/Record.cpp"] = (
+            '#include "game/data/Record.h"\n#include "game/combat/Shooter.h"\n'
             "int Charge() { return Ammo(); }\n"
         )
         code, out, _ = run(files)
@@ -82,22 +82,22 @@ class HeaderOnlyUpwardInclude(unittest.TestCase):
         self.assertEqual(
             out,
             [
-                "game/powerups/Powerup.cpp:2: game/powerups includes game/combat/Shooter.h, "
-                "but duel_game_powerups does not depend on duel_game_combat"
+                "game/data/Record.cpp:2: game/data includes game/combat/Shooter.h, "
+                "but duel_game_data does not depend on duel_game_combat"
             ],
         )
 
     def test_in_a_header_is_named_too(self):
         files = dict(CLEAN)
-        files["game/powerups/Powerup.h"] += '#include "game/combat/Shooter.h"\n'
+        files["game/data/Record.h"] += '#include "game/combat/Shooter.h"\n'
         code, out, _ = run(files)
         self.assertEqual(code, 1)
         self.assertEqual(len(out), 1, out)
-        self.assertTrue(out[0].startswith("game/powerups/Powerup.h:3: game/powerups includes"))
+        self.assertTrue(out[0].startswith("game/data/Record.h:3: game/data includes"))
 
 
 class Closure(unittest.TestCase):
-    # game/combat includes platform/math, which it reaches only through powerups and core.
+    # game/combat includes platform/math, which it reaches only through data and core.
     CASES = [
         ("public all the way", "DEPS duel_platform_core", "DEPS duel_platform_math", None),
         (
@@ -107,7 +107,7 @@ class Closure(unittest.TestCase):
             "duel_game_combat does not depend on duel_platform_math",
         ),
         (
-            "powerups links core privately",
+            "data links core privately",
             "PRIVATE_DEPS duel_platform_core",
             "DEPS duel_platform_math",
             "duel_game_combat does not depend on duel_platform_math",
@@ -115,10 +115,10 @@ class Closure(unittest.TestCase):
     ]
 
     def test_public_deps_pass_on_and_private_ones_do_not(self):
-        for name, powerups, core, fault in self.CASES:
+        for name, data, core, fault in self.CASES:
             with self.subTest(name):
                 files = dict(CLEAN)
-                files["game/powerups/CMakeLists.txt"] = f"duel_module(game powerups {powerups})\n"
+                files["game/data/CMakeLists.txt"] = f"duel_module(game data {data})\n"
                 files["platform/core/CMakeLists.txt"] = f"duel_module(platform core {core})\n"
                 files["game/combat/Shooter.cpp"] = '#include "platform/math/Vec.h"\n'
                 code, out, _ = run(files)
@@ -135,7 +135,7 @@ class Closure(unittest.TestCase):
     def test_a_private_dep_is_usable_by_the_module_itself(self):
         files = dict(CLEAN)
         files["game/combat/CMakeLists.txt"] = (
-            "duel_module(game combat DEPS duel_game_powerups PRIVATE_DEPS duel_platform_render)\n"
+            "duel_module(game combat DEPS duel_game_data PRIVATE_DEPS duel_platform_render)\n"
         )
         files["game/combat/Shooter.cpp"] += '#include "platform/render/Window.h"\n'
         code, out, _ = run(files)
@@ -157,41 +157,40 @@ class Closure(unittest.TestCase):
             ],
         )
         files["tests/platform/core/CMakeLists.txt"] = CLEAN["tests/platform/core/CMakeLists.txt"]
-        files["tests/platform/core/Scene.h"] += '#include "game/powerups/Powerup.h"\n'
+        files["tests/platform/core/Scene.h"] += '#include "game/data/Record.h"\n'
         code, out, _ = run(files)
         self.assertEqual(code, 1)
         self.assertEqual(len(out), 1, out)
-        self.assertIn("Scene.h:3: tests/platform/core includes game/powerups/Powerup.h, but "
-                      "test_platform_core does not depend on duel_game_powerups", out[0])
+        self.assertIn("Scene.h:3: tests/platform/core includes game/data/Record.h, but "
+                      "test_platform_core does not depend on duel_game_data", out[0])
 
     def test_an_include_of_a_folder_that_is_no_module(self):
         files = dict(CLEAN)
-        files["game/data/Weapon.h"] = "#pragma once\n"
-        files["game/combat/Shooter.cpp"] += '#include "game/data/Weapon.h"\n'
+        files["game/loose/Weapon.h"] = "#pragma once\n"
+        files["game/combat/Shooter.cpp"] += '#include "game/loose/Weapon.h"\n'
         code, out, _ = run(files)
         self.assertEqual(code, 1)
-        self.assertIn("game/data is no module", "\n".join(out))
+        self.assertIn("game/loose is no module", "\n".join(out))
 
 
 class Graph(unittest.TestCase):
     def test_a_cycle_is_named_where_it_is_declared(self):
         files = dict(CLEAN)
-        files["game/powerups/CMakeLists.txt"] = (
-            "duel_module(game powerups\n  DEPS duel_platform_core duel_game_combat)\n"
+        files["game/data/CMakeLists.txt"] = (
+            "duel_module(game data\n  DEPS duel_platform_core duel_game_combat)\n"
         )
         code, out, _ = run(files)
         self.assertEqual(code, 1)
-        self.assertEqual(
+        # The order names the upward half of the cycle as well.
+        self.assertIn(
+            "game/combat/CMakeLists.txt:1: dependency cycle: duel_game_combat -> "
+            "duel_game_data -> duel_game_combat",
             out,
-            [
-                "game/combat/CMakeLists.txt:1: dependency cycle: duel_game_combat -> "
-                "duel_game_powerups -> duel_game_combat"
-            ],
         )
 
     def test_layers_point_downwards(self):
         files = dict(CLEAN)
-        files["platform/core/World.cpp"] += '#include "game/powerups/Powerup.h"\n'
+        files["platform/core/World.cpp"] += '#include "game/data/Record.h"\n'
         files["platform/render/CMakeLists.txt"] = (
             "duel_module(platform render DEPS duel_platform_core duel_game_combat)\n"
         )
@@ -200,7 +199,7 @@ class Graph(unittest.TestCase):
         self.assertEqual(
             out,
             [
-                "platform/core/World.cpp:2: platform/core includes game/powerups/Powerup.h, but "
+                "platform/core/World.cpp:2: platform/core includes game/data/Record.h, but "
                 "the engine never includes the game (app -> game -> platform)",
                 "platform/render/CMakeLists.txt:1: duel_platform_render depends on "
                 "duel_game_combat, but the engine never depends on the game "
@@ -240,26 +239,34 @@ class DesktopLibraries(unittest.TestCase):
 
 
 class IntendedOrder(unittest.TestCase):
-    def test_checked_only_when_asked(self):
+    def test_a_game_module_may_use_only_the_tiers_below_its_own(self):
         files = dict(CLEAN)
-        # Declared both ways round would be a cycle; here powerups is below combat in
-        # the build but combat is below powerups in the intended order.
-        files["game/combat/CMakeLists.txt"] = "duel_module(game combat DEPS duel_platform_core)\n"
-        files["game/powerups/CMakeLists.txt"] = (
-            "duel_module(game powerups DEPS duel_platform_core duel_game_combat)\n"
+        # Declared and included alike, so only the order is wrong: the level flow sits
+        # above combat, never below it.
+        files["game/flow/CMakeLists.txt"] = "duel_module(game flow DEPS duel_platform_core)\n"
+        files["game/flow/Level.h"] = "#pragma once\n"
+        files["game/combat/CMakeLists.txt"] = (
+            "duel_module(game combat DEPS duel_game_data duel_game_flow)\n"
         )
-        files["game/powerups/Powerup.cpp"] += '#include "game/combat/Shooter.h"\n'
-        files["game/combat/Shooter.h"] = "#pragma once\n"
+        files["game/combat/Shooter.cpp"] += '#include "game/flow/Level.h"\n'
         code, out, _ = run(files)
-        self.assertEqual(code, 0, out)
-        code, out, _ = run(files, "--intended")
         self.assertEqual(code, 1)
         self.assertEqual(
             out,
             [
-                "game/powerups/CMakeLists.txt:1: duel_game_powerups depends on "
-                "duel_game_combat, which the intended order does not put below game/powerups"
+                "game/combat/CMakeLists.txt:1: duel_game_combat depends on "
+                "duel_game_flow, which the intended order does not put below game/combat"
             ],
+        )
+
+    def test_a_module_the_order_does_not_place_is_named(self):
+        files = dict(CLEAN)
+        files["game/extras/CMakeLists.txt"] = "duel_module(game extras DEPS duel_platform_core)\n"
+        files["game/extras/Extra.h"] = "#pragma once\n"
+        code, out, _ = run(files)
+        self.assertEqual(code, 1)
+        self.assertEqual(
+            out, ["game/extras/CMakeLists.txt:1: game/extras has no place in INTENDED_GAME_ORDER"]
         )
 
 
