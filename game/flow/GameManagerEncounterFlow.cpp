@@ -4,7 +4,6 @@
 // a stop, the in-game shop), in the game's order of steps. Missing optional parts (a
 // path, a follower, the transition camera, the shop) make their steps do nothing.
 
-
 #include <algorithm>
 
 #include "game/combat/ShooterController.h"
@@ -68,8 +67,7 @@ void GameManager::SetTransitionCamera(bool on) const {
 }
 
 void GameManager::ShowMessage(const char* text) const {
-    if (FullScreenMessage* message = FullScreenMessage::Instance(world()))
-        message->ShowText(text);
+    if (FullScreenMessage* message = FullScreenMessage::Instance(world())) message->ShowText(text);
 }
 
 // ---- Wiring a loaded scene ----------------------------------------------------------------
@@ -186,8 +184,7 @@ void GameManager::PreloadOtherEnemyShooters() {
             break;
         }
         const std::size_t position = pool.size();
-        if (ShooterController* extra = shooter;
-            extra && position < otherCurrentEnemyData.size()) {
+        if (ShooterController* extra = shooter; extra && position < otherCurrentEnemyData.size()) {
             const OtherCurrentEnemyData& data = otherCurrentEnemyData[position];
             extra->SetSOHealthVariables(data.currentHealth, data.baseMaxHealth,
                                         data.currentHealthNormalized);
@@ -224,8 +221,7 @@ void GameManager::OnMoveStart() {
     }
     if (!preventOpponentNextMovement) {
         std::vector<ShooterController*> enemies = ActiveExtras();
-        if (ShooterController* enemy = enemyShooter.Get())
-            enemies.insert(enemies.begin(), enemy);
+        if (ShooterController* enemy = enemyShooter.Get()) enemies.insert(enemies.begin(), enemy);
         for (ShooterController* e : enemies) {
             if (FollowerHasPath(e)) e->SetMoving(true);
             e->SetActive(false, false);
@@ -261,8 +257,7 @@ void GameManager::SetBossHealthStages() {
     ShooterController* enemy = enemyShooter.Get();
     if (!encounters_ || !enemy) return;
     PathFollower* follower = enemy->Follower();
-    if (ABTestManager::MultiStageBosses && IsBossEnemyStage() && follower &&
-        follower->hasPath()) {
+    if (ABTestManager::MultiStageBosses && IsBossEnemyStage() && follower && follower->hasPath()) {
         if (enemy->HealthStages() > 1) return;
         enemy->SetHealthStages(
             BossHealthStages(follower->path()->CountTriggersBeyond(follower->distance())));
