@@ -6,10 +6,10 @@
 #include <fstream>
 #include <vector>
 
-#include "game/flow/BalanceReport.h"
-#include "game/flow/BalanceSvg.h"
-#include "game/flow/BalanceTable.h"
 #include "game/session/GameSession.h"
+#include "game/tools/BalanceReport.h"
+#include "game/tools/BalanceSvg.h"
+#include "game/tools/BalanceTable.h"
 
 namespace duel::app {
 namespace {

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "game/flow/BalanceAssets.h"
+#include "game/tools/BalanceAssets.h"
 
 namespace CLI {
 class App;

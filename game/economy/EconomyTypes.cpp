@@ -15,6 +15,7 @@
 #include "game/economy/SkipOfferWithoutReward.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCell.h"
+#include "game/economy/WeaponCell.h"
 #include "game/economy/WithdrawCurrency.h"
 #include "platform/assets/AssetDatabase.h"
 
@@ -106,6 +107,14 @@ void RegisterUpgradeComponents(TypeRegistry& r) {
         .Method("SetAvailable", &UpgradeCell::SetAvailable)
         .Method("OnBalanceChanged", &UpgradeCell::OnBalanceChanged)
         .Method("AdAvailabilityChanged", &UpgradeCell::AdAvailabilityChanged);
+    r.Component<WeaponCell>("WeaponCell")
+        .Field("nextWeapon", &WeaponCell::nextWeapon)
+        .Field("weaponUpgradeData", &WeaponCell::weaponUpgradeData)
+        .Field("currentPowerLevel", &WeaponCell::currentPowerLevel)
+        .Field("iconContainer", &WeaponCell::iconContainer)
+        .Field("progressor", &WeaponCell::progressor)
+        .Field("weaponChangeHoldSeconds", &WeaponCell::weaponChangeHoldSeconds)
+        .Method("Refresh", &WeaponCell::Refresh);
     r.Component<UiProgressBarTarget>("UiProgressBarTarget")
         .Field("bar", &UiProgressBarTarget::bar)
         .Field("animate", &UiProgressBarTarget::animate)

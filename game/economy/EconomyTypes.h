@@ -5,8 +5,8 @@
 //   records     Currency, CurrencyAccount, RewardData, IncrementalValue, Upgrade
 //               (data assets, and values inside other records and shared vars)
 //   components  CurrencyAccountView, CurrencyAccountViewAdder, CurrencyWithdrawalTest,
-//               DepositCurrency, WithdrawCurrency, UpgradeCell, and the UI adapter
-//               UiProgressBarTarget ("bar", "animate"); the reward screen's
+//               DepositCurrency, WithdrawCurrency, UpgradeCell, WeaponCell, and the UI
+//               adapter UiProgressBarTarget ("bar", "animate"); the reward screen's
 //               RewardView, ClaimReward, MultiplyRewardOffer, MultiplyFloatVariable;
 //               the rewarded-video glue PlayRewardedVideo and
 //               RewardedAdAvailableUpdater
@@ -36,20 +36,15 @@
 // An "ease" field names an Ease ("OutQuad"): the data needs the engine's tween types
 // (RegisterTweenTypes) too.
 //
-// The weapon cell is a template over the game's weapon records, which live above
-// this module: the module that defines them registers it with
-// RegisterWeaponCellType<WeaponAsset, WeaponUpgradeData>(registry) (the records
-// registered too). Data using these types needs the reactive and UI types
-// (RegisterReactiveTypes, RegisterUiTypes) as well.
+// The weapon cell names the game's weapon records (RegisterDataTypes) and their
+// icons (the engine's Sprite). Data using these types needs the reactive and UI
+// types (RegisterReactiveTypes, RegisterUiTypes) as well.
 //
 // After the assets load, EnableUpgrades(assets) must run once, before anything reads
 // an upgrade: it gives every Upgrade asset its OnEnable (value and price computed
 // from the loaded level). Registering twice throws std::logic_error.
 
-#include <string>
-
 #include "game/economy/UiProgressBarTarget.h"
-#include "game/economy/WeaponCell.h"
 #include "game/reactive/ReactiveTypes.h"
 #include "platform/assets/TypeRegistry.h"
 
@@ -61,19 +56,5 @@ void RegisterEconomyTypes(TypeRegistry& registry);
 
 // Calls OnEnable on every Upgrade asset of `assets` (none before a load).
 void EnableUpgrades(const AssetDatabase& assets);
-
-template <class WeaponAssetT, class WeaponUpgradeDataT>
-TypeRegistration<WeaponCell<WeaponAssetT, WeaponUpgradeDataT>> RegisterWeaponCellType(
-    TypeRegistry& registry, std::string name = "WeaponCell") {
-    using Cell = WeaponCell<WeaponAssetT, WeaponUpgradeDataT>;
-    return registry.Component<Cell>(std::move(name))
-        .Field("nextWeapon", &Cell::nextWeapon)
-        .Field("weaponUpgradeData", &Cell::weaponUpgradeData)
-        .Field("currentPowerLevel", &Cell::currentPowerLevel)
-        .Field("iconContainer", &Cell::iconContainer)
-        .Field("progressor", &Cell::progressor)
-        .Field("weaponChangeHoldSeconds", &Cell::weaponChangeHoldSeconds)
-        .Method("Refresh", &Cell::Refresh);
-}
 
 }  // namespace duel

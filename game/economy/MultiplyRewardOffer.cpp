@@ -1,33 +1,15 @@
 #include "game/economy/MultiplyRewardOffer.h"
 
-#include <utility>
-
+#include "game/data/ABTestManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/math/Scalar.h"
 #include "platform/tween/TweenManager.h"
 
 namespace duel {
-namespace {
-
-std::function<bool()>& DecreaseSwitch() {
-    static std::function<bool()> reader;
-    return reader;
-}
-
-}  // namespace
-
-bool MultiplyRewardOffer::DecreaseMultiplierOverTime() {
-    const std::function<bool()>& reader = DecreaseSwitch();
-    return reader ? reader() : true;
-}
-
-void MultiplyRewardOffer::SetDecreaseSwitch(std::function<bool()> reader) {
-    DecreaseSwitch() = std::move(reader);
-}
 
 void MultiplyRewardOffer::Awake() {
-    if (!DecreaseMultiplierOverTime()) return;
+    if (!ABTestManager::DecreasingRVMultiplier) return;
     multiplier.SetValue(decreasingMultiplierMax.Value());
     // Read and written as whole numbers, so the offer steps 10, 9, ... rather than
     // gliding; kept after it completes so that Reinitialize can run it again.
@@ -63,7 +45,7 @@ void MultiplyRewardOffer::Reinitialize() {
         .DelayedCall(
             declineShowDelay.Value(), [this] { onShowDeclineButton.Invoke(); }, true)
         .SetTarget(this);
-    if (DecreaseMultiplierOverTime())
+    if (ABTestManager::DecreasingRVMultiplier)
         decreaseTween.Restart();
     else
         multiplier.SetValue(defaultMultiplier.Value());

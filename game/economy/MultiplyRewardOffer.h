@@ -21,13 +21,9 @@
 // cancel a pending one), the multiplier (re)starts as above, then `onReinitialize`.
 // Enabling re-runs Reinitialize when `reinitializeOnEnable` is true.
 //
-// The switch is read when the component is created (Awake) for the tween, and at
-// each call for the rest. The game's A/B switches live above this module: the game
-// installs the reader with SetDecreaseSwitch; until then the switch reads as on,
-// its default. Scheduled calls and the tween die with this
-// component (and its object).
-
-#include <functional>
+// The switch (ABTestManager::DecreasingRVMultiplier) is read when the component is
+// created (Awake) for the tween, and at each call for the rest. Scheduled calls and
+// the tween die with this component (and its object).
 
 #include "platform/core/Component.h"
 #include "platform/events/EditorEvent.h"
@@ -52,11 +48,6 @@ class MultiplyRewardOffer : public Component {
     EditorEvent onOfferDeclined;
     EditorEvent onShowDeclineButton;
     EditorEvent onSkipToClaimButton;
-
-    // The A/B switch that selects the decreasing multiplier.
-    static bool DecreaseMultiplierOverTime();
-    // Where that switch is read from (empty: on). For the game's start-up and tests.
-    static void SetDecreaseSwitch(std::function<bool()> reader);
 
     void Reinitialize();
     void ResumeMultiplierDecrease();

@@ -6,7 +6,6 @@
 
 #include "game/data/ABTestManager.h"
 #include "game/economy/EconomyTypes.h"
-#include "game/economy/MultiplyRewardOffer.h"
 #include "game/reactive/LocalizationService.h"
 #include "game/session/EventTrace.h"
 #include "game/session/GameTypes.h"
@@ -37,8 +36,6 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
 
     // The switches are process-wide: a new game starts from their defaults.
     ABTestManager::ResetSwitches();
-    // Economy sits below the switches: the offer asks through this reader.
-    MultiplyRewardOffer::SetDecreaseSwitch([] { return ABTestManager::DecreasingRVMultiplier; });
     session->world_ = std::make_unique<World>(WorldSettings{options.seed});
     World& world = *session->world_;
     world.Get<SavedPrefs>().store = session->prefs_.get();

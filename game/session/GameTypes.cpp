@@ -4,7 +4,6 @@
 #include "game/combat/PowerupTypes.h"
 #include "game/combat/ShooterTypes.h"
 #include "game/data/DataTypes.h"
-#include "game/data/WeaponAsset.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/flow/ABTestGameToggles.h"
 #include "game/flow/EncounterTypes.h"
@@ -54,7 +53,6 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(
     RegisterReactiveTypes(*registry);
     RegisterEconomyTypes(*registry);
     RegisterDataTypes(*registry);
-    RegisterWeaponCellType<WeaponAsset, WeaponUpgradeData>(*registry);
     RegisterPowerupTypes(*registry);
     RegisterCombatProjectileTypes(*registry);
     RegisterShooterTypes(*registry);

@@ -1,7 +1,7 @@
 // The economy in data (EconomyTypesData): a currency, an account whose balance is a
 // persistent var, an upgrade on curves, and the upgrade screen built from a
 // template on real UI elements, loaded through the asset layer with the UI,
-// reactive and economy registrations.
+// reactive and economy registrations (and the game's weapon records and icons).
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,18 @@
 #include <memory>
 #include <string>
 
+#include "game/data/DataTypes.h"
 #include "game/data/RewardData.h"
+#include "game/data/WeaponAsset.h"
 #include "game/economy/CurrencyAccountView.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/economy/IncrementalValue.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCell.h"
+#include "game/economy/WeaponCell.h"
 #include "game/reactive/LocalizationService.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/catalog/EngineTypes.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/UiButton.h"
@@ -31,24 +35,13 @@
 namespace duel {
 namespace {
 
-// Stand-ins for the game's weapon records, which live above the economy.
-struct TestWeapon {
-    Picture weaponIcon;
-};
-struct TestWeaponUpgrades {
-    std::int32_t upgradesBetweenWeaponChange = 0;
-};
-using TestWeaponCell = WeaponCell<TestWeapon, TestWeaponUpgrades>;
-
 std::shared_ptr<TypeRegistry> Registry() {
     auto r = std::make_shared<TypeRegistry>();
     RegisterUiTypes(*r);
     RegisterReactiveTypes(*r);
     RegisterEconomyTypes(*r);
-    r->Record<TestWeapon>("TestWeapon").Field("weaponIcon", &TestWeapon::weaponIcon);
-    r->Record<TestWeaponUpgrades>("TestWeaponUpgrades")
-        .Field("upgradesBetweenWeaponChange", &TestWeaponUpgrades::upgradesBetweenWeaponChange);
-    RegisterWeaponCellType<TestWeapon, TestWeaponUpgrades>(*r);
+    RegisterGraphicsTypes(*r);  // the weapons' icons
+    RegisterDataTypes(*r);      // the weapons
     return r;
 }
 
@@ -201,8 +194,10 @@ TEST_F(EconomyTypesData, TheWeaponCellFillsTheBarAndShowsTheNextWeapon) {
     EXPECT_EQ(At<UiImage>("Weapon/Icon").sprite, "sprites/rifle");
 
     db.vars().Find<std::int32_t>("PowerLevel")->SetValue(6);
-    db.vars().Find<const TestWeapon*>("NextWeapon")->SetValue(db.Get<TestWeapon>("weapons/pistol"));
-    At<TestWeaponCell>("Weapon").Refresh();
+    db.vars()
+        .Find<const WeaponAsset*>("NextWeapon")
+        ->SetValue(db.Get<WeaponAsset>("weapons/pistol"));
+    At<WeaponCell>("Weapon").Refresh();
     // A new weapon came: the bar holds full, then empties and shows it.
     EXPECT_FLOAT_EQ(At<UiProgressBar>("Weapon/Bar").value, 100.f);
     for (int i = 0; i < 70; ++i) world.Step(1.f / 60.f);

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "game/data/ABTestManager.h"
 #include "game/economy/EconomyTypes.h"
-#include "game/economy/MultiplyRewardOffer.h"
 #include "game/session/GameTypes.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/assets/AssetDatabase.h"
@@ -111,6 +111,7 @@ class LevelEndScreen : public ::testing::Test {
     void TearDown() override {
         s_.reset();
         TesselKit::Reset();
+        ABTestManager::ResetSwitches();
     }
     void RunSeconds(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60.f + 0.5f); i < n; ++i)
@@ -196,14 +197,13 @@ TEST_F(LevelEndScreen, AVideoClosedEarlyPaysNoMultiplierAndTheClaimPaysOnce) {
 }
 
 TEST_F(LevelEndScreen, UnderTheFixedSwitchTheOfferIsFive) {
-    MultiplyRewardOffer::SetDecreaseSwitch([] { return false; });
+    ABTestManager::DecreasingRVMultiplier = false;
     ShowWithReward(30);
     RunSeconds(2.f);
     EXPECT_EQ(s_->Shown("MultiplyButton/Label"), "x5");
     ASSERT_TRUE(Press("MultiplyButton"));
     RunSeconds(2.5f);
     EXPECT_EQ(Coins(), 150.f);
-    MultiplyRewardOffer::SetDecreaseSwitch({});
 }
 
 TEST_F(LevelEndScreen, NothingToMultiplyNoOfferAndTheClaimAtOnce) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ViewRecorders.h"
+#include "game/data/ABTestManager.h"
 #include "game/economy/ClaimReward.h"
 #include "game/economy/MultiplyFloatVariable.h"
 #include "game/economy/MultiplyRewardOffer.h"
@@ -39,7 +40,7 @@ class RewardScreenParts : public ::testing::Test {
         account_.balance = SharedRef<float>(coins_);
     }
     ~RewardScreenParts() override {
-        MultiplyRewardOffer::SetDecreaseSwitch({});
+        ABTestManager::ResetSwitches();
         TesselKit::Reset();
     }
 
@@ -59,7 +60,7 @@ class RewardScreenParts : public ::testing::Test {
     }
     // The offer with every outcome recorded, switch set as asked, enabled.
     MultiplyRewardOffer& MakeOffer(bool decreasing) {
-        MultiplyRewardOffer::SetDecreaseSwitch([decreasing] { return decreasing; });
+        ABTestManager::DecreasingRVMultiplier = decreasing;
         auto& offer = Make<MultiplyRewardOffer>("Offer");
         offer.skipToClaimButton = SharedRef<bool>(false);
         offer.multiplier = SharedRef<float>(multiplier_);

@@ -1,23 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ViewRecorders.h"
+#include "game/data/WeaponAsset.h"
 #include "game/economy/WeaponCell.h"
+#include "game/economy/WeaponCellProgress.h"
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/shared/SharedVar.h"
 
 namespace duel {
 namespace {
 
-struct TestWeapon {
-    Picture weaponIcon;
-};
-struct TestWeaponData {
-    std::int32_t upgradesBetweenWeaponChange = 5;
-};
-using TestWeaponCell = WeaponCell<TestWeapon, TestWeaponData>;
+Sprite IconNamed(std::string name) {
+    Sprite icon;
+    icon.name = std::move(name);
+    return icon;
+}
+WeaponAsset WeaponWithIcon(const Sprite* icon) {
+    WeaponAsset weapon;
+    weapon.weaponIcon = icon;
+    return weapon;
+}
 
 // The weapon cell on the upgrade screen; showing the screen enables the cell.
 class WeaponCellScreen : public ::testing::Test {
@@ -27,8 +35,8 @@ class WeaponCellScreen : public ::testing::Test {
         go->SetActive(false);
         bar_ = go->AddComponent<test::RecordingProgress>();
         icon_ = go->AddComponent<test::RecordingImage>();
-        cell_ = go->AddComponent<TestWeaponCell>();
-        cell_->nextWeapon = SharedRef<const TestWeapon*>(nextWeapon_);
+        cell_ = go->AddComponent<WeaponCell>();
+        cell_->nextWeapon = SharedRef<const WeaponAsset*>(nextWeapon_);
         cell_->weaponUpgradeData = &data_;
         cell_->currentPowerLevel = SharedRef<std::int32_t>(powerLevel_);
         cell_->progressor = bar_;
@@ -46,14 +54,16 @@ class WeaponCellScreen : public ::testing::Test {
     float Bar() const { return bar_->values.empty() ? -1.f : bar_->values.back(); }
     Picture Icon() const { return icon_->pictures.empty() ? "<none>" : icon_->pictures.back(); }
 
-    TestWeapon revolver_{"sprites/revolver"};
-    TestWeapon shotgun_{"sprites/shotgun"};
-    TestWeaponData data_;
-    SharedVar<const TestWeapon*> nextWeapon_{"NextWeapon", &revolver_};
+    Sprite revolverIcon_ = IconNamed("sprites/revolver");
+    Sprite shotgunIcon_ = IconNamed("sprites/shotgun");
+    WeaponAsset revolver_ = WeaponWithIcon(&revolverIcon_);
+    WeaponAsset shotgun_ = WeaponWithIcon(&shotgunIcon_);
+    WeaponUpgradeData data_{{&revolver_, &shotgun_}, 5};
+    SharedVar<const WeaponAsset*> nextWeapon_{"NextWeapon", &revolver_};
     SharedVar<std::int32_t> powerLevel_{"PowerLevel", 1};
     test::RecordingProgress* bar_ = nullptr;
     test::RecordingImage* icon_ = nullptr;
-    TestWeaponCell* cell_ = nullptr;
+    WeaponCell* cell_ = nullptr;
     World world_;  // last: it dies first, while what its components point at still lives
 };
 
@@ -114,6 +124,11 @@ TEST_F(WeaponCellScreen, OddDataShowsAnEmptyBarInsteadOfFailing) {
     ShowAgain();
     EXPECT_EQ(Bar(), 0.f) << "no full bar either";
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "upgradesBetweenWeaponChange must be above 0"));
+
+    const WeaponAsset noIcon;
+    nextWeapon_.SetValue(&noIcon);
+    ShowAgain();
+    EXPECT_EQ(Icon(), "") << "a weapon without an icon clears the old one";
 
     nextWeapon_.SetValue(nullptr);
     cell_->weaponUpgradeData = nullptr;

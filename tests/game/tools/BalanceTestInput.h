@@ -2,8 +2,8 @@
 // Small, hand-checkable inputs of the balancing report: linear upgrades priced 10 coins a
 // level, one dummy level, a boss battle every third level.
 
-#include "game/flow/BalanceReport.h"
 #include "game/flow/EnemyBalancingUpgrade.h"
+#include "game/tools/BalanceReport.h"
 
 namespace duel::test {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/BalanceReportInput.h"
-#include "game/flow/BalanceRow.h"
+#include "game/tools/BalanceReportInput.h"
+#include "game/tools/BalanceRow.h"
 
 namespace duel {
 

@@ -1,4 +1,4 @@
-#include "game/flow/BalanceReport.h"
+#include "game/tools/BalanceReport.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -11,8 +11,8 @@
 #include <array>
 #include <vector>
 
-#include "game/flow/BalanceReportInput.h"
-#include "game/flow/BalanceRow.h"
+#include "game/tools/BalanceReportInput.h"
+#include "game/tools/BalanceRow.h"
 
 namespace duel {
 

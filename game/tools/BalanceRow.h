@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/flow/BalanceSplitOutcome.h"
+#include "game/tools/BalanceSplitOutcome.h"
 
 namespace duel {
 

@@ -1,4 +1,4 @@
-#include "game/flow/BalanceSvg.h"
+#include "game/tools/BalanceSvg.h"
 
 #include <fmt/format.h>
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/BalanceReport.h"
-#include "game/flow/BalanceSvg.h"
-#include "game/flow/BalanceTable.h"
-#include "tests/game/flow/BalanceTestInput.h"
+#include "game/tools/BalanceReport.h"
+#include "game/tools/BalanceSvg.h"
+#include "game/tools/BalanceTable.h"
+#include "tests/game/tools/BalanceTestInput.h"
 
 namespace duel {
 namespace {

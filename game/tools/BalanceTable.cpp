@@ -1,4 +1,4 @@
-#include "game/flow/BalanceTable.h"
+#include "game/tools/BalanceTable.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "game/flow/BalanceReport.h"
+#include "game/tools/BalanceReport.h"
 
 namespace duel {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "game/data/LevelRules.h"
 #include "game/economy/Upgrade.h"
-#include "game/flow/BalanceAssets.h"
-#include "game/flow/BalanceReport.h"
 #include "game/session/GameSession.h"
+#include "game/tools/BalanceAssets.h"
+#include "game/tools/BalanceReport.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace duel {

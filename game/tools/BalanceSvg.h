@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/BalanceRow.h"
+#include "game/tools/BalanceRow.h"
 
 namespace duel {
 

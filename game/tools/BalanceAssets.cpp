@@ -1,4 +1,4 @@
-#include "game/flow/BalanceAssets.h"
+#include "game/tools/BalanceAssets.h"
 
 #include <fmt/format.h>
 

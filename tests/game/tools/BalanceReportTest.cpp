@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/data/ABTestManager.h"
-#include "game/flow/BalanceAssets.h"
-#include "game/flow/BalanceReport.h"
-#include "tests/game/flow/BalanceTestInput.h"
+#include "game/tools/BalanceAssets.h"
+#include "game/tools/BalanceReport.h"
+#include "tests/game/tools/BalanceTestInput.h"
 
 namespace duel {
 namespace {

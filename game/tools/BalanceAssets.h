@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/flow/BalanceReportInput.h"
+#include "game/tools/BalanceReportInput.h"
 
 namespace duel {
 
