@@ -9,10 +9,10 @@
 # catches the ones that need no linking).
 set(DUEL_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic)
 
-# Implicit conversions that can change a value (narrowing, signed to unsigned), for the
-# layers listed: a layer joins the list once its code compiles clean with them.
+# Implicit conversions that can change a value (narrowing, signed to unsigned): every
+# layer compiles clean with them; a conversion meant is written as a cast.
 set(DUEL_CONVERSION_WARNINGS -Wconversion -Wsign-conversion)
-set(DUEL_CONVERSION_LAYERS platform app bench)
+set(DUEL_CONVERSION_LAYERS platform game app bench tests)
 
 # duel_warnings(<target> <layer>), layer one of platform, game, app, bench, tests.
 function(duel_warnings target layer)

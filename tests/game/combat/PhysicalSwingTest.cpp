@@ -64,7 +64,8 @@ class PhysicalSwing : public ShooterTestScene {
             // A tap now fires on the next frame: stop when the line will be on the chest then.
             const float next = line + (line - previous);
             if (above && player->CanShoot() && line < previous && next <= chest + 3.0f) {
-                if (next >= chest - 3.0f) return {i * kFrame, (previous - line) / kFrame};
+                if (next >= chest - 3.0f)
+                    return {static_cast<float>(i) * kFrame, (previous - line) / kFrame};
                 above = false;  // it will pass the chest within the frame: pump again
             }
             if (player->CanShoot() && line < chest - 5.0f && line >= previous - 1.0f) {

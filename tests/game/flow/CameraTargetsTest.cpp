@@ -29,7 +29,7 @@ TEST(CameraTargets, ThePlayerCountsFullyAndEachEnemyAShare) {
         EXPECT_EQ(targets[0].target.Get(), player);
         EXPECT_FLOAT_EQ(targets[0].weight, 1.0f);
         EXPECT_FLOAT_EQ(targets[0].radius, 1.0f);
-        for (int i = 0; i < c.enemies; ++i) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(c.enemies); ++i) {
             EXPECT_EQ(targets[i + 1].target.Get(), enemies[i]);
             EXPECT_FLOAT_EQ(targets[i + 1].weight, c.enemyWeight);
             EXPECT_FLOAT_EQ(targets[i + 1].radius, 1.5f);

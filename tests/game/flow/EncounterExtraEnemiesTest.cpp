@@ -41,11 +41,10 @@ TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
     EXPECT_FALSE(extras[2]) << "the surplus pooled enemy is destroyed";
 
     const Encounter& first = ec->Encounters()[0];
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(extras[i]->gameObject().activeSelf());
-        EXPECT_EQ(extras[i]->CachedSpawnPoint(),
-                  &first.otherEnemyPoints[static_cast<std::size_t>(i)]->transform());
+        EXPECT_EQ(extras[i]->CachedSpawnPoint(), &first.otherEnemyPoints[i]->transform());
         EXPECT_EQ(extras[i]->OpposingShooter(), player);
         EXPECT_FLOAT_EQ(extras[i]->ShotWaitTimeMultiplier, 3.0f);
         EXPECT_FLOAT_EQ(extras[i]->DamageMultiplier, 1.0f / 3.0f);

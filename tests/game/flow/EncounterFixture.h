@@ -235,7 +235,7 @@ class EncounterTest : public ::testing::Test {
                                    if (self) self->ReachStop(e.path);
                                }};
         for (int i = 1; i <= bossStopsAhead; ++i)
-            stops.distances.push_back(bossWalkInStop + kBossStopSpacing * i);
+            stops.distances.push_back(bossWalkInStop + kBossStopSpacing * static_cast<float>(i));
         bossPath->triggerGroups.push_back(stops);
         controller->opponentEncounters = {{first, {}}, {second, {}}};
         for (std::size_t e = 0; e < extraPoints.size() && e < controller->opponentEncounters.size();

@@ -63,7 +63,8 @@ TEST_F(UniverseFixture, FirstFrameFillsEveryCellAtItsGridPositionBesideTheField)
             EXPECT_EQ(go->name(), "Rock");
             EXPECT_EQ(go->transform().parent(), &holder->transform());
             ExpectNear(go->transform().position(),
-                       u.origin() + glm::vec3((1 + x) * 2.0f, 0.0f, z * 4.0f));
+                       u.origin() + glm::vec3(static_cast<float>(1 + x) * 2.0f, 0.0f,
+                                              static_cast<float>(z) * 4.0f));
             // No rotation of its own, whatever the field's parent is turned by.
             EXPECT_GT(std::abs(glm::dot(go->transform().rotation(), glm::quat(1, 0, 0, 0))),
                       0.9999f);

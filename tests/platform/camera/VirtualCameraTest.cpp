@@ -139,9 +139,9 @@ TEST_P(VirtualCameraGroupFraming, TheGroupFillsTheFramingShareOfTheNarrowerSide)
     EXPECT_LT(vc->state().position.z, 20.0f - 3.0f) << "moved back to fit the group";
     const glm::vec3 onScreen = s.camera->WorldToScreenPoint(GetParam().edge);
     if (GetParam().horizontal) {
-        EXPECT_NEAR(onScreen.x, 0.5f * GetParam().width * 1.8f, 0.5f);
+        EXPECT_NEAR(onScreen.x, 0.5f * static_cast<float>(GetParam().width) * 1.8f, 0.5f);
     } else {
-        EXPECT_NEAR(onScreen.y, 0.5f * GetParam().height * 1.8f, 0.5f);
+        EXPECT_NEAR(onScreen.y, 0.5f * static_cast<float>(GetParam().height) * 1.8f, 0.5f);
     }
 }
 

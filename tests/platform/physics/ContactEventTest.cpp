@@ -38,7 +38,7 @@ TEST(TriggerEvents, EnterAndExitOnceEachAsABodyPassesThrough) {
     int enters = 0, exits = 0, otherEnters = 0, otherExits = 0;
     int enterStep = -1, exitStep = -1;
     for (int i = 1; i <= 60; ++i) {
-        world.MovePosition(mover.body, {-3.0f + 0.1f * i, 0, 0});
+        world.MovePosition(mover.body, {-3.0f + 0.1f * static_cast<float>(i), 0, 0});
         world.Step(kStep);
         if (const ContactEvent* e = Find(world, Kind::TriggerEnter, trigger)) {
             ++enters;
@@ -80,7 +80,7 @@ TEST(TriggerEvents, AProjectileMeetsTheStaticGroundButStaticsNeverMeet) {
     int enters = 0;
     glm::vec3 impact(0.0f);
     for (int i = 1; i <= 10; ++i) {
-        world.MovePosition(shot.body, {0, 1.0f - 0.2f * i, 0});
+        world.MovePosition(shot.body, {0, 1.0f - 0.2f * static_cast<float>(i), 0});
         world.Step(kStep);
         for (const ContactEvent& e : world.Events()) {
             ASSERT_TRUE(e.self.collider == shot.collider || e.self.collider == ground);
@@ -244,7 +244,7 @@ TEST(CollisionEvents, AReportOnlyBodyTouchesWithoutPushing) {
         AddBody(world, ColliderGeometry::Sphere(0.5f), {0, 0, 0}, Weightless());
     int enters = 0;
     for (int i = 1; i <= 40; ++i) {
-        world.MovePosition(shot.body, {-2.0f + 0.1f * i, 0, 0});
+        world.MovePosition(shot.body, {-2.0f + 0.1f * static_cast<float>(i), 0, 0});
         world.Step(kStep);
         enters += Count(world, Kind::CollisionEnter, target.collider);
     }
@@ -261,7 +261,7 @@ TEST(CollisionEvents, KinematicBodyReportsHittingAStaticWall) {
     const SceneBody mover = AddBody(world, ColliderGeometry::Sphere(0.2f), {0, 0, 0}, s);
     int enters = 0;
     for (int i = 1; i <= 20; ++i) {
-        world.MovePosition(mover.body, {0.1f * i, 0, 0});
+        world.MovePosition(mover.body, {0.1f * static_cast<float>(i), 0, 0});
         world.Step(kStep);
         if (const ContactEvent* e = Find(world, Kind::CollisionEnter, mover.collider)) {
             ++enters;
@@ -278,7 +278,8 @@ TEST(CollisionEvents, WalkingEventsWhileDestroyingIsSafe) {
     AddGround(world);
     std::vector<SceneBody> balls;
     for (int i = 0; i < 5; ++i)
-        balls.push_back(AddBody(world, ColliderGeometry::Sphere(0.5f), {2.0f * i, 0.6f, 0}));
+        balls.push_back(AddBody(world, ColliderGeometry::Sphere(0.5f),
+                                {2.0f * static_cast<float>(i), 0.6f, 0}));
     for (int i = 0; i < 50 && world.Events().empty(); ++i) world.Step(kStep);
     ASSERT_EQ(world.Events().size(), 10u) << "all five land together";
     for (const ContactEvent& e : world.Events()) {

@@ -61,7 +61,8 @@ class BusyScene {
         for (int chain = 0; chain < 2; ++chain) {
             BodyHandle previous;
             for (int link = 0; link < 5; ++link) {
-                const glm::vec3 p(chain * 3.0f - 1.5f, 6.0f - link * 0.6f, 3.0f);
+                const glm::vec3 p(static_cast<float>(chain) * 3.0f - 1.5f,
+                                  6.0f - static_cast<float>(link) * 0.6f, 3.0f);
                 const BodyHandle b = AddBody(world, ColliderGeometry::Capsule(0.1f, 0.6f), p).body;
                 JointSettings js;
                 js.body = b;
@@ -81,7 +82,9 @@ class BusyScene {
         for (int i = 0; i < 10; ++i) {
             shots.push_back(
                 AddBody(world, ColliderGeometry::Capsule(0.05f, 0.3f, ColliderGeometry::Axis::X),
-                        {-5.5f, 0.5f + 0.5f * i, -4.0f + 0.8f * i}, shot, 0, true)
+                        {-5.5f, 0.5f + 0.5f * static_cast<float>(i),
+                         -4.0f + 0.8f * static_cast<float>(i)},
+                        shot, 0, true)
                     .body);
         }
     }
@@ -95,11 +98,12 @@ class BusyScene {
                 world.MovePosition(shots[i], p);
             }
             if (step % 50 == 0) {
-                world.AddExplosionForce(bodies[step / 50 % bodies.size()], 8.0f, {0, 0.5f, 0}, 6.0f,
-                                        1.0f, ForceMode::Impulse);
+                world.AddExplosionForce(bodies[static_cast<std::size_t>(step / 50) % bodies.size()],
+                                        8.0f, {0, 0.5f, 0}, 6.0f, 1.0f, ForceMode::Impulse);
             }
             if (step % 7 == 0)
-                world.AddTorque(bodies[step % bodies.size()], {0, 3, 1}, ForceMode::Impulse);
+                world.AddTorque(bodies[static_cast<std::size_t>(step) % bodies.size()], {0, 3, 1},
+                                ForceMode::Impulse);
             if (step % 100 == 0) {
                 for (JointHandle j : joints)
                     world.SetJointAngularTargets(j, {step % 200 ? 0.4f : -0.4f, 0, 0});

@@ -88,7 +88,7 @@ TEST(Parking, AnUnparkedBodyIsBackAtRestWhereItIsPutWithoutSweepingTheWayThere) 
     // Flying back it meets the wall again.
     bool entered = false;
     for (int i = 1; i <= 5 && !entered; ++i) {
-        world.MovePosition(bullet.body, {10 - 2.0f * i, 2, 0});
+        world.MovePosition(bullet.body, {10 - 2.0f * static_cast<float>(i), 2, 0});
         world.Step(kStep);
         entered = Touches(world, ContactEvent::Kind::TriggerEnter, bullet.collider, wall);
     }
@@ -122,7 +122,7 @@ TEST(Parking, ParkingAndUnparkingAPooledShotTakesNothingFromBulletsHeap) {
     auto fly = [&] {
         world.Unpark(bullet.body, {0, 1, 0}, glm::quat(1, 0, 0, 0));
         for (int i = 1; i <= 6; ++i) {
-            world.MovePosition(bullet.body, {0, 1, 1.0f * i});
+            world.MovePosition(bullet.body, {0, 1, 1.0f * static_cast<float>(i)});
             world.Step(kStep);
         }
         world.Park(bullet.body);

@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  s.rest - glm::vec3(1, 0, 0), k)
                              .body;
                      for (int i = 1; i <= 15; ++i) {
-                         s.world.MovePosition(pusher, s.rest + glm::vec3(-1 + 0.08f * i, 0, 0));
+                         s.world.MovePosition(
+                             pusher, s.rest + glm::vec3(-1 + 0.08f * static_cast<float>(i), 0, 0));
                          s.world.Step(kStep);
                      }
                  },
@@ -185,7 +186,7 @@ TEST(Sleep, AMovingTriggerStillTouchesASleepingBodyWithoutWakingIt) {
     world.Step(kStep);
     bool entered = false;
     for (int i = 1; i <= 10 && !entered; ++i) {
-        world.MovePosition(bullet, scene.rest + glm::vec3(-3 + 0.6f * i, 0, 0));
+        world.MovePosition(bullet, scene.rest + glm::vec3(-3 + 0.6f * static_cast<float>(i), 0, 0));
         world.Step(kStep);
         for (const ContactEvent& e : world.Events()) {
             entered =

@@ -37,7 +37,9 @@ struct Heap {
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 6; ++y) {
                 for (int z = 0; z < 3; ++z)
-                    Add(&box, 1.0f, {x * 0.9f + 0.05f * y, 0.6f + y * 1.01f, z * 0.95f});
+                    Add(&box, 1.0f,
+                        {static_cast<float>(x) * 0.9f + 0.05f * static_cast<float>(y),
+                         0.6f + static_cast<float>(y) * 1.01f, static_cast<float>(z) * 0.95f});
             }
         }
     }

@@ -22,7 +22,7 @@ Shot FireThrough(PhysicsWorld& world, ColliderHandle wall, bool sweep, int layer
                 s, layer, true);
     Shot shot;
     for (int i = 1; i <= 5; ++i) {
-        world.MovePosition(bullet.body, {0.6f * i, 1, 0});
+        world.MovePosition(bullet.body, {0.6f * static_cast<float>(i), 1, 0});
         world.Step(kStep);
         for (const ContactEvent& e : world.Events()) {
             if (e.self.collider != bullet.collider || e.other.collider != wall) continue;
