@@ -14,9 +14,16 @@ set(DUEL_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic)
 set(DUEL_CONVERSION_WARNINGS -Wconversion -Wsign-conversion)
 set(DUEL_CONVERSION_LAYERS platform game app bench tests)
 
+# A warning fails the build where the preset asks for it (the default preset, which CI
+# builds), so that the warnings above stay enforced rather than advised.
+option(DUEL_WARNINGS_AS_ERRORS "Treat the project's warnings as errors" OFF)
+
 # duel_warnings(<target> <layer>), layer one of platform, game, app, bench, tests.
 function(duel_warnings target layer)
   target_compile_options(${target} PRIVATE ${DUEL_WARNINGS})
+  if(DUEL_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(layer IN_LIST DUEL_CONVERSION_LAYERS)
     target_compile_options(${target} PRIVATE ${DUEL_CONVERSION_WARNINGS})
   endif()
