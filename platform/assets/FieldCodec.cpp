@@ -208,7 +208,7 @@ std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::js
             ok = false;
             continue;
         }
-        auto bind = field->decode(*it, ctx);
+        auto bind = field->Decode(*it, ctx);
         if (!bind) {
             ok = false;
             continue;

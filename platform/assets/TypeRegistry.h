@@ -35,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/assets/FieldCodecs.h"
+#include "platform/assets/MemberField.h"
 #include "platform/assets/MethodArgs.h"
 #include "platform/assets/TypeInfo.h"
 #include "platform/base/Log.h"
@@ -60,17 +60,7 @@ class TypeRegistration {
     TypeRegistration& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>,
                       "the field must be a member of the type or of a base");
-        CheckFieldName(name);
-        info_.fields.push_back(FieldInfo{
-            std::move(name),
-            [member](const nlohmann::json& value,
-                     DecodeContext& ctx) -> std::optional<FieldBinder> {
-                auto bind = FieldCodec<M>::Decode(value, ctx);
-                if (!bind) return std::nullopt;
-                return [member, bind = std::move(*bind)](void* object, const BindContext& bc) {
-                    bind(static_cast<T*>(object)->*member, bc);
-                };
-            }});
+        AddMemberField(info_, std::move(name), &DecodeMember<M>, MemberOffset<T, M>(member));
         return *this;
     }
 
@@ -113,15 +103,6 @@ class TypeRegistration {
     const TypeInfo& info() const { return info_; }
 
   private:
-    void CheckFieldName(const std::string& name) const {
-        if (name == "type" || (info_.kind == TypeKind::Component && name == "enabled")) {
-            throw std::logic_error("\"" + name + "\" is reserved and cannot be a field of " +
-                                   info_.name);
-        }
-        if (info_.FindField(name))
-            throw std::logic_error(info_.name + " already has a field \"" + name + "\"");
-    }
-
     template <class F>
     TypeRegistration& AddMethod(std::string name, F call) {
         MethodInfo m;
