@@ -55,7 +55,14 @@ struct FieldCodec {
         if (!fields) return std::nullopt;
         return [bind = std::move(*fields)](T& target, const BindContext& bc) { bind(&target, bc); };
     }
+    static constexpr bool kRegisteredRecord = true;
 };
+
+namespace codec_detail {
+// T has no codec of its own: its values are decoded by DecodeRecord.
+template <class T>
+concept DecodedAsRecord = FieldCodec<T>::kRegisteredRecord;
+}  // namespace codec_detail
 
 // A codec for values that need no tree: decode once, copy on every bind.
 template <class T, class Codec>

@@ -84,13 +84,11 @@ struct TypeInfo {
     // Adds a SharedVar<T> (or SharedVar<const T*> for `pointer`) named `name` to
     // the context's var registry, its value decoded from `value`; null on a fault
     // (reported in ctx).
-    std::function<SharedVarBase*(const nlohmann::json& value, std::string name, bool pointer,
-                                 DecodeContext& ctx)>
-        makeVar;
+    SharedVarBase* (*makeVar)(const nlohmann::json& value, std::string name, bool pointer,
+                              DecodeContext& ctx) = nullptr;
     // The same for a SharedList<T> (or SharedList<const T*>) filled with `items` (a JSON array).
-    std::function<SharedListBase*(const nlohmann::json& items, std::string name, bool pointer,
-                                  DecodeContext& ctx)>
-        makeList;
+    SharedListBase* (*makeList)(const nlohmann::json& items, std::string name, bool pointer,
+                                DecodeContext& ctx) = nullptr;
 
     // This type or one of its registered bases is `other`.
     bool IsA(const TypeInfo& other) const;
