@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/FieldCodecs.h"
+#include "platform/assets/BasicCodecs.h"
+#include "platform/assets/EventCodec.h"
+#include "platform/assets/MathCodecs.h"
+#include "platform/assets/ReferenceCodecs.h"
 #include "platform/assets/TypeInfo.h"
 
 namespace duel {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/assets/FieldCodec.h"
+#include "platform/assets/BasicCodecs.h"
 #include "platform/assets/ReferenceCodecs.h"
 #include "platform/shared/SharedVarRegistry.h"
 
