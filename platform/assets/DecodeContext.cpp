@@ -1,6 +1,7 @@
 #include "platform/assets/DecodeContext.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/TreeSpace.h"
 #include "platform/assets/TypeInfo.h"

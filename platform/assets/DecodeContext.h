@@ -7,9 +7,10 @@
 // nothing; decoding goes on with the next value so that one load reports every
 // fault. Enter a nested value with a PathScope.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

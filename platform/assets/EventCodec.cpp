@@ -1,6 +1,7 @@
 #include "platform/assets/EventCodec.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/TypeRegistry.h"
 

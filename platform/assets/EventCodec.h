@@ -15,7 +15,7 @@
 // the argument the event is invoked with instead. A method with an argument needs
 // one of the two; one without takes neither.
 
-#include "platform/assets/FieldCodec.h"
+#include "platform/assets/BasicCodecs.h"
 #include "platform/events/EditorEvent.h"
 
 namespace duel {

@@ -87,6 +87,35 @@ std::optional<TemplateRef> FieldCodec<TemplateRef>::Read(const nlohmann::json& v
 
 namespace codec_detail {
 
+bool IsNull(const nlohmann::json& value) {
+    return value.is_null();
+}
+
+bool IsArray(const nlohmann::json& value) {
+    return value.is_array();
+}
+
+bool IsObject(const nlohmann::json& value) {
+    return value.is_object();
+}
+
+std::size_t ArraySize(const nlohmann::json& array) {
+    return array.size();
+}
+
+const nlohmann::json& ArrayItem(const nlohmann::json& array, std::size_t index) {
+    return array[index];
+}
+
+void ForEachMember(const nlohmann::json& object, MemberVisit each, void* state) {
+    for (auto it = object.begin(); it != object.end(); ++it) each(state, it.key(), *it);
+}
+
+bool IsVarReference(const nlohmann::json& value) {
+    return value.is_string() &&
+           value.get_ref<const std::string&>().starts_with(SharedVarRegistry::kVarReferencePrefix);
+}
+
 std::optional<FieldBinder> DecodeRecord(std::type_index type, const nlohmann::json& value,
                                         DecodeContext& ctx) {
     const TypeInfo* info = ctx.types().Find(type);
@@ -208,7 +237,7 @@ std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::js
             ok = false;
             continue;
         }
-        auto bind = field->decode(*it, ctx);
+        auto bind = field->Decode(*it, ctx);
         if (!bind) {
             ok = false;
             continue;

@@ -1,5 +1,7 @@
 #include "platform/assets/MathCodecs.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/assets/FieldCodec.h"
+#include "platform/assets/BasicCodecs.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 

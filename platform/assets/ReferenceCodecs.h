@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "platform/assets/FieldCodec.h"
+#include "platform/assets/BasicCodecs.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -33,6 +33,8 @@ const void* DecodeAssetPointer(std::type_index type, const nlohmann::json& value
 // The name of "var:<name>" ("list:<name>" with `list`); reports and gives nothing otherwise.
 std::optional<std::string> ReferenceName(const nlohmann::json& value, bool list,
                                          DecodeContext& ctx);
+// The value is a string "var:..." (a reference, not a constant).
+bool IsVarReference(const nlohmann::json& value);
 // Reports that the var or list `name` is missing or holds something else.
 void ReportVarMismatch(const std::string& name, bool list, const std::string& wanted,
                        DecodeContext& ctx);
@@ -86,7 +88,8 @@ T* PickFrom(GameObject* go) {
 template <class T>
 struct FieldCodec<Ref<T>> {
     static std::optional<Binder<Ref<T>>> Decode(const nlohmann::json& value, DecodeContext& ctx) {
-        if (value.is_null()) return [](Ref<T>& target, const BindContext&) { target.Reset(); };
+        if (codec_detail::IsNull(value))
+            return [](Ref<T>& target, const BindContext&) { target.Reset(); };
         std::optional<ObjectPath> path;
         if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform> ||
                       std::is_same_v<T, Object>) {
@@ -116,13 +119,13 @@ struct FieldCodec<P*> : ValueCodec<P*, FieldCodec<P*>> {
     static std::optional<P*> Read(const nlohmann::json& value, DecodeContext& ctx) {
         if constexpr (codec_detail::IsSharedVar<P>::value) {
             using T = typename codec_detail::IsSharedVar<P>::Value;
-            if (value.is_null()) return static_cast<P*>(nullptr);
+            if (codec_detail::IsNull(value)) return static_cast<P*>(nullptr);
             auto* var = codec_detail::FindVar<T>(value, ctx);
             if (!var) return std::nullopt;
             return var;
         } else if constexpr (codec_detail::IsSharedList<P>::value) {
             using T = typename codec_detail::IsSharedList<P>::Value;
-            if (value.is_null()) return static_cast<P*>(nullptr);
+            if (codec_detail::IsNull(value)) return static_cast<P*>(nullptr);
             auto name = codec_detail::ReferenceName(value, true, ctx);
             if (!name) return std::nullopt;
             if (auto* list = ctx.sources().vars().template FindList<T>(*name)) return list;
@@ -145,8 +148,7 @@ template <class T>
 struct FieldCodec<SharedRef<T>> {
     static std::optional<Binder<SharedRef<T>>> Decode(const nlohmann::json& value,
                                                       DecodeContext& ctx) {
-        if (value.is_string() && value.get_ref<const std::string&>().starts_with(
-                                     SharedVarRegistry::kVarReferencePrefix)) {
+        if (codec_detail::IsVarReference(value)) {
             SharedVar<T>* var = codec_detail::FindVar<T>(value, ctx);
             if (!var) return std::nullopt;
             return [var](SharedRef<T>& target, const BindContext&) { target = SharedRef<T>(*var); };

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,11 +30,24 @@ enum class TypeKind {
     GameObject,  // the object itself, as the target of wired event calls
 };
 
+// Decodes a field's JSON into a binder that writes the member `offset` bytes into an
+// object. One per C++ type (MemberField.h), shared by every field of that type.
+using MemberDecoder = std::optional<FieldBinder> (*)(const nlohmann::json& value,
+                                                     DecodeContext& ctx, std::ptrdiff_t offset);
+
 struct FieldInfo {
     std::string name;
-    // Decodes the field's JSON into a binder for an object of the declaring type.
+    // A field with a decoder of its own (one holding state); empty for a data member.
     std::function<std::optional<FieldBinder>(const nlohmann::json& value, DecodeContext& ctx)>
         decode;
+    // A data member: its type's decoder and its place in an object of the declaring type.
+    MemberDecoder decodeMember = nullptr;
+    std::ptrdiff_t offset = 0;
+
+    // The field's JSON as a binder for an object of the declaring type.
+    std::optional<FieldBinder> Decode(const nlohmann::json& value, DecodeContext& ctx) const {
+        return decodeMember ? decodeMember(value, ctx, offset) : decode(value, ctx);
+    }
 };
 
 // The kinds of argument a wired event call can pass.
@@ -70,13 +84,11 @@ struct TypeInfo {
     // Adds a SharedVar<T> (or SharedVar<const T*> for `pointer`) named `name` to
     // the context's var registry, its value decoded from `value`; null on a fault
     // (reported in ctx).
-    std::function<SharedVarBase*(const nlohmann::json& value, std::string name, bool pointer,
-                                 DecodeContext& ctx)>
-        makeVar;
+    SharedVarBase* (*makeVar)(const nlohmann::json& value, std::string name, bool pointer,
+                              DecodeContext& ctx) = nullptr;
     // The same for a SharedList<T> (or SharedList<const T*>) filled with `items` (a JSON array).
-    std::function<SharedListBase*(const nlohmann::json& items, std::string name, bool pointer,
-                                  DecodeContext& ctx)>
-        makeList;
+    SharedListBase* (*makeList)(const nlohmann::json& items, std::string name, bool pointer,
+                                DecodeContext& ctx) = nullptr;
 
     // This type or one of its registered bases is `other`.
     bool IsA(const TypeInfo& other) const;

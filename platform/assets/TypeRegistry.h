@@ -35,8 +35,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/assets/FieldCodecs.h"
+#include "platform/assets/MemberField.h"
 #include "platform/assets/MethodArgs.h"
+#include "platform/assets/RecordVars.h"
 #include "platform/assets/TypeInfo.h"
 #include "platform/base/Log.h"
 #include "platform/core/Component.h"
@@ -60,17 +61,7 @@ class TypeRegistration {
     TypeRegistration& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>,
                       "the field must be a member of the type or of a base");
-        CheckFieldName(name);
-        info_.fields.push_back(FieldInfo{
-            std::move(name),
-            [member](const nlohmann::json& value,
-                     DecodeContext& ctx) -> std::optional<FieldBinder> {
-                auto bind = FieldCodec<M>::Decode(value, ctx);
-                if (!bind) return std::nullopt;
-                return [member, bind = std::move(*bind)](void* object, const BindContext& bc) {
-                    bind(static_cast<T*>(object)->*member, bc);
-                };
-            }});
+        AddMemberField(info_, std::move(name), &DecodeMember<M>, MemberOffset<T, M>(member));
         return *this;
     }
 
@@ -113,15 +104,6 @@ class TypeRegistration {
     const TypeInfo& info() const { return info_; }
 
   private:
-    void CheckFieldName(const std::string& name) const {
-        if (name == "type" || (info_.kind == TypeKind::Component && name == "enabled")) {
-            throw std::logic_error("\"" + name + "\" is reserved and cannot be a field of " +
-                                   info_.name);
-        }
-        if (info_.FindField(name))
-            throw std::logic_error(info_.name + " already has a field \"" + name + "\"");
-    }
-
     template <class F>
     TypeRegistration& AddMethod(std::string name, F call) {
         MethodInfo m;
@@ -191,27 +173,8 @@ class TypeRegistry {
         static_assert(!std::is_base_of_v<Object, T>, "records are plain data, not scene objects");
         TypeInfo& info = Add(std::move(name), TypeKind::Record, typeid(T));
         info.makeRecord = +[]() -> std::shared_ptr<void> { return std::make_shared<T>(); };
-        info.makeVar = [](const nlohmann::json& value, std::string varName, bool pointer,
-                          DecodeContext& ctx) -> SharedVarBase* {
-            SharedVarRegistry& vars = ctx.sources().vars();
-            if (pointer) {
-                auto bind = FieldCodec<const T*>::Decode(value, ctx);
-                if (!bind) return nullptr;
-                const T* p = nullptr;
-                (*bind)(p, BindContext{});
-                return &vars.Add<const T*>(std::move(varName), p);
-            }
-            auto bind = FieldCodec<T>::Decode(value, ctx);
-            if (!bind) return nullptr;
-            T v{};
-            (*bind)(v, BindContext{});
-            return &vars.Add<T>(std::move(varName), std::move(v));
-        };
-        info.makeList = [](const nlohmann::json& items, std::string listName, bool pointer,
-                           DecodeContext& ctx) -> SharedListBase* {
-            if (pointer) return MakeList<const T*>(items, std::move(listName), ctx);
-            return MakeList<T>(items, std::move(listName), ctx);
-        };
+        info.makeVar = &var_detail::MakeRecordVar<T>;
+        info.makeList = &var_detail::MakeRecordList<T>;
         return TypeRegistration<T>(*this, info);
     }
 
@@ -219,13 +182,7 @@ class TypeRegistry {
     template <class T>
     static SharedListBase* MakeList(const nlohmann::json& items, std::string name,
                                     DecodeContext& ctx) {
-        auto bind = FieldCodec<std::vector<T>>::Decode(items, ctx);
-        if (!bind) return nullptr;
-        std::vector<T> values;
-        (*bind)(values, BindContext{});
-        SharedList<T>& list = ctx.sources().vars().AddList<T>(std::move(name));
-        for (auto&& v : values) list.Add(T(std::move(v)));
-        return &list;
+        return var_detail::MakeList<T>(items, std::move(name), ctx);
     }
 
     template <class E>

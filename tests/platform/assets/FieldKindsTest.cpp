@@ -112,5 +112,36 @@ TEST_F(FieldKinds, OmittedFieldsKeepTheirDefaultsAndColoursTakeArrays) {
     EXPECT_EQ(db.vars().Find<int>("Level")->Value(), 10);
 }
 
+TEST(FieldPlaces, FieldsOfPlainBasesAreWrittenToTheirOwnMembers) {
+    test::TempDir dir;
+    WriteFile(dir.path(), "data/crate.json", R"({"type": "Crate", "kg": 2.5, "open": true})");
+    WriteFile(dir.path(), "data/labelled.json", R"({"type": "Crate", "text": "box", "count": 3})");
+    WriteFile(dir.path(), "templates/dial.json",
+              R"({"name": "D", "components": [{"type": "Dial", "steps": 9, "label": "volume"}]})");
+    World world;
+    AssetDatabase& db = LoadOrFail(world, dir.path());
+
+    const Crate* crate = db.Get<Crate>("crate");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->text, "crate");
+    EXPECT_EQ(crate->kg, 2.5f);
+    EXPECT_EQ(crate->count, 1);
+    EXPECT_TRUE(crate->open);
+    const Crate* labelled = db.Get<Crate>("labelled");
+    ASSERT_NE(labelled, nullptr);
+    EXPECT_EQ(labelled->text, "box");
+    EXPECT_EQ(labelled->kg, 1.f);
+    EXPECT_EQ(labelled->count, 3);
+    EXPECT_FALSE(labelled->open);
+
+    GameObject* root = db.Instantiate(db.FindTemplate("dial"));
+    ASSERT_NE(root, nullptr);
+    const Dial& dial = *root->GetComponent<Dial>();
+    EXPECT_EQ(dial.gain, 1.f);
+    EXPECT_EQ(dial.steps, 9);
+    EXPECT_EQ(dial.label, "volume");
+    EXPECT_TRUE(dial.enabled());
+}
+
 }  // namespace
 }  // namespace duel::test

@@ -34,6 +34,28 @@ struct Headwear {
     std::string label = "cap";
 };
 
+// Types whose fields are members of plain bases: each member sits at another
+// offset in the derived type than in its base (past the other base's members, or
+// past the component's own state).
+struct Label {
+    std::string text = "crate";
+};
+struct Mass {
+    float kg = 1.f;
+    int count = 1;
+};
+struct Crate : Label, Mass {
+    bool open = false;
+};
+struct Tuning {
+    float gain = 1.f;
+    int steps = 4;
+};
+class Dial : public Component, public Tuning {
+  public:
+    std::string label = "dial";
+};
+
 // Every call a Mover gets, as "<object>.<call>(<arg>)".
 inline std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
@@ -124,6 +146,15 @@ inline std::shared_ptr<TypeRegistry> MakeRegistry() {
         .Field("stats", &Weapon::stats);
     r->Record<BigWeapon>("BigWeapon").Base<Weapon>().Field("barrels", &BigWeapon::barrels);
     r->Record<Headwear>("Headwear").Field("label", &Headwear::label);
+    r->Record<Crate>("Crate")
+        .Field("text", &Label::text)
+        .Field("kg", &Mass::kg)
+        .Field("count", &Mass::count)
+        .Field("open", &Crate::open);
+    r->Component<Dial>("Dial")
+        .Field("gain", &Tuning::gain)
+        .Field("steps", &Tuning::steps)
+        .Field("label", &Dial::label);
     r->Component<Mover>("Mover")
         .Field("speed", &Mover::speed)
         .Method("Ping", &Mover::Ping)
