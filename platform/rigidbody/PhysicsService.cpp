@@ -16,6 +16,8 @@ namespace duel {
 
 // The physics world knows layers by number only: the World's names are for the same numbers.
 static_assert(PhysicsLayers::kCount == Layers::kCount);
+static_assert(PhysicsLayers::kDefault == Layers::kDefault);
+static_assert(PhysicsLayers::kIgnoreRaycast == Layers::kIgnoreRaycast);
 
 PhysicsService::PhysicsService(World& world) : world_(world), physics_(PhysicsWorldSettings{}) {
     stepConnection_ = world_.OnPhase(FramePhase::Physics).Connect([this] {

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/base/Log.h"
 #include "platform/rigidbody/RegisterPhysicsTypes.h"
+#include "tests/support/ShippedProject.h"
 #include "tests/support/TempDir.h"
 
 #include <filesystem>
@@ -33,6 +34,7 @@ const std::filesystem::path kShippedWorld =
 
 class PhysicsData : public PhysicsScene {
   protected:
+    PhysicsData() { WriteProjectWithShippedLayers(dir.path()); }
     TempDir dir;
     LoadReport Load() { return world.Get<AssetDatabase>().Load({dir.path(), Registry()}); }
 };
@@ -149,7 +151,7 @@ TEST_F(PhysicsData, BadConstraintsAreLoadErrorsNamingTheField) {
     }
 }
 
-TEST_F(PhysicsData, TheShippedLayerTableLoadsAndApplies) {
+TEST_F(PhysicsData, TheShippedLayerTableAppliesOverTheShippedProjectsNames) {
     std::filesystem::create_directories(dir / "data/physics");
     std::filesystem::copy_file(kShippedLayers, dir / "data/physics/layers.json");
     const LoadReport report = Load();
@@ -157,10 +159,13 @@ TEST_F(PhysicsData, TheShippedLayerTableLoadsAndApplies) {
     LogCapture log;
     EXPECT_TRUE(physics.LoadLayers(world.Get<AssetDatabase>()).empty());
     EXPECT_TRUE(log.records().empty());
+    for (const char* name : {"Default", "Ignore Raycast", "UI", "Ground", "MovingAndColliding"})
+        EXPECT_GE(world.layers().NameToLayer(name), 0) << name;
 }
 
 TEST_F(PhysicsData, ALayerTableNamesPairsByTheWorldsNamesAndTheMatrixDecidesWhatTouches) {
-    world.layers().SetName(12, "Debris");
+    for (const auto& [layer, name] : {std::pair{8, "Ground"}, std::pair{12, "Debris"}})
+        ASSERT_EQ(world.layers().SetName(layer, name), "");
     PhysicsLayerTable table;
     table.ignore = {{"Debris", "Ground"}};
     EXPECT_TRUE(physics.ApplyLayerTable(table, "layers.json").empty());
@@ -182,7 +187,8 @@ TEST_F(PhysicsData, ALayerTableNamesPairsByTheWorldsNamesAndTheMatrixDecidesWhat
 }
 
 TEST_F(PhysicsData, FaultsOfALayerTableNameTheFileAndEntry) {
-    world.layers().SetName(10, "Player");
+    for (const auto& [layer, name] : {std::pair{8, "Ground"}, std::pair{10, "Player"}})
+        ASSERT_EQ(world.layers().SetName(layer, name), "");
     PhysicsLayerTable table;
     table.ignore = {{"Player", "Nobody"}, {"Ghost", "Ground"}, {"Player", "Ground"}};
     const std::vector<std::string> faults =

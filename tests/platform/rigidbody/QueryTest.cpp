@@ -14,7 +14,7 @@ class Queries : public PhysicsScene {
   protected:
     void SetUp() override {
         for (const auto& [layer, name] : {std::pair{8, "Ground"}, std::pair{10, "Player"}})
-            world.layers().SetName(layer, name);
+            ASSERT_EQ(world.layers().SetName(layer, name), "");
 
         Trigger("Zone", {2.0f, 0.0f, 0.0f}, {0.5f, 2.0f, 2.0f});
         GameObject* shooter = Object("Shooter", {4.0f, -5.0f, 0.0f});
