@@ -208,6 +208,38 @@ TEST_F(PhysicsData, FaultsOfALayerTableNameTheFileAndEntry) {
             "data/physics/layers.json: there is no PhysicsLayerTable asset \"physics/layers\""});
 }
 
+TEST_F(PhysicsData, AProjectLayerNameIsOneLayerForScenesTheLayerTableAndTheMatrix) {
+    WriteFile(dir.path(), "project.json",
+              R"({"scenes": ["yard"], "layers": {"8": "Ground", "12": "Debris"}})");
+    WriteFile(dir.path(), "data/physics/layers.json",
+              R"({"type": "PhysicsLayerTable", "ignore": [{"a": "Debris", "b": "Ground"}]})");
+    WriteFile(dir.path(), "scenes/yard.json", R"({"objects": [
+        {"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
+         "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+        {"name": "Chunk", "layer": "Debris", "position": [0, 1, 0],
+         "components": [{"type": "Rigidbody"}, {"type": "SphereCollider", "radius": 0.5}]},
+        {"name": "Ball", "position": [3, 1, 0],
+         "components": [{"type": "Rigidbody"}, {"type": "SphereCollider", "radius": 0.5}]}]})");
+    const LoadReport report = Load();
+    ASSERT_TRUE(report.ok()) << report.Summary(dir.path().string());
+    ASSERT_TRUE(physics.LoadLayers(world.Get<AssetDatabase>()).empty());
+    world.scenes().LoadSceneAsync("yard");
+    Frames(1);
+    GameObject* floor = world.Find("Floor");
+    GameObject* chunk = world.Find("Chunk");
+    GameObject* ball = world.Find("Ball");
+    ASSERT_TRUE(floor && chunk && ball);
+
+    EXPECT_EQ(chunk->layer(), 12);
+    EXPECT_EQ(world.layers().LayerToName(chunk->layer()), "Debris");
+    EXPECT_EQ(floor->layer(), world.layers().NameToLayer("Ground"));
+    EXPECT_FALSE(physics.layers().Collide(chunk->layer(), floor->layer()));
+    EXPECT_TRUE(physics.layers().Collide(ball->layer(), floor->layer()));
+    Frames(60);
+    EXPECT_LT(chunk->transform().position().y, -1.0f) << "debris falls through the ground";
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+}
+
 TEST_F(PhysicsData, ALayerTableThatNamesLayersIsRefused) {
     // The names are the project's; a table giving its own would be a second list of them.
     WriteFile(dir.path(), "data/physics/layers.json",
