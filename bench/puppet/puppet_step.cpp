@@ -21,10 +21,12 @@
 #include "platform/rigidbody/Rigidbody.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace duel {
@@ -40,7 +42,8 @@ fs::path AssetsRoot() {
     return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 }
 
-// Only the body and prop templates, so that other data cannot stop the load.
+// Only the body and prop templates, and the project's layer names they use, so that other
+// data cannot stop the load.
 fs::path TemplatesOnlyRoot() {
     const fs::path root = fs::temp_directory_path() / "duel-bench-puppet";
     fs::remove_all(root);
@@ -49,6 +52,9 @@ fs::path TemplatesOnlyRoot() {
         fs::copy(AssetsRoot() / "templates" / folder, root / "templates" / folder,
                  fs::copy_options::recursive);
     }
+    std::ifstream shipped(AssetsRoot() / "project.json");
+    const nlohmann::json project = nlohmann::json::parse(shipped, nullptr, true, true);
+    std::ofstream(root / "project.json") << nlohmann::json{{"layers", project.at("layers")}};
     return root;
 }
 

@@ -60,8 +60,8 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     load.prefs = session->prefs_.get();
     report.Append(session->assets_->Load(load));
     if (!report.ok()) return nullptr;
-    // The designer's gravity, solver, friction, sleep and fall floor, and the layers'
-    // names and which pairs of them pass through each other, before any scene.
+    // The designer's gravity, solver, friction, sleep and fall floor, and which pairs of
+    // layers pass through each other (named as project.json names them), before any scene.
     PhysicsService& physics = world.Get<PhysicsService>();
     report.Append(physics.LoadSettings(*session->assets_));
     if (const auto* layers = session->assets_->Get<PhysicsLayerTable>(kPhysicsLayersId)) {

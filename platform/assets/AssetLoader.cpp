@@ -207,8 +207,10 @@ void AssetLoader::ReadProject(const std::filesystem::path& root) {
                                           Layers::kCount - 1, l.key()));
                     continue;
                 }
-                if (auto name = FieldCodec<std::string>::Read(*l, ctx))
-                    layers_.SetName(index, *name);
+                if (auto name = FieldCodec<std::string>::Read(*l, ctx)) {
+                    if (std::string refused = layers_.SetName(index, *name); !refused.empty())
+                        ctx.Error(refused);
+                }
             }
         } else {
             ctx.Error("unknown key \"" + it.key() + "\" (the project has scenes, layers)");

@@ -1,15 +1,22 @@
 #include "platform/core/Layers.h"
 
+#include <fmt/format.h>
+
 namespace duel {
 
+namespace {
+
+const std::string& BuiltInName(int layer) {
+    static const std::string kDefaultName = "Default";
+    static const std::string kIgnoreRaycastName = "Ignore Raycast";
+    return layer == Layers::kDefault ? kDefaultName : kIgnoreRaycastName;
+}
+
+}  // namespace
+
 Layers::Layers() {
-    names_[0] = "Default";
-    names_[1] = "TransparentFX";
-    names_[2] = "Ignore Raycast";
-    names_[4] = "Water";
-    names_[5] = "UI";
-    names_[8] = "Ground";
-    names_[9] = "MovingAndColliding";
+    for (int layer : {kDefault, kIgnoreRaycast})
+        names_[static_cast<std::size_t>(layer)] = BuiltInName(layer);
 }
 
 int Layers::NameToLayer(std::string_view name) const {
@@ -22,11 +29,20 @@ int Layers::NameToLayer(std::string_view name) const {
 
 const std::string& Layers::LayerToName(int layer) const {
     static const std::string empty;
-    return layer >= 0 && layer < kCount ? names_[static_cast<std::size_t>(layer)] : empty;
+    return IsValid(layer) ? names_[static_cast<std::size_t>(layer)] : empty;
 }
 
-void Layers::SetName(int layer, std::string name) {
-    if (layer >= 0 && layer < kCount) names_[static_cast<std::size_t>(layer)] = std::move(name);
+std::string Layers::SetName(int layer, std::string name) {
+    if (!IsValid(layer))
+        return fmt::format("layer numbers go from 0 to {}, got {}", kCount - 1, layer);
+    if (name.empty()) return fmt::format("layer {} is given an empty name", layer);
+    if (IsBuiltIn(layer) && name != BuiltInName(layer))
+        return fmt::format("layer {} is the engine's \"{}\"; it cannot be renamed \"{}\"", layer,
+                           BuiltInName(layer), name);
+    if (const int other = NameToLayer(name); other >= 0 && other != layer)
+        return fmt::format("the name \"{}\" is layer {}'s already", name, other);
+    names_[static_cast<std::size_t>(layer)] = std::move(name);
+    return {};
 }
 
 std::uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) const {

@@ -104,7 +104,7 @@ class PhysicsWorld {
     // Takes effect from the next step (bodies already asleep stay so); turning sleep off
     // wakes every body. Speeds below 0 count as 0; a time that is not positive is refused.
     void SetSleepSettings(const SleepSettings& sleep);
-    // Replaces names and collision matrix; existing contacts are re-filtered at the next step.
+    // Replaces the collision matrix; existing contacts are re-filtered at the next step.
     void SetLayers(const PhysicsLayers& layers);
     // Constraint solver passes per step, from the next step on (1..255; other counts
     // are refused with an error and nothing changes).

@@ -1,11 +1,10 @@
 #pragma once
-// The physics layers as data (the asset assets/data/physics/layers.json, type
-// "PhysicsLayerTable"): layer names by number, and the pairs of layers that do not
-// collide (every other pair collides, the pair of a layer with itself included).
+// The layers' collision matrix as data (the asset assets/data/physics/layers.json, type
+// "PhysicsLayerTable"): the pairs of layers that do not collide, by the layers' names
+// (every other pair collides, the pair of a layer with itself included). The names are
+// the World's, from project.json; they are not given here.
 //
-//   {"type": "PhysicsLayerTable",
-//    "layers": [{"layer": 0, "name": "Default"}, {"layer": 8, "name": "Ground"}],
-//    "ignore": [{"a": "Ground", "b": "Ground"}]}
+//   {"type": "PhysicsLayerTable", "ignore": [{"a": "Ground", "b": "Ground"}]}
 //
 // PhysicsService::ApplyLayerTable checks and applies it.
 
@@ -14,18 +13,12 @@
 
 namespace duel {
 
-struct PhysicsLayerName {
-    int layer = 0;  // 0..31
-    std::string name;
-};
-
 struct PhysicsLayerPair {
     std::string a;  // layer names
     std::string b;
 };
 
 struct PhysicsLayerTable {
-    std::vector<PhysicsLayerName> layers;
     std::vector<PhysicsLayerPair> ignore;
 };
 

@@ -10,24 +10,16 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <tuple>
 
 namespace duel {
 
-namespace {
+// The physics world knows layers by number only: the World's names are for the same numbers.
+static_assert(PhysicsLayers::kCount == Layers::kCount);
+static_assert(PhysicsLayers::kDefault == Layers::kDefault);
+static_assert(PhysicsLayers::kIgnoreRaycast == Layers::kIgnoreRaycast);
 
-PhysicsWorldSettings SettingsFor(World& world) {
-    PhysicsWorldSettings settings;
-    // The World's layer names (defaults and the project file) are the physics layers' names.
-    for (int i = 0; i < PhysicsLayers::kCount; ++i)
-        settings.layers.SetName(i, world.layers().LayerToName(i));
-    return settings;
-}
-
-}  // namespace
-
-PhysicsService::PhysicsService(World& world) : world_(world), physics_(SettingsFor(world)) {
+PhysicsService::PhysicsService(World& world) : world_(world), physics_(PhysicsWorldSettings{}) {
     stepConnection_ = world_.OnPhase(FramePhase::Physics).Connect([this] {
         Simulate(world_.time().fixedDeltaTime());
     });
@@ -90,46 +82,17 @@ void PhysicsService::Simulate(float dt) {
 
 void PhysicsService::SetLayers(const PhysicsLayers& layers) {
     physics_.SetLayers(layers);
-    for (int i = 0; i < PhysicsLayers::kCount; ++i) world_.layers().SetName(i, layers.Name(i));
 }
 
 std::vector<std::string> PhysicsService::ApplyLayerTable(const PhysicsLayerTable& table,
                                                          std::string_view source) {
     std::vector<std::string> faults;
-    PhysicsLayers next = physics_.Layers();
-    std::array<bool, PhysicsLayers::kCount> named{};
-    for (std::size_t i = 0; i < table.layers.size(); ++i) {
-        const PhysicsLayerName& entry = table.layers[i];
-        if (!PhysicsLayers::IsValid(entry.layer)) {
-            faults.push_back(fmt::format("{}: /layers/{}: layer numbers go from 0 to {}, got {}",
-                                         source, i, PhysicsLayers::kCount - 1, entry.layer));
-            continue;
-        }
-        const auto index = static_cast<std::size_t>(entry.layer);
-        if (named[index]) {
-            faults.push_back(
-                fmt::format("{}: /layers/{}: layer {} is named twice", source, i, entry.layer));
-            continue;
-        }
-        bool duplicate = false;
-        for (std::size_t j = 0; j < i; ++j) {
-            duplicate = duplicate || (!entry.name.empty() && table.layers[j].name == entry.name);
-        }
-        if (duplicate) {
-            faults.push_back(fmt::format("{}: /layers/{}: the name \"{}\" is given to two layers",
-                                         source, i, entry.name));
-            continue;
-        }
-        named[index] = true;
-        next.SetName(entry.layer, entry.name);
-    }
-    for (int a = 0; a < PhysicsLayers::kCount; ++a) {
-        for (int b = a; b < PhysicsLayers::kCount; ++b) next.SetCollide(a, b, true);
-    }
+    const Layers& names = world_.layers();
+    PhysicsLayers next;  // every pair collides but those the table names
     for (std::size_t i = 0; i < table.ignore.size(); ++i) {
         const PhysicsLayerPair& pair = table.ignore[i];
-        const int a = next.NameToLayer(pair.a);
-        const int b = next.NameToLayer(pair.b);
+        const int a = names.NameToLayer(pair.a);
+        const int b = names.NameToLayer(pair.b);
         for (const auto& [name, layer, key] :
              {std::tuple{&pair.a, a, "a"}, std::tuple{&pair.b, b, "b"}}) {
             if (layer < 0)
@@ -137,13 +100,6 @@ std::vector<std::string> PhysicsService::ApplyLayerTable(const PhysicsLayerTable
                                              i, key, *name));
         }
         if (a >= 0 && b >= 0) next.SetCollide(a, b, false);
-    }
-    for (int i = 0; i < PhysicsLayers::kCount; ++i) {
-        const std::string& had = world_.layers().LayerToName(i);
-        if (named[static_cast<std::size_t>(i)] && !had.empty() && had != next.Name(i)) {
-            log::Warning("{}: layer {} was named \"{}\" by the project; it is now \"{}\"", source,
-                         i, had, next.Name(i));
-        }
     }
     SetLayers(next);
     return faults;

@@ -22,8 +22,9 @@
 // exit with the next step; when its component is destroyed, the live sides get their
 // OnTriggerExit at once (during its OnDestroy), because it will be gone by then.
 //
-// Layers: the names are the World's Layers and the collision matrix the physics
-// world's PhysicsLayers; ApplyLayerTable/SetLayers change both so they agree.
+// Layers: the service keeps only which layer numbers collide (PhysicsLayers); the names
+// are the World's (world.layers(), from project.json), which it reads to resolve the
+// names a layer table gives its pairs by.
 //
 // Queries see the world as of the last step plus the moves since (transforms that code
 // moved since the last step are not seen until the next one). Default filters: every
@@ -67,13 +68,12 @@ class PhysicsService : public WorldService {
     void SetGravity(const glm::vec3& gravity) { physics_.SetGravity(gravity); }
 
     // ---- Layers -----------------------------------------------------------------------
+    // The collision matrix, by layer number.
     const PhysicsLayers& layers() const { return physics_.Layers(); }
-    // Names and matrix; the World's Layers get the same names.
     void SetLayers(const PhysicsLayers& layers);
-    // Applies a layer table. Faults (a layer number outside 0..31, a name used twice, an
-    // unknown name in a pair) are returned, each naming `source` and the entry; the
-    // valid rest is applied. A name that differs from the one the World's Layers had
-    // for that number (from the project file) is replaced, with a warning.
+    // Replaces the matrix with the table's: every pair collides but those it ignores,
+    // named by the World's layer names. A name no layer has is a fault naming `source`
+    // and the entry ("/ignore/0/b"); the faults are returned and the valid rest applied.
     std::vector<std::string> ApplyLayerTable(const PhysicsLayerTable& table,
                                              std::string_view source);
     // Applies the data asset `id` (a PhysicsLayerTable) of a loaded database; a missing

@@ -49,14 +49,10 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Base<Collider>()
         .Field("size", &BoxCollider::size_);
 
-    registry.Record<PhysicsLayerName>("PhysicsLayerName")
-        .Field("layer", &PhysicsLayerName::layer)
-        .Field("name", &PhysicsLayerName::name);
     registry.Record<PhysicsLayerPair>("PhysicsLayerPair")
         .Field("a", &PhysicsLayerPair::a)
         .Field("b", &PhysicsLayerPair::b);
     registry.Record<PhysicsLayerTable>("PhysicsLayerTable")
-        .Field("layers", &PhysicsLayerTable::layers)
         .Field("ignore", &PhysicsLayerTable::ignore);
 
     registry.Record<SleepSettings>("SleepSettings")

@@ -9,7 +9,7 @@
 //   {"type": "CapsuleCollider", "center": [0, 1, 0], "radius": 0.1, "height": 2, "direction": 1}
 //   {"type": "BoxCollider", "center": [0, 0, 0], "size": [1, 1, 1]}
 // "Collider" is the abstract base (for references to any shape); "PhysicsLayerTable"
-// (with "PhysicsLayerName", "PhysicsLayerPair") the data asset of PhysicsLayerTable.h,
+// (with "PhysicsLayerPair") the data asset of PhysicsLayerTable.h,
 // "PhysicsSettings" (with "SleepSettings") that of PhysicsSettings.h.
 // Wired events can call Rigidbody.SetKinematic/SetUseGravity/SetDetectCollisions/SetMass
 // and Collider.SetTrigger. "constraints" takes one flag name ("FreezeRotation", "FreezeAll", ...),

@@ -22,6 +22,7 @@
 #include "platform/core/World.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/rigidbody/PhysicsService.h"
+#include "tests/support/ShippedProject.h"
 #include "tests/support/TempDir.h"
 
 namespace duel::test {
@@ -45,8 +46,11 @@ class BulletTestScene : public ::testing::Test {
         std::ofstream(file) << text;
     }
 
-    // Loads what Write put down; `extra` registers the test's own types.
+    // Loads what Write put down (with the shipped layer names, unless a test wrote its own
+    // project file); `extra` registers the test's own types.
     void Load(const std::function<void(TypeRegistry&)>& extra = {}) {
+        if (!std::filesystem::exists(dir / "project.json"))
+            WriteProjectWithShippedLayers(dir.path());
         auto types = std::make_shared<TypeRegistry>();
         RegisterEngineTypes(*types);
         RegisterCombatProjectileTypes(*types);

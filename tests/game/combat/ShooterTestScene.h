@@ -45,6 +45,7 @@
 #include "platform/rigidbody/PhysicsService.h"
 #include "tests/support/EventCounter.h"
 #include "tests/support/ShippedAssets.h"
+#include "tests/support/ShippedProject.h"
 #include "tests/support/TempDir.h"
 
 namespace duel::test {
@@ -74,7 +75,7 @@ class ShooterTestScene : public ::testing::Test {
         }
         fs::create_directories(root_ / "scenes");
         fs::copy_file(test::ShippedAssets() / "scenes/duel.json", root_ / "scenes/duel.json");
-        Write("project.json", R"({"scenes": ["duel"]})");
+        test::WriteProjectWithShippedLayers(root_.path(), {"duel"});
         for (const auto& [path, text] : extraFiles) Write(path, text);
 
         animations = std::make_shared<AnimationLibrary>();

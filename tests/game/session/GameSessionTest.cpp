@@ -23,7 +23,7 @@ TEST(GameSession, OpensWithTheSdkConfiguredFromData) {
     EXPECT_TRUE(std::filesystem::exists(saves / "tesselkit.json"));
     // Components that keep their own saved entries reach the session's store.
     EXPECT_EQ(session->world().Get<SavedPrefs>().store, &session->prefs());
-    // The layer table of the data names the layers and sets which pass through each other.
+    // The project names the layers; the layer table sets which pass through each other.
     const PhysicsService& physics = session->world().Get<PhysicsService>();
     EXPECT_EQ(session->world().layers().NameToLayer("Debris"), 10);
     EXPECT_FALSE(physics.layers().Collide(10, 8));
@@ -48,11 +48,8 @@ TEST(GameSession, RefusesABadLayerTableNamingTheFileAndEntries) {
     EXPECT_FALSE(session);
     EXPECT_EQ(report.ExitCode(), 2);
     const std::string summary = report.Summary("badLayers");
-    EXPECT_NE(
-        summary.find("data/physics/layers.json: /layers/0: layer numbers go from 0 to 31, got 40"),
-        std::string::npos)
-        << summary;
-    EXPECT_NE(summary.find("/ignore/0/b: no layer is named \"Nowhere\""), std::string::npos)
+    EXPECT_NE(summary.find("data/physics/layers.json: /ignore/0/b: no layer is named \"Nowhere\""),
+              std::string::npos)
         << summary;
 }
 

@@ -1,4 +1,4 @@
-// Named layers, the collision matrix and its effect on contacts, compound bodies.
+// The collision matrix and its effect on contacts, compound bodies.
 
 #include "PhysicsTestScene.h"
 
@@ -7,30 +7,26 @@
 namespace duel::test {
 namespace {
 
-TEST(PhysicsLayers, NamesMasksAndASymmetricMatrix) {
+TEST(PhysicsLayers, ASymmetricMatrixWhereEveryPairStartsColliding) {
     PhysicsLayers layers;
-    EXPECT_EQ(layers.Name(0), "Default");
-    EXPECT_EQ(layers.NameToLayer("Ground"), 8);
-    EXPECT_EQ(layers.NameToLayer("MovingAndColliding"), 9);
-    EXPECT_EQ(layers.NameToLayer("UI"), 5);
-    EXPECT_EQ(layers.NameToLayer("Nope"), -1);
-    EXPECT_EQ(layers.NameToLayer(""), -1) << "unnamed layers are not found by an empty name";
-    EXPECT_EQ(layers.GetMask({"Default", "Ground"}), (1u << 0) | (1u << 8));
-
-    layers.SetName(20, "Props");
-    EXPECT_EQ(layers.NameToLayer("Props"), 20);
+    EXPECT_EQ(layers.CollisionMask(31), PhysicsLayers::kAllLayers);
     EXPECT_TRUE(layers.Collide(20, 9));
     layers.SetCollide(20, 9, false);
     EXPECT_FALSE(layers.Collide(9, 20)) << "symmetric";
     EXPECT_EQ(layers.CollisionMask(9) & (1u << 20), 0u);
+    EXPECT_EQ(layers.CollisionMask(9) | (1u << 20), PhysicsLayers::kAllLayers)
+        << "the other pairs of 9 are left alone";
     EXPECT_TRUE(layers.Collide(20, 20));
+    layers.SetCollide(9, 20, true);
+    EXPECT_EQ(layers, PhysicsLayers{});
 
     LogCapture capture;
-    layers.SetName(32, "TooFar");
     layers.SetCollide(-1, 3, false);
-    EXPECT_EQ(layers.GetMask({"Missing"}), 0u);
-    EXPECT_EQ(capture.Count(LogLevel::Warning), 3u);
+    layers.SetCollide(3, 32, false);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 2u);
+    EXPECT_EQ(layers, PhysicsLayers{}) << "a layer outside 0..31 changes nothing";
     EXPECT_FALSE(layers.Collide(32, 0));
+    EXPECT_EQ(layers.CollisionMask(-1), 0u);
 }
 
 TEST(LayerMatrix, BodiesOnLayersThatDoNotCollidePassThrough) {

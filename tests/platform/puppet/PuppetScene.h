@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include "tests/support/ShippedAssets.h"
+#include "tests/support/ShippedProject.h"
 
 namespace duel::test {
 
@@ -49,6 +50,7 @@ class PuppetScene {
             fs::copy(test::ShippedAssets() / "templates" / folder, root_ / "templates" / folder,
                      fs::copy_options::recursive);
         }
+        test::WriteProjectWithShippedLayers(root_.path());
         const LoadReport report = world.Get<AssetDatabase>().Load({root_.path(), PuppetRegistry()});
         EXPECT_TRUE(report.ok()) << report.Summary(root_.path().string());
         physics = &world.Get<PhysicsService>();

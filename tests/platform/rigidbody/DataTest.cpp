@@ -5,6 +5,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/base/Log.h"
 #include "platform/rigidbody/RegisterPhysicsTypes.h"
+#include "tests/support/ShippedProject.h"
 #include "tests/support/TempDir.h"
 
 #include <filesystem>
@@ -33,6 +34,7 @@ const std::filesystem::path kShippedWorld =
 
 class PhysicsData : public PhysicsScene {
   protected:
+    PhysicsData() { WriteProjectWithShippedLayers(dir.path()); }
     TempDir dir;
     LoadReport Load() { return world.Get<AssetDatabase>().Load({dir.path(), Registry()}); }
 };
@@ -149,29 +151,27 @@ TEST_F(PhysicsData, BadConstraintsAreLoadErrorsNamingTheField) {
     }
 }
 
-TEST_F(PhysicsData, TheShippedLayerTableLoadsAndAgreesWithTheWorldsLayers) {
+TEST_F(PhysicsData, TheShippedLayerTableAppliesOverTheShippedProjectsNames) {
     std::filesystem::create_directories(dir / "data/physics");
     std::filesystem::copy_file(kShippedLayers, dir / "data/physics/layers.json");
     const LoadReport report = Load();
     ASSERT_TRUE(report.ok()) << report.Summary(dir.path().string());
     LogCapture log;
     EXPECT_TRUE(physics.LoadLayers(world.Get<AssetDatabase>()).empty());
-    EXPECT_TRUE(log.records().empty()) << "the table and the engine's default names agree";
-    for (const char* name : {"Default", "Ignore Raycast", "UI", "Ground", "MovingAndColliding"}) {
-        EXPECT_EQ(physics.layers().NameToLayer(name), world.layers().NameToLayer(name)) << name;
+    EXPECT_TRUE(log.records().empty());
+    for (const char* name : {"Default", "Ignore Raycast", "UI", "Ground", "MovingAndColliding"})
         EXPECT_GE(world.layers().NameToLayer(name), 0) << name;
-    }
 }
 
-TEST_F(PhysicsData, ALayerTableSetsNamesOnBothSidesAndTheMatrixDecidesWhatTouches) {
+TEST_F(PhysicsData, ALayerTableNamesPairsByTheWorldsNamesAndTheMatrixDecidesWhatTouches) {
+    for (const auto& [layer, name] : {std::pair{8, "Ground"}, std::pair{12, "Debris"}})
+        ASSERT_EQ(world.layers().SetName(layer, name), "");
     PhysicsLayerTable table;
-    table.layers = {{12, "Debris"}, {8, "Ground"}};
     table.ignore = {{"Debris", "Ground"}};
     EXPECT_TRUE(physics.ApplyLayerTable(table, "layers.json").empty());
-    EXPECT_EQ(world.layers().NameToLayer("Debris"), 12);
-    EXPECT_EQ(physics.layers().NameToLayer("Debris"), 12);
     EXPECT_FALSE(physics.layers().Collide(12, 8));
     EXPECT_TRUE(physics.layers().Collide(12, 12));
+    EXPECT_EQ(world.layers().NameToLayer("Debris"), 12) << "the names are the World's alone";
 
     Ground();
     GameObject* chunk = Ball("Chunk", {0.0f, 1.0f, 0.0f});
@@ -180,34 +180,74 @@ TEST_F(PhysicsData, ALayerTableSetsNamesOnBothSidesAndTheMatrixDecidesWhatTouche
     Frames(60);
     EXPECT_LT(chunk->transform().position().y, -1.0f) << "debris falls through the ground";
     EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+
+    // A table replaces the matrix: what it no longer ignores collides again.
+    EXPECT_TRUE(physics.ApplyLayerTable({}, "layers.json").empty());
+    EXPECT_EQ(physics.layers(), PhysicsLayers{});
 }
 
 TEST_F(PhysicsData, FaultsOfALayerTableNameTheFileAndEntry) {
+    for (const auto& [layer, name] : {std::pair{8, "Ground"}, std::pair{10, "Player"}})
+        ASSERT_EQ(world.layers().SetName(layer, name), "");
     PhysicsLayerTable table;
-    table.layers = {{40, "Far"}, {10, "Player"}, {11, "Player"}, {10, "Again"}, {5, "Menus"}};
-    table.ignore = {{"Player", "Nobody"}};
-    LogCapture log;
+    table.ignore = {{"Player", "Nobody"}, {"Ghost", "Ground"}, {"Player", "Ground"}};
     const std::vector<std::string> faults =
         physics.ApplyLayerTable(table, "data/physics/layers.json");
     const std::vector<std::string> expected = {
-        "data/physics/layers.json: /layers/0: layer numbers go from 0 to 31, got 40",
-        "data/physics/layers.json: /layers/2: the name \"Player\" is given to two layers",
-        "data/physics/layers.json: /layers/3: layer 10 is named twice",
         "data/physics/layers.json: /ignore/0/b: no layer is named \"Nobody\"",
+        "data/physics/layers.json: /ignore/1/a: no layer is named \"Ghost\"",
     };
     EXPECT_EQ(faults, expected);
-    EXPECT_EQ(physics.layers().NameToLayer("Player"), 10) << "the valid rest is applied";
-    // Renaming a layer the project named warns.
-    EXPECT_EQ(world.layers().LayerToName(5), "Menus");
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "layer 5 was named \"UI\" by the project; it is now \"Menus\""));
+    EXPECT_FALSE(physics.layers().Collide(10, 8)) << "the valid rest is applied";
+    EXPECT_TRUE(physics.layers().Collide(10, 0));
 
     World other;
     EXPECT_EQ(
         other.Get<PhysicsService>().LoadLayers(other.Get<AssetDatabase>()),
         std::vector<std::string>{
             "data/physics/layers.json: there is no PhysicsLayerTable asset \"physics/layers\""});
+}
+
+TEST_F(PhysicsData, AProjectLayerNameIsOneLayerForScenesTheLayerTableAndTheMatrix) {
+    WriteFile(dir.path(), "project.json",
+              R"({"scenes": ["yard"], "layers": {"8": "Ground", "12": "Debris"}})");
+    WriteFile(dir.path(), "data/physics/layers.json",
+              R"({"type": "PhysicsLayerTable", "ignore": [{"a": "Debris", "b": "Ground"}]})");
+    WriteFile(dir.path(), "scenes/yard.json", R"({"objects": [
+        {"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
+         "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+        {"name": "Chunk", "layer": "Debris", "position": [0, 1, 0],
+         "components": [{"type": "Rigidbody"}, {"type": "SphereCollider", "radius": 0.5}]},
+        {"name": "Ball", "position": [3, 1, 0],
+         "components": [{"type": "Rigidbody"}, {"type": "SphereCollider", "radius": 0.5}]}]})");
+    const LoadReport report = Load();
+    ASSERT_TRUE(report.ok()) << report.Summary(dir.path().string());
+    ASSERT_TRUE(physics.LoadLayers(world.Get<AssetDatabase>()).empty());
+    world.scenes().LoadSceneAsync("yard");
+    Frames(1);
+    GameObject* floor = world.Find("Floor");
+    GameObject* chunk = world.Find("Chunk");
+    GameObject* ball = world.Find("Ball");
+    ASSERT_TRUE(floor && chunk && ball);
+
+    EXPECT_EQ(chunk->layer(), 12);
+    EXPECT_EQ(world.layers().LayerToName(chunk->layer()), "Debris");
+    EXPECT_EQ(floor->layer(), world.layers().NameToLayer("Ground"));
+    EXPECT_FALSE(physics.layers().Collide(chunk->layer(), floor->layer()));
+    EXPECT_TRUE(physics.layers().Collide(ball->layer(), floor->layer()));
+    Frames(60);
+    EXPECT_LT(chunk->transform().position().y, -1.0f) << "debris falls through the ground";
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsData, ALayerTableThatNamesLayersIsRefused) {
+    // The names are the project's; a table giving its own would be a second list of them.
+    WriteFile(dir.path(), "data/physics/layers.json",
+              R"({"type": "PhysicsLayerTable", "layers": [{"layer": 8, "name": "Ground"}]})");
+    const LoadReport report = Load();
+    ASSERT_EQ(report.errors().size(), 1u) << report.Summary(dir.path().string());
+    EXPECT_EQ(report.errors()[0].file, "data/physics/layers.json");
+    EXPECT_EQ(report.errors()[0].jsonPath, "/layers");
 }
 
 TEST_F(PhysicsData, TheShippedWorldSettingsAreTheEnginesDefaultsWithAFallFloor) {

@@ -13,9 +13,8 @@ namespace {
 class Queries : public PhysicsScene {
   protected:
     void SetUp() override {
-        PhysicsLayers layers = physics.layers();
-        layers.SetName(10, "Player");
-        physics.SetLayers(layers);
+        for (const auto& [layer, name] : {std::pair{8, "Ground"}, std::pair{10, "Player"}})
+            ASSERT_EQ(world.layers().SetName(layer, name), "");
 
         Trigger("Zone", {2.0f, 0.0f, 0.0f}, {0.5f, 2.0f, 2.0f});
         GameObject* shooter = Object("Shooter", {4.0f, -5.0f, 0.0f});
@@ -35,8 +34,8 @@ class Queries : public PhysicsScene {
 
 TEST_F(Queries, FirstHitsHonourMasksTriggersAndLength) {
     const std::uint32_t all = PhysicsService::kDefaultLayers;
-    const std::uint32_t player = physics.layers().GetMask({"Player"});
-    const std::uint32_t ground = physics.layers().GetMask({"Ground"});
+    const std::uint32_t player = world.layers().GetMask({"Player"});
+    const std::uint32_t ground = world.layers().GetMask({"Ground"});
     struct Case {
         const char* what;
         std::uint32_t mask;
@@ -89,7 +88,7 @@ TEST_F(Queries, SphereCastAllIsNearestFirstAndOverlapsFindColliders) {
     names.clear();
     for (const PhysicsHit& h :
          physics.SphereCastAll({0, 0, 0}, 0.2f, {1, 0, 0}, PhysicsService::kInfinity,
-                               physics.layers().GetMask({"Player", "Ground"}))) {
+                               world.layers().GetMask({"Player", "Ground"}))) {
         names.push_back(h.collider->gameObject().name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Torso", "Wall"}));
@@ -104,7 +103,7 @@ TEST_F(Queries, SphereCastAllIsNearestFirstAndOverlapsFindColliders) {
     const Case cases[] = {
         {{3.0f, 0, 0}, 1.0f, PhysicsLayers::kAllLayers, true, {"Torso", "Zone"}},
         {{3.0f, 0, 0}, 1.0f, PhysicsLayers::kAllLayers, false, {"Torso"}},
-        {{5.0f, 0, 0}, 1.0f, physics.layers().GetMask({"Ground"}), true, {"Wall"}},
+        {{5.0f, 0, 0}, 1.0f, world.layers().GetMask({"Ground"}), true, {"Wall"}},
         {{5.0f, 0, 0}, 0.5f, PhysicsLayers::kAllLayers, true, {}},
     };
     for (const Case& c : cases) {

@@ -146,7 +146,7 @@ TEST_F(Backdrops, EveryBackdropHoldsAFightTheLevelControllerCanWire) {
     ASSERT_FALSE(scenes.empty());
     World& world = session->world();
     PhysicsService& physics = world.Get<PhysicsService>();
-    const std::uint32_t ground = physics.layers().GetMask({"Ground"});
+    const std::uint32_t ground = world.layers().GetMask({"Ground"});
     ASSERT_NE(ground, 0u);
 
     for (const auto& [index, name] : scenes) {
@@ -207,7 +207,7 @@ TEST_F(Backdrops, EveryBackdropHoldsAFightTheLevelControllerCanWire) {
 TEST_F(Backdrops, EveryEncounterPathWalksFromFightToFightOnTheGround) {
     World& world = session->world();
     PhysicsService& physics = world.Get<PhysicsService>();
-    const std::uint32_t ground = physics.layers().GetMask({"Ground"});
+    const std::uint32_t ground = world.layers().GetMask({"Ground"});
     auto onGround = [&](const glm::vec3& at) {
         const auto hit =
             physics.Raycast(at + glm::vec3(0, 1, 0), {0, -1, 0}, PhysicsService::kInfinity, ground);
