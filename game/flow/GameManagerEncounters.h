@@ -4,7 +4,10 @@
 //
 // The scene's encounter controller derives from this base; the level controller
 // finds it under the first root object of each loaded backdrop scene. A scene
-// without one plays its level as a single fight at its spawn points.
+// without one plays its level as a single fight at its spawn points. A base of its
+// own only so that the level controller's tests can stand in for the encounters'
+// count and index; the walk itself the level controller follows on the
+// EncounterController (GameManagerEncounterFlow.cpp).
 
 #include "platform/core/Component.h"
 
