@@ -5,7 +5,10 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/TreeBuilder.h"
+#include "platform/assets/TypeInfo.h"
+#include "platform/assets/TypeRegistry.h"
 #include "platform/base/Log.h"
+#include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace duel {
@@ -59,6 +62,13 @@ std::vector<std::string> AssetDatabase::AssetIds() const {
         for (const auto& [id, h] : store_->assets) out.push_back(id);
     }
     return out;
+}
+
+const void* AssetDatabase::FindAs(std::string_view id, const std::type_info& type) const {
+    const AssetHandle* h = FindAsset(id);
+    const TypeInfo* want = types_ ? types_->Find(type) : nullptr;
+    if (!h || !want || !h->type->IsA(*want)) return nullptr;
+    return h->type->Upcast(h->object.get(), *want);
 }
 
 std::string_view AssetDatabase::IdOf(const void* asset) const {

@@ -49,26 +49,28 @@
 // Assets, templates and vars live as long as the database (the World): pointers,
 // TemplateRefs and SharedRefs to them stay valid that long.
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/fwd.hpp>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/LoadError.h"
 #include "platform/assets/TemplateRef.h"
-#include "platform/assets/TypeInfo.h"
-#include "platform/assets/TypeRegistry.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 #include "platform/shared/SharedVarRegistry.h"
 
 namespace duel {
 
+class GameObject;
 class PrefsStore;
+class Scene;
+class Transform;
+class TypeRegistry;
 struct AssetStore;
 
 struct AssetLoadOptions {
@@ -94,10 +96,7 @@ class AssetDatabase : public WorldService {
     // The data asset `id` when it is a T (or a kind registered with T as base); null otherwise.
     template <class T>
     const T* Get(std::string_view id) const {
-        const AssetHandle* h = FindAsset(id);
-        const TypeInfo* want = types_ ? types_->Find(typeid(T)) : nullptr;
-        if (!h || !want || !h->type->IsA(*want)) return nullptr;
-        return static_cast<const T*>(h->type->Upcast(h->object.get(), *want));
+        return static_cast<const T*>(FindAs(id, typeid(T)));
     }
     // Every data asset that is a T, in id order.
     template <class T>
@@ -142,6 +141,9 @@ class AssetDatabase : public WorldService {
     const TypeRegistry& types() const { return *types_; }
 
   private:
+    // The asset `id` seen as a `type` (its own type or a base), null when it is neither.
+    const void* FindAs(std::string_view id, const std::type_info& type) const;
+
     World& world_;
     std::shared_ptr<const TypeRegistry> types_;
     std::unique_ptr<PrefsStore> ownPrefs_;

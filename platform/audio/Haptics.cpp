@@ -1,6 +1,7 @@
 #include "platform/audio/Haptics.h"
 
 #include "platform/audio/RequestHistory.h"
+#include "platform/core/World.h"
 
 #include <algorithm>
 #include <utility>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/audio/HapticRequest.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 
 namespace duel {
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/World.h"
 #include "platform/math/Scalar.h"
 
 namespace duel {

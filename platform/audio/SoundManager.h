@@ -17,7 +17,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/audio/SoundRequest.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 
 namespace duel {
 

@@ -5,7 +5,7 @@
 // LogCapture installed in a test records every message until it goes out of
 // scope, so a test can assert on the exact texts the game logs.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <functional>
 #include <string>

@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 
 namespace duel {
 

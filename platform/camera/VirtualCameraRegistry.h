@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 
 namespace duel {
 

@@ -46,20 +46,13 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/WorldService.h"
 #include "platform/time/Random.h"
 #include "platform/time/RoutineScheduler.h"
 
 namespace duel {
 
 enum class FramePhase { Physics, Tweens, Animation, Puppets, EndOfFrame, Count };
-
-// A service of the World made on first use by World::Get<T>(); T needs a
-// constructor taking World&. Services die after the scenes, in reverse order of
-// creation.
-class WorldService {
-  public:
-    virtual ~WorldService() = default;
-};
 
 struct WorldSettings {
     std::uint64_t seed = 1;

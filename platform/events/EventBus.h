@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/base/Signal.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 #include "platform/events/EventMessage.h"
 
 namespace duel {

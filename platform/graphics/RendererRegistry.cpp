@@ -1,5 +1,6 @@
 #include "platform/graphics/RendererRegistry.h"
 
+#include "platform/core/World.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/Renderer.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/base/Signal.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 
 namespace duel {
 

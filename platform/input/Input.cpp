@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Log.h"
+#include "platform/core/World.h"
 #include "platform/math/Scalar.h"
 
 namespace duel {

@@ -34,7 +34,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 #include "platform/input/InputFrame.h"
 #include "platform/input/InputSource.h"
 

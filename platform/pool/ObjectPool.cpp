@@ -4,6 +4,8 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/pool/IPoolable.h"
 
 namespace duel {

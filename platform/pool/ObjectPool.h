@@ -27,9 +27,13 @@
 #include "platform/assets/TemplateRef.h"
 #include "platform/base/Signal.h"
 #include "platform/core/Ref.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 
 namespace duel {
+
+class Component;
+class GameObject;
+class Transform;
 
 class ObjectPool : public WorldService {
   public:

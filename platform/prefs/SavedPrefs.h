@@ -3,7 +3,7 @@
 // it (the level controller's stored indexes). The program that owns the store sets
 // it; without one, a component falls back to a store of its own in memory.
 
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 
 namespace duel {
 

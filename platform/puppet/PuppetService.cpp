@@ -1,6 +1,7 @@
 #include "platform/puppet/PuppetService.h"
 
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/puppet/AimSolver.h"
 #include "platform/puppet/Puppet.h"
 

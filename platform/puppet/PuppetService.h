@@ -14,7 +14,7 @@
 
 #include "platform/base/Signal.h"
 #include "platform/core/Ref.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/render/FrameTimer.h"

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/core/World.h"
 #include "platform/sdk/TesselKit.h"
 
 namespace duel {

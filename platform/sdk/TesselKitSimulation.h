@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "platform/base/Signal.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/AnalyticsValue.h"
 #include "platform/sdk/TesselSettings.h"

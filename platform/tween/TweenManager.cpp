@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/core/World.h"
 #include "platform/tween/TweenRecord.h"
 
 namespace duel {

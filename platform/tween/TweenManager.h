@@ -36,7 +36,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/base/Signal.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 #include "platform/math/Color.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"

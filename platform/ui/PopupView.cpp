@@ -1,6 +1,7 @@
 #include "platform/ui/PopupView.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/tween/TweenManager.h"
 
 namespace duel {

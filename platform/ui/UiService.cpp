@@ -6,6 +6,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/ui/PopupView.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"

@@ -32,7 +32,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/core/World.h"
+#include "platform/core/WorldService.h"
 #include "platform/ui/PressResult.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiHit.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/UiText.h"
 
+#include "platform/core/World.h"
 #include "platform/localization/Localization.h"
 #include "platform/ui/UiService.h"
 

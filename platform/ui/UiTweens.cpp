@@ -1,5 +1,6 @@
 #include "platform/ui/UiTweens.h"
 
+#include "platform/core/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"

@@ -29,13 +29,9 @@
 // before loading a popup that names one. Registering twice throws
 // std::logic_error, as every double registration does.
 
-#include <string>
-#include <type_traits>
-#include <utility>
-
-#include "platform/assets/TypeRegistry.h"
-
 namespace duel {
+
+class TypeRegistry;
 
 void RegisterUiTypes(TypeRegistry& registry);
 

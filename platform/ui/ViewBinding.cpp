@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/core/World.h"
 #include "platform/events/EventBus.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/PopupView.h"

@@ -12,6 +12,7 @@
 #include "game/flow/GameManagerTypes.h"
 #include "game/flow/SendGameEvent.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/TypeRegistry.h"
 #include "tests/game/flow/GameManagerFixture.h"
 
 namespace duel::testing {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/publisher/PinfoldAnalyticsUtils.h"
+#include "platform/core/World.h"
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"
 

@@ -1,5 +1,6 @@
 // Data assets and shared vars of a whole fixture root.
 
+#include "platform/core/World.h"
 #include "tests/platform/assets/AssetTestSupport.h"
 
 namespace duel::test {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "tests/platform/assets/TestTypes.h"
 #include "tests/support/TempDir.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 #include "tests/platform/assets/AssetTestSupport.h"
 

@@ -1,5 +1,6 @@
 // Malformed inputs and the exact faults they report: file, JSON path, reason.
 
+#include "platform/core/World.h"
 #include "tests/platform/assets/AssetTestSupport.h"
 
 namespace duel::test {

@@ -1,6 +1,7 @@
 // Templates and scenes built from the fixture root: paths, nested instances with
 // overrides, wired events, the order of Awake, scenes through the SceneManager.
 
+#include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 #include "tests/platform/assets/AssetTestSupport.h"
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/base/Log.h"
+#include "platform/core/World.h"
 #include "platform/events/EditorEvent.h"
 #include "platform/events/EventBus.h"
 #include "tests/support/AllocationCounter.h"

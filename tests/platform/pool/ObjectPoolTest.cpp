@@ -3,7 +3,10 @@
 #include <fstream>
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/TypeRegistry.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/math/Rotation.h"
 #include "platform/pool/IPoolable.h"
 #include "platform/pool/ObjectPool.h"

@@ -3,6 +3,7 @@
 #include "tests/platform/rigidbody/RigidbodyTestScene.h"
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/TypeRegistry.h"
 #include "platform/base/Log.h"
 #include "platform/rigidbody/RegisterPhysicsTypes.h"
 #include "tests/support/ShippedProject.h"

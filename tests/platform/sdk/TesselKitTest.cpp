@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/World.h"
 #include "platform/sdk/TesselKit.h"
 #include "platform/sdk/TesselKitSimulation.h"
 #include "tests/support/TempDir.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/CanvasGroup.h"
