@@ -278,7 +278,7 @@ class Tree:
                 t.header_only = not any(f.endswith(".cpp") for f in t.sources)
                 self.add_target(t)
             elif command == "duel_test":
-                lead, kw = split_keywords(args, {"SOURCES_DIR", "DEPS", "LABELS"})
+                lead, kw = split_keywords(args, {"SOURCES_DIR", "DEPS", "LABELS", "OWN_UNIT"})
                 cpps = {f for f in self.by_folder[folder] if f.endswith(".cpp")}
                 if not lead or not cpps:
                     continue  # duel_test makes nothing of a folder without sources
