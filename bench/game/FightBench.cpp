@@ -98,8 +98,8 @@ std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBar
             auto* gm = world.FindObjectOfType<GameManager>();
             return "no fight with three enemies within ten minutes of play (level " +
                    std::to_string(gm ? gm->CurrentLevel() : 0) + ", " +
-                   (gm && gm->currentBackdropScene ? gm->currentBackdropScene->name()
-                                                   : std::string("no backdrop")) +
+                   (gm && gm->CurrentBackdropScene() ? gm->CurrentBackdropScene()->name()
+                                                     : std::string("no backdrop")) +
                    ")";
         }
     }

@@ -44,7 +44,7 @@ TEST_F(CameraTargetsGameTest, TheLevelControllerFramesTheEnemiesStillFighting) {
     MakeController();
     auto* group = world.CreateGameObject("Group", *world.scenes().GetSceneByName("Main"))
                       ->AddComponent<TargetGroup>();
-    gm->defaultVirtualCameraTargetGroup = group;
+    gm->SetDefaultVirtualCameraTargetGroup(group);
     gm->gameObject().AddComponent<SlowMotionController>();
     ShooterController* alive = AddExtraEnemy(50.0f);
     AddExtraEnemy(-1.0f);                                 // below 0: out of the fight
@@ -67,7 +67,7 @@ TEST_F(CameraTargetsGameTest, AFocusPointOfABackdropIsFramedWhileItIsLive) {
     gm->gameObject().SetTag("GameManager");
     auto* group = world.CreateGameObject("Group", *world.scenes().GetSceneByName("Main"))
                       ->AddComponent<TargetGroup>();
-    gm->defaultVirtualCameraTargetGroup = group;
+    gm->SetDefaultVirtualCameraTargetGroup(group);
     group->targets = {{&player->transform(), 1.0f, 1.0f}};
     GameObject* spot =
         world.CreateGameObject("TargetsInView", *world.scenes().GetSceneByName("Main"));

@@ -148,8 +148,8 @@ TEST_F(CountdownGameTest, RunningOutEndsTheBonusStageOnce) {
     auto* real = gm->gameObject().AddComponent<CountdownController>();
     real->countdownReference = SharedRef<int>(shown);
     Step();  // its first frame switches it off
-    gm->countdown = real;
-    gm->testCountdown = true;
+    gm->SetCountdown(real);
+    gm->SetTestCountdown(true);
     const float start = world.time().time();
     Send("PlayGame");
     EXPECT_TRUE(real->enabled());

@@ -21,11 +21,13 @@ class EncounterExtraEnemiesTest : public EncounterTest {
     // The pool holds `n` extra enemies before the backdrop loads.
     void AddExtras(int n) {
         Scene& main = *world.scenes().GetSceneByName("Main");
+        std::vector<Ref<ShooterController>> pool = gm->OtherEnemyShooters();
         for (int i = 0; i < n; ++i) {
             ShooterController* extra = MakeShooter("Extra" + std::to_string(i), main);
             extras.push_back(extra);
-            gm->otherEnemyShooters.emplace_back(extra);
+            pool.emplace_back(extra);
         }
+        gm->SetOtherEnemyShooters(std::move(pool));
         Step();  // pooled enemies have had their first frame before a level uses them
     }
     std::vector<Ref<ShooterController>> extras;
@@ -37,7 +39,7 @@ TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
     LoadLevel();
     if (HasFatalFailure()) return;
     // The largest encounter needs two extra enemies: the third is gone.
-    ASSERT_EQ(gm->otherEnemyShooters.size(), 2u);
+    ASSERT_EQ(gm->OtherEnemyShooters().size(), 2u);
     EXPECT_FALSE(extras[2]) << "the surplus pooled enemy is destroyed";
 
     const Encounter& first = ec->Encounters()[0];
@@ -51,7 +53,7 @@ TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
     }
     EXPECT_FLOAT_EQ(enemy->ShotWaitTimeMultiplier, 3.0f);
     EXPECT_EQ(player->OtherOpposingShooters().size(), 2u);
-    EXPECT_EQ(gm->enemyCountInStage.Value(), 3);
+    EXPECT_EQ(gm->EnemyCountInStage(), 3);
 
     // The next encounter has one extra point: the second extra enemy sits it out.
     WalkToNextEncounter();
@@ -62,7 +64,7 @@ TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
     EXPECT_FLOAT_EQ(extras[0]->ShotWaitTimeMultiplier, 2.0f);
     EXPECT_FLOAT_EQ(extras[0]->DamageMultiplier, 0.5f);
     EXPECT_EQ(player->OtherOpposingShooters().size(), 1u);
-    EXPECT_EQ(gm->enemyCountInStage.Value(), 2);
+    EXPECT_EQ(gm->EnemyCountInStage(), 2);
 
     const glm::quat benchedFacing = extras[1]->transform().rotation();
     RunUntil([&] { return !player->moving && Distance(player) > 0; }, 6.0f);
@@ -80,7 +82,7 @@ TEST_F(EncounterExtraEnemiesTest, OutsideMultiEnemyLevelsExtraEnemiesAreLeftAlon
     AddExtras(3);
     LoadLevel();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(gm->otherEnemyShooters.size(), 3u);
+    EXPECT_EQ(gm->OtherEnemyShooters().size(), 3u);
     EXPECT_TRUE(player->OtherOpposingShooters().empty());
     for (const Ref<ShooterController>& extra : extras)
         EXPECT_EQ(extra->CachedSpawnPoint(), nullptr);
@@ -100,17 +102,19 @@ TEST_F(EncounterExtraEnemiesTest, PoolGrowsFromTheEnemyTemplateWithTheHealthValu
 
     extraPoints = {1, 2};
     MakeLevel();
-    gm->enemyCharacterTemplate = db.FindTemplate("extra");
-    ASSERT_TRUE(gm->enemyCharacterTemplate);
-    gm->otherCurrentEnemyData.resize(2);
-    gm->otherCurrentEnemyData[0].currentHealth = SharedRef<float>(extraHealthVars[0]);
-    gm->otherCurrentEnemyData[1].currentHealth = SharedRef<float>(extraHealthVars[1]);
+    const TemplateRef extraTemplate = db.FindTemplate("extra");
+    ASSERT_TRUE(extraTemplate);
+    gm->SetEnemyCharacterTemplate(extraTemplate);
+    std::vector<OtherCurrentEnemyData> extraData(2);
+    extraData[0].currentHealth = SharedRef<float>(extraHealthVars[0]);
+    extraData[1].currentHealth = SharedRef<float>(extraHealthVars[1]);
+    gm->SetOtherCurrentEnemyData(std::move(extraData));
     LoadLevel();
     if (HasFatalFailure()) return;
 
-    ASSERT_EQ(gm->otherEnemyShooters.size(), 2u);
-    ShooterController* first = gm->otherEnemyShooters[0].Get();
-    ShooterController* second = gm->otherEnemyShooters[1].Get();
+    ASSERT_EQ(gm->OtherEnemyShooters().size(), 2u);
+    ShooterController* first = gm->OtherEnemyShooters()[0].Get();
+    ShooterController* second = gm->OtherEnemyShooters()[1].Get();
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->gameObject().name(), "ExtraEnemy");
     // Each made enemy's health is the shared value of its position (the health bars').

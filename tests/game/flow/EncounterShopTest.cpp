@@ -36,7 +36,7 @@ TEST_F(EncounterShopTest, ShopStopLeavesAStandingEnemyInPlace) {
     // The enemy had already reached its stop: it does not follow a path now.
     EXPECT_FLOAT_EQ(Distance(enemy), bossWalkInStop);
     EXPECT_TRUE(Faces(enemy, player->transform().position())) << "it still faces the player";
-    EXPECT_TRUE(gm->preventOpponentNextMovement);
+    EXPECT_TRUE(gm->PreventOpponentNextMovement());
 
     RunUntil([] { return false; }, 1.0f);
     EXPECT_FLOAT_EQ(Distance(player), kShopAt) << "the player waits at the stall";
@@ -50,7 +50,7 @@ TEST_F(EncounterShopTest, ShopStopLeavesAStandingEnemyInPlace) {
     RunUntil([] { return false; }, 0.55f);
     EXPECT_EQ(enemy->transform().rotation(), enemyFacing)
         << "and does not turn on leaving the shop";
-    EXPECT_FALSE(gm->preventOpponentNextMovement);
+    EXPECT_FALSE(gm->PreventOpponentNextMovement());
 
     RunUntil([&] { return !player->moving; }, 4.0f);
     EXPECT_FLOAT_EQ(Distance(player), kSecondEncounterAt);
@@ -65,7 +65,7 @@ TEST_F(EncounterShopTest, ShopStopPausesAWalkingEnemyUntilTheWalkResumes) {
     if (HasFatalFailure()) return;
     EXPECT_FALSE(enemy->moving) << "it stops where it is";
     EXPECT_FALSE(enemy->Follower()->follow);
-    EXPECT_FALSE(gm->preventOpponentNextMovement);
+    EXPECT_FALSE(gm->PreventOpponentNextMovement());
     const float pausedAt = Distance(enemy);
     EXPECT_LT(pausedAt, bossWalkInStop);
     RunUntil([] { return false; }, 1.0f);

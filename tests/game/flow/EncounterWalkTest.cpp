@@ -17,14 +17,14 @@ TEST_F(EncounterTest, WiringPutsThePlayerOnItsPathAndTheEnemyOnItsWayIn) {
     EXPECT_EQ(follower->path(), ec->PlayerPath());
     EXPECT_FLOAT_EQ(follower->distance(), 0.0f);
     EXPECT_TRUE(follower->triggersEnabled());
-    EXPECT_EQ(gm->playerSpawn.Get(), &player->transform());
+    EXPECT_EQ(gm->PlayerSpawn(), &player->transform());
     EXPECT_NEAR(
         glm::length(player->transform().position() - ec->PlayerPath()->GetPositionAtDistance(0)),
         0.0f, 1e-4f);
 
     // The first encounter: its point is the enemy's spawn, and the path on it the enemy's walk in.
     GameObject* point = ec->Encounters()[0].enemyPoint.Get();
-    EXPECT_EQ(gm->enemySpawn.Get(), &point->transform());
+    EXPECT_EQ(gm->EnemySpawn(), &point->transform());
     EXPECT_EQ(enemy->CachedSpawnPoint(), &point->transform());
     EXPECT_EQ(enemy->OpposingShooter(), player);
     EXPECT_EQ(enemy->Follower()->path(), point->GetComponent<SplinePath>());
@@ -45,7 +45,7 @@ TEST_F(EncounterTest, EachBackdropGetsItsEncounterFlowAndLosesItWhenUnloaded) {
     first->gameObject().SetActive(true);
     EXPECT_EQ(first->onEncounterStart.Size(), 1u);
 
-    world.scenes().UnloadSceneAsync(*gm->currentBackdropScene.Get());
+    world.scenes().UnloadSceneAsync(*gm->CurrentBackdropScene());
     Step();
     EXPECT_FALSE(firstRef);
     EXPECT_EQ(gm->EncounterFlowController(), nullptr) << "the unloaded scene's flow is gone";
@@ -54,7 +54,7 @@ TEST_F(EncounterTest, EachBackdropGetsItsEncounterFlowAndLosesItWhenUnloaded) {
     events.clear();
     for (int i = 0; i < 120 && !Sent("GameLoaded"); ++i) Step();
     ASSERT_TRUE(Sent("GameLoaded"));
-    auto* second = dynamic_cast<EncounterController*>(gm->encounterController.Get());
+    auto* second = dynamic_cast<EncounterController*>(gm->Encounters());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->onEncounterStart.Size(), 1u);
     EXPECT_EQ(player->Follower()->path(), second->PlayerPath());
@@ -112,7 +112,7 @@ TEST_F(EncounterTest, WithTheSpinnerPerEncounterArrivalOnlyTurnsTheShooters) {
     EXPECT_TRUE(Faces(enemy, player->transform().position()));
     EXPECT_FALSE(player->active);
     EXPECT_FALSE(enemy->active);
-    EXPECT_TRUE(gm->showPowerUpOffer.Value()) << "the encounter start popup offers the powerups";
+    EXPECT_TRUE(powerUpOfferVar.Value()) << "the encounter start popup offers the powerups";
 }
 
 TEST_F(EncounterTest, EnemyWalksInAlongItsOwnPathToItsFirstStop) {
@@ -228,7 +228,7 @@ TEST_F(EncounterTest, FleeingBossAndFollowingPlayerResumeTheFightAtTheirStops) {
         EXPECT_TRUE(player->active);
         EXPECT_TRUE(enemy->active);
         EXPECT_EQ(messages, std::vector<std::string>{"SHOOT!"});
-        EXPECT_FALSE(gm->playerMoved);
+        EXPECT_FALSE(gm->PlayerMoved());
         EXPECT_FALSE(TransitionCameraOn()) << "a stop with the boss hurt ends the walk's camera";
 
         world.scenes().UnloadAllNow();

@@ -37,8 +37,10 @@ TEST_F(GameManagerTest, GameLoadedSetsThePromptTextsByControlSchemeTheLaterSwitc
     Scene& main = *world.scenes().GetSceneByName("Main");
     auto* prompt = world.CreateGameObject("Prompt", main)->AddComponent<PromptText>();
     auto* help = world.CreateGameObject("Help", main)->AddComponent<UiText>();
-    gm->playPromptText.styledTextComponent = prompt;
-    gm->helpMenuText = help;
+    StyledUiTextComponent promptText;
+    promptText.styledTextComponent = prompt;
+    gm->SetPlayPromptText(promptText);
+    gm->SetHelpMenuText(help);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompt->shown.clear();
@@ -56,7 +58,7 @@ TEST_F(GameManagerTest, GameLoadedShakesTheCameraInBossBattlesAndClearsPowerupsO
     MakeController();
     auto* camera = world.CreateGameObject("Cam", *world.scenes().GetSceneByName("Main"))
                        ->AddComponent<VirtualCamera>();
-    gm->defaultVirtualCamera = camera;
+    gm->SetDefaultVirtualCamera(camera);
     const PowerupAsset somePowerup;  // no behaviour: only which asset a shooter holds counts
     struct Case {
         const StageType* stage;
@@ -69,14 +71,14 @@ TEST_F(GameManagerTest, GameLoadedShakesTheCameraInBossBattlesAndClearsPowerupsO
           Case{&bonus, false, 0.0f, true, true}, Case{&regular, true, 0.0f, true, false}}) {
         SCOPED_TRACE(c.stage == &boss ? "boss" : c.stage == &bonus ? "bonus" : "regular");
         stagesVar.SetValue(LevelStages{{c.stage}});
-        gm->testPlayerPowerup = c.testPlayerPowerup;
+        gm->SetTestPlayerPowerup(c.testPlayerPowerup);
         player->currentPowerupAsset = enemy->currentPowerupAsset = &somePowerup;
         gm->OnMessage({"GameLoaded", {}, {}});
         EXPECT_FLOAT_EQ(camera->noise.amplitudeGain, c.gain);
         EXPECT_FLOAT_EQ(camera->noise.frequencyGain, c.gain);
         EXPECT_EQ(player->currentPowerupAsset != nullptr, c.playerKeeps);
         EXPECT_EQ(enemy->currentPowerupAsset != nullptr, c.enemyKeeps);
-        EXPECT_TRUE(gm->showPowerUpOffer.Value());
+        EXPECT_TRUE(powerUpOfferVar.Value());
     }
 }
 
@@ -93,9 +95,9 @@ TEST_F(GameManagerTest, HitsGoToTheAttachedSlowMotionForTheirDuration) {
     ASSERT_NE(end, nullptr);
     EXPECT_GE(end->realTime - started, 4.75f - 1e-3f) << "in real time";
     EXPECT_LT(end->realTime - started, 5.0f) << "each of its checks ends on a frame";
-    EXPECT_FALSE(gm->endSlowMotion);
+    EXPECT_FALSE(gm->EndSlowMotionRequested());
     Send("EndSlowMotion");
-    EXPECT_TRUE(gm->endSlowMotion);
+    EXPECT_TRUE(gm->EndSlowMotionRequested());
 
     // Detached, a hit slows nothing down, and the fight starts without a tutorial.
     slowMotion->SetEnabled(false);
@@ -109,25 +111,25 @@ TEST_F(GameManagerTest, PopupsAreLookedUpByNameAndTheEncounterPopupDrivesThePowe
     MakeController();
     PopupView* wheel = AddPopup("PowerupSpinWheelPopup");
     PopupView* start = AddPopup("EncounterStartPopup");
-    gm->showPowerUpOffer.SetValue(true);
+    powerUpOfferVar.SetValue(true);
     gm->ShowEncounterStartPopup(false);  // never shown: nothing at all
-    EXPECT_TRUE(gm->showPowerUpOffer.Value());
+    EXPECT_TRUE(powerUpOfferVar.Value());
     gm->ShowEncounterStartPopup(true);
     EXPECT_TRUE(start->isShown());
-    EXPECT_TRUE(gm->showPowerUpOffer.Value());
+    EXPECT_TRUE(powerUpOfferVar.Value());
     Send("PlayGame");  // hides it
     EXPECT_FALSE(start->isShown());
-    EXPECT_FALSE(gm->showPowerUpOffer.Value());
+    EXPECT_FALSE(powerUpOfferVar.Value());
 
     Send("BuyPowerUp");
     EXPECT_TRUE(wheel->isShown());
-    EXPECT_FALSE(gm->showPowerUpOffer.Value()) << "the spin wheel leaves the offer flag alone";
+    EXPECT_FALSE(powerUpOfferVar.Value()) << "the spin wheel leaves the offer flag alone";
 }
 
 TEST_F(GameManagerTest, TheBannerWaitsForTheEndOfTheAdsOnboarding) {
     SharedVar<bool> onboarding("IsOnAdsOnboarding", true);
     MakeController(false);
-    gm->isOnAdsOnboarding = SharedRef<bool>(onboarding);
+    gm->BindIsOnAdsOnboarding(SharedRef<bool>(onboarding));
     Step();
     EXPECT_FALSE(sdk->bannerShown());
     onboarding.SetValue(true);
@@ -223,13 +225,18 @@ TEST_F(GameManagerTest, EnemyCharactersDoNotRepeatAndWeaponsAreFreshCopies) {
         last = enemy->CharacterData()->characterName;
         EXPECT_EQ(currentEnemyVar.Value().characterName, last);
     }
-    gm->isLevelBossBattle = true;
+    // A boss stage's set-up makes the level a boss battle.
+    stagesVar.SetValue(LevelStages{{&boss}});
+    gm->OnMessage({"GameLoaded", {}, {}});
+    ASSERT_TRUE(gm->IsLevelBossBattle());
     gm->SetRandomEnemyShooterSkin(enemy);
     EXPECT_EQ(enemy->CharacterData()->characterName, "Boss");
 
     // With one regular character the no-repeat step comes back to it.
     faction.regularEnemies = {&a};
-    gm->isLevelBossBattle = false;
+    stagesVar.SetValue(LevelStages{{&regular}});
+    gm->OnMessage({"GameLoaded", {}, {}});
+    ASSERT_FALSE(gm->IsLevelBossBattle());
     gm->SetRandomEnemyShooterSkin(enemy);
     gm->SetRandomEnemyShooterSkin(enemy);
     EXPECT_EQ(enemy->CharacterData()->characterName, "A");
@@ -251,16 +258,16 @@ TEST_F(GameManagerTest, ThePlayersWeaponFollowsThePowerLevel) {
     upgrades.upgradesBetweenWeaponChange = 3;
     SharedVar<int> power("PowerLevel", 4);
     MakeController(false);
-    gm->weaponUpgradeData = &upgrades;
-    gm->currentPowerLevel = SharedRef<int>(power);
+    gm->SetWeaponUpgradeData(&upgrades);
+    gm->BindCurrentPowerLevel(SharedRef<int>(power));
     Step();  // the first frame equips the player
     EXPECT_EQ(player->currentWeapon, &w1);
-    EXPECT_EQ(gm->currentWeapon.Value(), &w1);
-    EXPECT_EQ(gm->nextWeapon.Value(), &w2);
+    EXPECT_EQ(gm->CurrentWeapon(), &w1);
+    EXPECT_EQ(gm->NextWeapon(), &w2);
     power.SetValue(9);
     gm->SetPlayerWeapon();
     EXPECT_EQ(player->currentWeapon, &w2);
-    EXPECT_EQ(gm->nextWeapon.Value(), &w0) << "after the last weapon the list starts again";
+    EXPECT_EQ(gm->NextWeapon(), &w0) << "after the last weapon the list starts again";
 }
 
 }  // namespace
@@ -276,8 +283,8 @@ TEST_F(GameManagerTest, AFleeingBossHandsTheCamerasOverAfterOneAndAHalfSeconds) 
     auto* transition = world.CreateGameObject("TransitionCam", main)->AddComponent<VirtualCamera>();
     follow->gameObject().SetActive(false);
     transition->gameObject().SetActive(false);
-    gm->enemyFollowVirtualCamera = follow;
-    gm->transitionVirtualCamera = transition;
+    gm->SetEnemyFollowVirtualCamera(follow);
+    gm->SetTransitionVirtualCamera(transition);
     player->active = true;
     const float start = world.time().time();
     Send("ShooterFleeing");
@@ -291,11 +298,11 @@ TEST_F(GameManagerTest, AFleeingBossHandsTheCamerasOverAfterOneAndAHalfSeconds) 
 TEST_F(GameManagerTest, OnlyTheBackdropsOwnUnloadLoadsTheNextOne) {
     MakeController();
     LoadLevel();
-    const Ref<Scene> backdrop = gm->currentBackdropScene;
+    const Ref<Scene> backdrop = gm->CurrentBackdropScene();
     Scene& other = world.scenes().CreateScene("Menu");
     world.scenes().UnloadSceneAsync(other);
     RunFor(0.5f);
-    EXPECT_EQ(gm->currentBackdropScene.Get(), backdrop.Get());
+    EXPECT_EQ(gm->CurrentBackdropScene(), backdrop.Get());
     EXPECT_EQ(sceneLoadedAt.size(), 1u) << "no second backdrop";
 }
 
@@ -304,10 +311,10 @@ TEST_F(GameManagerTest, ADisabledControllerHearsNoEvents) {
     EXPECT_EQ(world.time().targetFrameRate(), 60) << "asked for on creation";
     gm->SetEnabled(false);
     Send("LoadGame");
-    EXPECT_TRUE(gm->isFirstLoad);
+    EXPECT_TRUE(gm->IsFirstLoad());
     gm->SetEnabled(true);
     Send("LoadGame");
-    EXPECT_FALSE(gm->isFirstLoad);
+    EXPECT_FALSE(gm->IsFirstLoad());
 }
 
 TEST_F(GameManagerTest, DuringTheAdsOnboardingTheNextEncounterStartsAtOnce) {
@@ -315,8 +322,8 @@ TEST_F(GameManagerTest, DuringTheAdsOnboardingTheNextEncounterStartsAtOnce) {
     encounterCount = 3;
     MakeController();
     LoadLevel();
-    gm->isOnAdsOnboarding.SetValue(true);
-    auto* encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
+    gm->BindIsOnAdsOnboarding(SharedRef<bool>(true));
+    auto* encounters = dynamic_cast<StandInEncounters*>(gm->Encounters());
     ASSERT_NE(encounters, nullptr);
     const int shown = sdk->interstitialsShown();
     SetHealth(player, 3);

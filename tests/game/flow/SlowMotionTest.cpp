@@ -20,24 +20,28 @@ class SlowMotionTest : public GameManagerTest {
     static constexpr float kCheck = kDuration / 14.0f;
 
     void SetUp() override {
-        MakeController();
+        MakeController(false);
         Scene& main = *world.scenes().GetSceneByName("Main");
+        // The camera targets, which the level controller finds by tag on its first frame.
+        home = world.CreateGameObject("DefaultCameraTarget", main);
+        home->SetTag("DefaultCameraTarget");
+        home->transform().SetPosition({1, 2, 3});
+        follow = world.CreateGameObject("CameraTarget", main);
+        follow->SetTag("CameraTarget");
+        follow->transform().SetPosition({9, 9, 9});
+        Step();
+        ASSERT_EQ(gm->DefaultCameraTarget(), home);
+        ASSERT_EQ(gm->CameraTarget(), follow);
         fighter = AddBareShooter(*world.CreateGameObject("Fighter", main));
         mainEnemy = AddBareShooter(*world.CreateGameObject("MainEnemy", main));
-        gm->playerShooter = fighter;
-        gm->enemyShooter = mainEnemy;
+        gm->SetPlayerShooter(fighter);
+        gm->SetEnemyShooter(mainEnemy);
         defaultCam = Camera("Default", true);
         bulletCam = Camera("Bullet", false);
         enemyCam = Camera("Enemy", false);
-        gm->defaultVirtualCamera = defaultCam;
-        gm->bulletVirtualCamera = bulletCam;
-        gm->enemyVirtialCamera = enemyCam;
-        home = world.CreateGameObject("DefaultCameraTarget", main);
-        home->transform().SetPosition({1, 2, 3});
-        follow = world.CreateGameObject("CameraTarget", main);
-        follow->transform().SetPosition({9, 9, 9});
-        gm->defaultCameraTarget = home;
-        gm->cameraTarget = follow;
+        gm->SetDefaultVirtualCamera(defaultCam);
+        gm->SetBulletVirtualCamera(bulletCam);
+        gm->SetEnemyVirtialCamera(enemyCam);
         bullet = MakeShot(nullptr);
         slowMotion = gm->gameObject().AddComponent<SlowMotionController>();
         fighter->active = true;
@@ -89,10 +93,10 @@ TEST_F(SlowMotionTest, AHeadshotSlowsTheFightForItsDurationInRealTime) {
 
     // The drop takes 4.75 x 0.005 s of game time, which itself slows down: a few frames.
     Step();
-    EXPECT_LT(gm->currentTimeScale, 1.0f);
-    EXPECT_GT(gm->currentTimeScale, 0.055f);
+    EXPECT_LT(gm->CurrentTimeScale(), 1.0f);
+    EXPECT_GT(gm->CurrentTimeScale(), 0.055f);
     RunFor(0.2f);
-    EXPECT_FLOAT_EQ(gm->currentTimeScale, 0.055f);
+    EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), 0.055f);
     Step();
     EXPECT_FLOAT_EQ(world.time().timeScale(), 0.055f);
 
@@ -110,11 +114,11 @@ TEST_F(SlowMotionTest, AHeadshotSlowsTheFightForItsDurationInRealTime) {
     EXPECT_TRUE(fighter->active);
     EXPECT_TRUE(mainEnemy->active) << "enemies resume the fight";
     EXPECT_EQ(follow->transform().position(), home->transform().position());
-    EXPECT_FALSE(gm->endSlowMotion);
+    EXPECT_FALSE(gm->EndSlowMotionRequested());
 
     // The time scale climbs back over 4.75 x 0.1 s of game time.
     RunFor(3.0f);
-    EXPECT_FLOAT_EQ(gm->currentTimeScale, 1.0f);
+    EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), 1.0f);
     EXPECT_EQ(Count("SlowMotionStart"), 1);
     EXPECT_EQ(Count("SlowMotionEnd"), 1);
 }
@@ -128,7 +132,7 @@ TEST_F(SlowMotionTest, EndSlowMotionEndsItAtTheNextCheck) {
     EXPECT_GE(RealLength(), 3 * kCheck - 1e-3f);
     EXPECT_LE(RealLength(), 3 * (kCheck + kFrame));
     EXPECT_TRUE(On(defaultCam));
-    EXPECT_FALSE(gm->endSlowMotion);
+    EXPECT_FALSE(gm->EndSlowMotionRequested());
     EXPECT_EQ(Count("SlowMotionEnd"), 1);
 }
 
@@ -169,7 +173,7 @@ TEST_F(SlowMotionTest, AVanishedBulletShowsTheEnemyOnlyWhenItFlewAtTheMainEnemy)
 TEST_F(SlowMotionTest, WalkingOrStumblingShootersStayOutOfTheFight) {
     Scene& main = *world.scenes().GetSceneByName("Main");
     ShooterController* extra = AddBareShooter(*world.CreateGameObject("Extra", main));
-    gm->otherEnemyShooters = {extra};
+    gm->SetOtherEnemyShooters({extra});
     struct Case {
         const char* name;
         bool playerWalks, playerStumbles, enemyWalks, enemyStumbles, extraStumbles;
@@ -221,7 +225,7 @@ TEST_F(SlowMotionTest, WithoutTheControllerEnabledAHeadshotDoesNothing) {
     RunFor(0.5f);
     EXPECT_EQ(Count("SlowMotionStart"), 0);
     EXPECT_TRUE(On(defaultCam));
-    EXPECT_FLOAT_EQ(gm->currentTimeScale, 1.0f);
+    EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), 1.0f);
 }
 
 }  // namespace

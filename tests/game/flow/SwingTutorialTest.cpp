@@ -37,8 +37,8 @@ class SwingTutorialTest : public GameManagerTest {
         swinger->weaponProp =
             world.CreateGameObject("Gun", &swinger->transform())->AddComponent<PuppetProp>();
         gun = &swinger->weaponProp->transform();
-        gm->playerShooter = swinger;
-        gm->isTutorialRunning = SharedRef<bool>(tutorialRunning);
+        gm->SetPlayerShooter(swinger);
+        gm->BindIsTutorialRunning(SharedRef<bool>(tutorialRunning));
 
         GameObject* viewObject = world.CreateGameObject("TutorialView", main);
         view = viewObject->AddComponent<TutorialView>();
@@ -50,7 +50,7 @@ class SwingTutorialTest : public GameManagerTest {
         view->swingTutorialAimTargetRing = ring;
         shown = view->onShowSwingingTutorial.AddListener([this] { ++shows; });
         hidden = view->onHideSwingingTutorial.AddListener([this] { ++hides; });
-        gm->tutorialView = view;
+        gm->SetTutorialView(view);
         Step();
     }
 
@@ -164,7 +164,7 @@ TEST_F(SwingTutorialTest, TimeCrawlsAsTheGunNearsTheTargetAndTheRingShrinksAndYe
                          Case{0.05f, 0.01f, 0.75f}, Case{2.5f, 1.0f, 1.5f}}) {
         SCOPED_TRACE(c.distance);
         GunAt(c.distance);
-        EXPECT_NEAR(gm->currentTimeScale, c.timeScale, 1e-5f);
+        EXPECT_NEAR(gm->CurrentTimeScale(), c.timeScale, 1e-5f);
         EXPECT_NEAR(ring->transform().localScale().x, c.ringScale, 1e-5f);
         EXPECT_NEAR(ring->transform().localScale().z, c.ringScale, 1e-5f);
         Step();  // the level controller hands its time scale to the engine every frame
@@ -179,7 +179,7 @@ TEST_F(SwingTutorialTest, TimeCrawlsAsTheGunNearsTheTargetAndTheRingShrinksAndYe
 }
 
 TEST_F(SwingTutorialTest, OnlyAShotFiredCloseEnoughEndsItAndTimeGoesBackToItsDefault) {
-    gm->defaultTimeScale = 0.8f;  // so that "back to the default" is not "back to 1"
+    gm->SetDefaultTimeScale(0.8f);  // so that "back to the default" is not "back to 1"
     Send("PlayGame");
     for (float far : {2.0f, 0.5f}) {
         SCOPED_TRACE(far);
@@ -194,13 +194,13 @@ TEST_F(SwingTutorialTest, OnlyAShotFiredCloseEnoughEndsItAndTimeGoesBackToItsDef
     GunAt(0.1f);
     Step();
     EXPECT_TRUE(Running());
-    EXPECT_NEAR(gm->currentTimeScale, 0.01f, 1e-6f);
+    EXPECT_NEAR(gm->CurrentTimeScale(), 0.01f, 1e-6f);
 
     swinger->onShotFired.Emit();
     GunAt(0.45f);
     EXPECT_FALSE(Running());
     EXPECT_EQ(hides, 1);
-    EXPECT_FLOAT_EQ(gm->currentTimeScale, 0.8f);
+    EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), 0.8f);
     EXPECT_EQ(swinger->onShotFired.Size(), 0u) << "it stops listening to the player's shots";
     Step();
     EXPECT_FLOAT_EQ(world.time().timeScale(), 0.8f);
@@ -209,7 +209,7 @@ TEST_F(SwingTutorialTest, OnlyAShotFiredCloseEnoughEndsItAndTimeGoesBackToItsDef
     GunAt(0.1f);
     swinger->onShotFired.Emit();
     Step();
-    EXPECT_FLOAT_EQ(gm->currentTimeScale, 0.8f);
+    EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), 0.8f);
     EXPECT_EQ(hides, 1);
     EXPECT_FALSE(enemy->active) << "ending the tutorial does not start the enemy";
 }
@@ -231,7 +231,7 @@ TEST_F(SwingTutorialTest, WithoutATargetOrAGunItEndsAtOnce) {
         EXPECT_EQ(shows, 1);
         EXPECT_EQ(hides, 1);
         EXPECT_TRUE(swinger->active) << "the player is let loose all the same";
-        EXPECT_FLOAT_EQ(gm->currentTimeScale, gm->defaultTimeScale);
+        EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), gm->DefaultTimeScale());
         swinger->weaponProp = prop;
         view->swingTutorialAimTarget = target;
     }
@@ -249,7 +249,7 @@ TEST_F(SwingTutorialTest, ATutorialViewWithoutItsEditorPartsDoesNothing) {
     world.Destroy(&ring->gameObject());
     GunAt(0.6f);
     GunAt(0.3f);
-    EXPECT_NEAR(gm->currentTimeScale, SwingTutorialTimeScale(view->settings, 1.0f, 0.3f), 1e-6f);
+    EXPECT_NEAR(gm->CurrentTimeScale(), SwingTutorialTimeScale(view->settings, 1.0f, 0.3f), 1e-6f);
     EXPECT_TRUE(Running());
 }
 

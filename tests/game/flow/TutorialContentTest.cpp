@@ -92,10 +92,10 @@ TEST_F(TutorialContent, TheWalksMessagesFlyInOnTheMessageTemplate) {
 }
 
 TEST_F(TutorialContent, TheSwingTargetSitsOnThePlayersGunSwingAndShowsWithTheTutorial) {
-    ShooterController* player = gm_->playerShooter.Get();
+    ShooterController* player = gm_->PlayerShooter();
     ASSERT_NE(player, nullptr);
     // The main scene's own tutorial when it has one, else one made from the template.
-    TutorialView* view = gm_->tutorialView.Get();
+    TutorialView* view = gm_->TutorialView();
     if (!view) {
         GameObject* tutorial = Make("ui/swingTutorial", &player->transform());
         ASSERT_NE(tutorial, nullptr);
