@@ -143,7 +143,7 @@ class CountdownGameTest : public GameManagerTest {};
 TEST_F(CountdownGameTest, RunningOutEndsTheBonusStageOnce) {
     MakeController();
     stagesVar.SetValue(LevelStages{{&bonus}});
-    SetHealth(enemy, 0.0f);  // a bonus stage has no enemy standing
+    SetHealth(enemy, 0);  // a bonus stage has no enemy standing
     SharedVar<int> shown{"Countdown", 0};
     auto* real = gm->gameObject().AddComponent<CountdownController>();
     real->countdownReference = SharedRef<int>(shown);

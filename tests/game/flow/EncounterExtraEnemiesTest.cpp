@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/combat/ShooterTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/TypeRegistry.h"
 #include "tests/game/flow/EncounterFixture.h"
@@ -48,10 +49,10 @@ TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
         EXPECT_TRUE(extras[i]->gameObject().activeSelf());
         EXPECT_EQ(extras[i]->CachedSpawnPoint(), &first.otherEnemyPoints[i]->transform());
         EXPECT_EQ(extras[i]->OpposingShooter(), player);
-        EXPECT_FLOAT_EQ(extras[i]->ShotWaitTimeMultiplier, 3.0f);
-        EXPECT_FLOAT_EQ(extras[i]->DamageMultiplier, 1.0f / 3.0f);
+        EXPECT_FLOAT_EQ(extras[i]->GetShotWaitTimeMultiplier(), 3.0f);
+        EXPECT_FLOAT_EQ(extras[i]->GetDamageMultiplier(), 1.0f / 3.0f);
     }
-    EXPECT_FLOAT_EQ(enemy->ShotWaitTimeMultiplier, 3.0f);
+    EXPECT_FLOAT_EQ(enemy->GetShotWaitTimeMultiplier(), 3.0f);
     EXPECT_EQ(player->OtherOpposingShooters().size(), 2u);
     EXPECT_EQ(gm->EnemyCountInStage(), 3);
 
@@ -61,19 +62,19 @@ TEST_F(EncounterExtraEnemiesTest, PoolAndSpawnPointsFollowTheEncounters) {
     EXPECT_TRUE(extras[0]->gameObject().activeSelf());
     EXPECT_FALSE(extras[1]->gameObject().activeSelf());
     EXPECT_EQ(extras[0]->CachedSpawnPoint(), &ec->Encounters()[1].otherEnemyPoints[0]->transform());
-    EXPECT_FLOAT_EQ(extras[0]->ShotWaitTimeMultiplier, 2.0f);
-    EXPECT_FLOAT_EQ(extras[0]->DamageMultiplier, 0.5f);
+    EXPECT_FLOAT_EQ(extras[0]->GetShotWaitTimeMultiplier(), 2.0f);
+    EXPECT_FLOAT_EQ(extras[0]->GetDamageMultiplier(), 0.5f);
     EXPECT_EQ(player->OtherOpposingShooters().size(), 1u);
     EXPECT_EQ(gm->EnemyCountInStage(), 2);
 
     const glm::quat benchedFacing = extras[1]->transform().rotation();
-    RunUntil([&] { return !player->moving && Distance(player) > 0; }, 6.0f);
+    RunUntil([&] { return !player->Moving() && Distance(player) > 0; }, 6.0f);
     FinishTurns();
     EXPECT_TRUE(Faces(extras[0].Get(), player->transform().position()));
-    EXPECT_TRUE(extras[0]->active) << "the extra enemy of the encounter turns to the fight";
+    EXPECT_TRUE(extras[0]->Active()) << "the extra enemy of the encounter turns to the fight";
     EXPECT_EQ(extras[1]->transform().rotation(), benchedFacing)
         << "an enemy left out of the encounter is not sent to fight";
-    EXPECT_FALSE(extras[1]->active);
+    EXPECT_FALSE(extras[1]->Active());
 }
 
 TEST_F(EncounterExtraEnemiesTest, OutsideMultiEnemyLevelsExtraEnemiesAreLeftAlone) {
@@ -91,8 +92,7 @@ TEST_F(EncounterExtraEnemiesTest, OutsideMultiEnemyLevelsExtraEnemiesAreLeftAlon
 TEST_F(EncounterExtraEnemiesTest, PoolGrowsFromTheEnemyTemplateWithTheHealthValuesOfItsPositions) {
     auto types = std::make_shared<TypeRegistry>();
     types->Component<PathFollower>("PathFollower");
-    types->Component<ShooterController>("ShooterController")
-        .Field("baseMaxHealth", &ShooterController::baseMaxHealth);
+    RegisterShooterTypes(*types);
     AssetLoadOptions options{std::filesystem::path(__FILE__).parent_path() / "EncounterPoolData",
                              types};
     options.prefs = &prefs;
@@ -120,8 +120,8 @@ TEST_F(EncounterExtraEnemiesTest, PoolGrowsFromTheEnemyTemplateWithTheHealthValu
     // Each made enemy's health is the shared value of its position (the health bars').
     extraHealthVars[0].SetValue(12.0f);
     extraHealthVars[1].SetValue(34.0f);
-    EXPECT_FLOAT_EQ(first->currentHealth.Value(), 12.0f);
-    EXPECT_FLOAT_EQ(second->currentHealth.Value(), 34.0f);
+    EXPECT_FLOAT_EQ(first->Health(), 12.0f);
+    EXPECT_FLOAT_EQ(second->Health(), 34.0f);
     // The first encounter has one extra point: the second made enemy waits for the next.
     EXPECT_TRUE(first->gameObject().activeSelf());
     EXPECT_FALSE(second->gameObject().activeSelf());

@@ -115,7 +115,7 @@ class EncounterTest : public ::testing::Test {
         player = MakeShooter("Player", main);
         player->gameObject().SetTag("Player");
         enemy = MakeShooter("Enemy", main);
-        player->opposingShooter = enemy;  // as the player's data sets it
+        player->SetOpposingShooter(enemy);  // as the player's data sets it
         transitionCamera =
             world.CreateGameObject("TransitionCamera", main)->AddComponent<VirtualCamera>();
         transitionCamera->gameObject().SetActive(false);

@@ -226,7 +226,7 @@ TEST_F(EncounterLevel, AboveTheBarrierUnderMultipleEnemiesPerStageSeveralEnemies
         PlayLevel(900.0f, [&] {
             std::size_t fighting = 0;
             for (ShooterController* s : world().FindObjectsOfType<ShooterController>()) {
-                if (!s->isPlayer && s->active && s->CurrentHealth() > 0) ++fighting;
+                if (!s->IsPlayer() && s->Active() && s->CurrentHealth() > 0) ++fighting;
             }
             most = std::max(most, fighting);
         });

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/combat/ShooterTypes.h"
 #include "game/data/DataTypes.h"
 #include "game/flow/DelayCall.h"
 #include "game/flow/GameManagerTypes.h"
@@ -25,8 +26,7 @@ std::shared_ptr<TypeRegistry> Registry() {
     auto r = std::make_shared<TypeRegistry>();
     RegisterDataTypes(*r);
     RegisterGameManagerTypes(*r);
-    r->Component<ShooterController>("ShooterController")
-        .Field("baseMaxHealth", &ShooterController::baseMaxHealth);
+    RegisterShooterTypes(*r);
     return r;
 }
 
@@ -66,7 +66,7 @@ TEST(GameManagerData, TheLauncherLoadsTheFirstBackdropAndTheStageIsSetUpFromFile
 
     // The play button's event starts the fight.
     world.Find("PlayButton")->GetComponent<SendGameEvent>()->DoSendEvent();
-    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(player->Active());
     ABTestManager::ResetSwitches();
 }
 

@@ -12,7 +12,7 @@ TEST_F(GameManagerTest, TheLeaderIsThePlayerOnlyWhenEveryEnemyIsDefeated) {
     MakeController();
     struct Case {
         const char* name;
-        float enemy, extraA, extraB;
+        int enemy, extraA, extraB;
         bool extraBActive;
         int leader;  // 0 player, 1 enemy, 2 extra A, 3 extra B
     };
@@ -62,11 +62,11 @@ TEST_F(GameManagerTest, AWonFightPaysTheBountyOncePerActiveEnemy) {
     EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 3 * 15.0f);
     EXPECT_EQ(rewardVar.Value().currencyType, &gold);
     // The winner dances a third of the level-end delay later, which takes it out of the fight.
-    ASSERT_TRUE(player->active);
+    ASSERT_TRUE(player->Active());
     RunFor(2.0f / 3.0f - 2 * kFrame);
-    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(player->Active());
     RunFor(3 * kFrame);
-    EXPECT_FALSE(player->active) << "dancing";
+    EXPECT_FALSE(player->Active()) << "dancing";
 }
 
 TEST_F(GameManagerTest, ALostFightPaysNothingAndTheLivingEnemiesDance) {
@@ -78,9 +78,9 @@ TEST_F(GameManagerTest, ALostFightPaysNothingAndTheLivingEnemiesDance) {
     Send("ShooterDefeated");
     EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 0.0f);
     RunFor(2.0f / 3.0f - 2 * kFrame);
-    EXPECT_TRUE(enemy->active);
+    EXPECT_TRUE(enemy->Active());
     RunFor(3 * kFrame);
-    EXPECT_FALSE(enemy->active) << "dancing";
+    EXPECT_FALSE(enemy->Active()) << "dancing";
 }
 
 TEST_F(GameManagerTest, LevelEndEventsWaitInGameTimeWhileThePowerupPopupWaitsInRealTime) {
@@ -205,7 +205,7 @@ TEST_F(GameManagerTest, ExtraEnemiesSwitchedOffByABonusStageFightAgainAfterIt) {
     encounterCount = 1;
     environment = encounterEnvironment;
     MakeController();
-    ShooterController* extra = AddExtraEnemy(50.0f);
+    ShooterController* extra = AddExtraEnemy(50);
     LoadLevel();
     EXPECT_TRUE(extra->enabled());
     Send("PlayGame");
@@ -257,12 +257,12 @@ TEST_F(GameManagerTest, TheReviveLetsTheLostFightGoOnInPlaceOnce) {
     SetHealth(player, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
-    EXPECT_FALSE(player->active);
+    EXPECT_FALSE(player->Active());
     ASSERT_TRUE(gm->CanBeRevived());
     gm->DoRevivePlayer();
     EXPECT_EQ(player->CurrentHealth(), 1) << "revived with one point of health";
-    EXPECT_TRUE(player->active);
-    EXPECT_TRUE(enemy->active);
+    EXPECT_TRUE(player->Active());
+    EXPECT_TRUE(enemy->Active());
     EXPECT_FALSE(gm->CanBeRevived());
     EXPECT_FALSE(gm->EncounterOver());
     EXPECT_EQ(stageVar.Value(), 0);
@@ -294,7 +294,7 @@ TEST_F(GameManagerTest, MovingToTheNextEncounterStartsTheWalkAfterTheInterstitia
     RunFor(0.2f);  // the interstitial plays and completes
     EXPECT_EQ(encounters->moves, 1);
     EXPECT_FALSE(gm->EncounterOver());
-    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(player->Active());
 }
 
 }  // namespace
@@ -338,7 +338,7 @@ TEST_F(GameManagerTest, EnemyStatsComeFromTheLevelTheSwitchesAndThePlayersUpgrad
         ASSERT_EQ(gm->IsLevelBossBattle(), c.boss);
         gm->SetEnemyStats(enemy);
         EXPECT_FLOAT_EQ(enemy->BaseMaxHealth(), c.maxHealth);
-        EXPECT_FLOAT_EQ(enemy->basePowerValue.Value(), c.damage);
+        EXPECT_FLOAT_EQ(enemy->BasePowerValue(), c.damage);
     }
     // An enemy whose object is off is left alone.
     enemy->gameObject().SetActive(false);

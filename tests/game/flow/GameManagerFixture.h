@@ -144,7 +144,7 @@ class GameManagerTest : public ::testing::Test {
     }
 
     // Adds an extra enemy (after the first frame, which empties the list).
-    ShooterController* AddExtraEnemy(float health) {
+    ShooterController* AddExtraEnemy(int health) {
         Scene& main = *world.scenes().GetSceneByName("Main");
         ShooterController* extra = AddBareShooter(*world.CreateGameObject("Extra", main));
         SetHealth(extra, health);

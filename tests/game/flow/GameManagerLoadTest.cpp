@@ -7,7 +7,8 @@ namespace {
 
 TEST_F(GameManagerTest, LoadGamePreparesTheLevelAndGameLoadedFollowsTheSceneByPointFourSeconds) {
     MakeController();
-    player->active = enemy->active = true;
+    player->SetActive(true);
+    enemy->SetActive(true);
     enemy->SetStats(-1, -1);
     gm->SetCanBeRevived(false);
     rewardVar.Update([](RewardData& r) { r.amount.SetValue(42.0f); });
@@ -15,8 +16,8 @@ TEST_F(GameManagerTest, LoadGamePreparesTheLevelAndGameLoadedFollowsTheSceneByPo
     Send("LoadGame");
     // Handled at once: revive allowed, shooters off, reward reset, scene asked for.
     EXPECT_TRUE(gm->CanBeRevived());
-    EXPECT_FALSE(player->active);
-    EXPECT_FALSE(enemy->active);
+    EXPECT_FALSE(player->Active());
+    EXPECT_FALSE(enemy->Active());
     EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 0.0f);
     EXPECT_EQ(gm->CurrentBackdropScene(), nullptr);
     EXPECT_FALSE(gm->IsFirstLoad());
@@ -38,7 +39,7 @@ TEST_F(GameManagerTest, LoadGamePreparesTheLevelAndGameLoadedFollowsTheSceneByPo
     // Handling it: "NewLevelLoaded" at stage 0, the enemy got stats.
     EXPECT_EQ(Count("NewLevelLoaded"), 1);
     EXPECT_GE(enemy->BaseMaxHealth(), 0.0f);
-    EXPECT_GE(enemy->basePowerValue.Value(), 0.0f);
+    EXPECT_GE(enemy->BasePowerValue(), 0.0f);
 }
 
 TEST_F(GameManagerTest, ASecondLoadUnloadsTheBackdropBeforeLoadingTheNext) {

@@ -72,12 +72,13 @@ TEST_F(GameManagerTest, GameLoadedShakesTheCameraInBossBattlesAndClearsPowerupsO
         SCOPED_TRACE(c.stage == &boss ? "boss" : c.stage == &bonus ? "bonus" : "regular");
         stagesVar.SetValue(LevelStages{{c.stage}});
         gm->SetTestPlayerPowerup(c.testPlayerPowerup);
-        player->currentPowerupAsset = enemy->currentPowerupAsset = &somePowerup;
+        player->SetCurrentPowerup(&somePowerup);
+        enemy->SetCurrentPowerup(&somePowerup);
         gm->OnMessage({"GameLoaded", {}, {}});
         EXPECT_FLOAT_EQ(camera->noise.amplitudeGain, c.gain);
         EXPECT_FLOAT_EQ(camera->noise.frequencyGain, c.gain);
-        EXPECT_EQ(player->currentPowerupAsset != nullptr, c.playerKeeps);
-        EXPECT_EQ(enemy->currentPowerupAsset != nullptr, c.enemyKeeps);
+        EXPECT_EQ(player->CurrentPowerup() != nullptr, c.playerKeeps);
+        EXPECT_EQ(enemy->CurrentPowerup() != nullptr, c.enemyKeeps);
         EXPECT_TRUE(powerUpOfferVar.Value());
     }
 }
@@ -104,7 +105,7 @@ TEST_F(GameManagerTest, HitsGoToTheAttachedSlowMotionForTheirDuration) {
     bus().Send("Headshot", bullet);
     EXPECT_EQ(Count("SlowMotionStart"), 2);
     Send("PlayGame");
-    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(player->Active());
 }
 
 TEST_F(GameManagerTest, PopupsAreLookedUpByNameAndTheEncounterPopupDrivesThePowerupOffer) {
@@ -198,11 +199,11 @@ TEST_F(GameManagerTest, WithTheAdBeforeTheWinScreenTheBookkeepingWaitsForTheInte
     EXPECT_EQ(levelVar.Value(), 2) << "the one-stage level was won";
 
     // A controller gone while the ad plays: its completion does nothing.
-    player->active = true;
+    player->SetActive(true);
     gm->OnMessage({"LevelCompleted", {}, {}});
     world.DestroyImmediate(&gm->gameObject());
     RunFor(1.1f);
-    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(player->Active());
     EXPECT_EQ(levelVar.Value(), 2);
 }
 
@@ -242,13 +243,13 @@ TEST_F(GameManagerTest, EnemyCharactersDoNotRepeatAndWeaponsAreFreshCopies) {
     EXPECT_EQ(enemy->CharacterData()->characterName, "A");
 
     gm->SetRandomEnemyWeapon(enemy);
-    ASSERT_NE(enemy->currentWeapon, nullptr);
-    EXPECT_NE(enemy->currentWeapon, &revolver);
-    EXPECT_EQ(enemy->currentWeapon->shootSfx, "Revolver");
+    ASSERT_NE(enemy->CurrentWeapon(), nullptr);
+    EXPECT_NE(enemy->CurrentWeapon(), &revolver);
+    EXPECT_EQ(enemy->CurrentWeapon()->shootSfx, "Revolver");
     enemy->SetWeapon(nullptr);
     enemy->SetIsDummy(true);
     gm->SetRandomEnemyWeapon(enemy);
-    EXPECT_EQ(enemy->currentWeapon, nullptr) << "a dummy is not armed";
+    EXPECT_EQ(enemy->CurrentWeapon(), nullptr) << "a dummy is not armed";
 }
 
 TEST_F(GameManagerTest, ThePlayersWeaponFollowsThePowerLevel) {
@@ -261,12 +262,12 @@ TEST_F(GameManagerTest, ThePlayersWeaponFollowsThePowerLevel) {
     gm->SetWeaponUpgradeData(&upgrades);
     gm->BindCurrentPowerLevel(SharedRef<int>(power));
     Step();  // the first frame equips the player
-    EXPECT_EQ(player->currentWeapon, &w1);
+    EXPECT_EQ(player->CurrentWeapon(), &w1);
     EXPECT_EQ(gm->CurrentWeapon(), &w1);
     EXPECT_EQ(gm->NextWeapon(), &w2);
     power.SetValue(9);
     gm->SetPlayerWeapon();
-    EXPECT_EQ(player->currentWeapon, &w2);
+    EXPECT_EQ(player->CurrentWeapon(), &w2);
     EXPECT_EQ(gm->NextWeapon(), &w0) << "after the last weapon the list starts again";
 }
 
@@ -285,10 +286,10 @@ TEST_F(GameManagerTest, AFleeingBossHandsTheCamerasOverAfterOneAndAHalfSeconds) 
     transition->gameObject().SetActive(false);
     gm->SetEnemyFollowVirtualCamera(follow);
     gm->SetTransitionVirtualCamera(transition);
-    player->active = true;
+    player->SetActive(true);
     const float start = world.time().time();
     Send("ShooterFleeing");
-    EXPECT_FALSE(player->active);
+    EXPECT_FALSE(player->Active());
     EXPECT_TRUE(follow->gameObject().activeSelf());
     while (!transition->gameObject().activeSelf() && world.time().time() - start < 3.0f) Step();
     EXPECT_NEAR(world.time().time() - start, 1.5f, kFrame + 1e-4f);

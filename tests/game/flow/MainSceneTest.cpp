@@ -172,14 +172,14 @@ TEST_F(MainScene, ShootersFaceEachOtherAndTheirHealthReachesTheBars) {
     auto* enemyShooter = enemy->GetComponent<ShooterController>();
     ASSERT_NE(playerShooter, nullptr);
     ASSERT_NE(enemyShooter, nullptr);
-    EXPECT_TRUE(playerShooter->isPlayer);
-    EXPECT_FALSE(enemyShooter->isPlayer);
-    EXPECT_EQ(playerShooter->opposingShooter.Get(), enemyShooter);
-    EXPECT_EQ(enemyShooter->opposingShooter.Get(), playerShooter);
+    EXPECT_TRUE(playerShooter->IsPlayer());
+    EXPECT_FALSE(enemyShooter->IsPlayer());
+    EXPECT_EQ(playerShooter->OpposingShooter(), enemyShooter);
+    EXPECT_EQ(enemyShooter->OpposingShooter(), playerShooter);
 
     Var<float>("PlayerCurrentHealth").SetValue(40.0f);
     Var<float>("EnemyMaxHealth").SetValue(250.0f);
-    EXPECT_FLOAT_EQ(playerShooter->currentHealth.Value(), 40.0f);
+    EXPECT_FLOAT_EQ(playerShooter->Health(), 40.0f);
     EXPECT_FLOAT_EQ(enemyShooter->BaseMaxHealth(), 250.0f);
     auto* playerBar = world().Find("PlayerHealthBar")->GetComponent<UiProgressBar>();
     auto* enemyBar = world().Find("EnemyHealthBar")->GetComponent<UiProgressBar>();

@@ -8,6 +8,7 @@
 #include "game/flow/SlowMotionController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Transform.h"
+#include "tests/game/combat/ShooterControllerTestAccess.h"
 #include "tests/game/flow/AimedShot.h"
 #include "tests/game/flow/GameManagerFixture.h"
 
@@ -44,8 +45,8 @@ class SlowMotionTest : public GameManagerTest {
         gm->SetEnemyVirtialCamera(enemyCam);
         bullet = MakeShot(nullptr);
         slowMotion = gm->gameObject().AddComponent<SlowMotionController>();
-        fighter->active = true;
-        mainEnemy->active = true;
+        fighter->SetActive(true);
+        mainEnemy->SetActive(true);
     }
 
     VirtualCamera* Camera(const std::string& name, bool on) {
@@ -88,8 +89,8 @@ TEST_F(SlowMotionTest, AHeadshotSlowsTheFightForItsDurationInRealTime) {
     EXPECT_TRUE(On(bulletCam));
     EXPECT_FALSE(On(defaultCam));
     EXPECT_EQ(bulletCam->lookAt.Get(), &bullet->transform());
-    EXPECT_FALSE(fighter->active);
-    EXPECT_FALSE(mainEnemy->active);
+    EXPECT_FALSE(fighter->Active());
+    EXPECT_FALSE(mainEnemy->Active());
 
     // The drop takes 4.75 x 0.005 s of game time, which itself slows down: a few frames.
     Step();
@@ -111,8 +112,8 @@ TEST_F(SlowMotionTest, AHeadshotSlowsTheFightForItsDurationInRealTime) {
     EXPECT_TRUE(On(defaultCam));
     EXPECT_FALSE(On(bulletCam));
     EXPECT_FALSE(On(enemyCam));
-    EXPECT_TRUE(fighter->active);
-    EXPECT_TRUE(mainEnemy->active) << "enemies resume the fight";
+    EXPECT_TRUE(fighter->Active());
+    EXPECT_TRUE(mainEnemy->Active()) << "enemies resume the fight";
     EXPECT_EQ(follow->transform().position(), home->transform().position());
     EXPECT_FALSE(gm->EndSlowMotionRequested());
 
@@ -188,16 +189,19 @@ TEST_F(SlowMotionTest, WalkingOrStumblingShootersStayOutOfTheFight) {
         for (ShooterController* s : {fighter, mainEnemy, extra}) s->SetActive(true, false);
         events.clear();
         Headshot();
-        fighter->moving = c.playerWalks;
-        fighter->stumbling = c.playerStumbles;
-        mainEnemy->moving = c.enemyWalks;
-        mainEnemy->stumbling = c.enemyStumbles;
-        extra->stumbling = c.extraStumbles;
+        if (c.playerWalks) fighter->SetMoving(true);
+        if (c.enemyWalks) mainEnemy->SetMoving(true);
+        ShooterControllerTestAccess::SetStumbling(*fighter, c.playerStumbles);
+        ShooterControllerTestAccess::SetStumbling(*mainEnemy, c.enemyStumbles);
+        ShooterControllerTestAccess::SetStumbling(*extra, c.extraStumbles);
         ASSERT_NE(RunUntil("SlowMotionEnd", 6.0f), nullptr);
-        EXPECT_EQ(fighter->active, !c.playerWalks);
-        EXPECT_EQ(mainEnemy->active, !c.enemyWalks && !c.enemyStumbles);
-        EXPECT_EQ(extra->active, !c.extraStumbles);
-        for (ShooterController* s : {fighter, mainEnemy, extra}) s->moving = s->stumbling = false;
+        EXPECT_EQ(fighter->Active(), !c.playerWalks);
+        EXPECT_EQ(mainEnemy->Active(), !c.enemyWalks && !c.enemyStumbles);
+        EXPECT_EQ(extra->Active(), !c.extraStumbles);
+        for (ShooterController* s : {fighter, mainEnemy, extra}) {
+            if (s->Moving()) s->SetMoving(false);
+            ShooterControllerTestAccess::SetStumbling(*s, false);
+        }
     }
 }
 

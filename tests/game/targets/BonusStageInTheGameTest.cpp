@@ -101,7 +101,7 @@ TEST(BonusStageInTheGame, TheLevelControllerEndsTheStageWhenItsTargetsAreDown) {
         const glm::vec3 normal = glm::cross(enemySpot->position() - muzzle, glm::vec3(0, 1, 0));
         const glm::vec3 to =
             target->gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
-        GameObject* go = pool.Spawn(player->bullet, muzzle, IdentityRotation());
+        GameObject* go = pool.Spawn(player->Bullet(), muzzle, IdentityRotation());
         auto* bullet = go->GetComponent<BulletController>();
         bullet->velocity = 30.0f * glm::normalize(ProjectOnPlane(to, normal));
         bullet->Init();
@@ -168,7 +168,7 @@ class EveryBonusStage : public ::testing::Test {
         const glm::vec3 to =
             target.gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
         GameObject* go =
-            world().Get<ObjectPool>().Spawn(player->bullet, muzzle, IdentityRotation());
+            world().Get<ObjectPool>().Spawn(player->Bullet(), muzzle, IdentityRotation());
         ASSERT_NE(go, nullptr);
         auto* bullet = go->GetComponent<BulletController>();
         bullet->velocity = 30.0f * glm::normalize(ProjectOnPlane(to, normal));
