@@ -79,13 +79,13 @@ std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBar
         auto standing = [&] {
             int n = 0;
             for (ShooterController* s : world.FindObjectsOfType<ShooterController>()) {
-                if (!s->isPlayer && s->active && s->CurrentHealth() > 0) ++n;
+                if (!s->IsPlayer() && s->Active() && s->CurrentHealth() > 0) ++n;
             }
             return n;
         };
         ShooterController* self = nullptr;
         for (ShooterController* s : world.FindObjectsOfType<ShooterController>()) {
-            if (s->isPlayer) self = s;
+            if (s->IsPlayer()) self = s;
         }
         if (!self) return "no player";
         for (int frames = 0; frames < 60 * 600 && standing() < 3; ++frames) {
@@ -98,8 +98,8 @@ std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBar
             auto* gm = world.FindObjectOfType<GameManager>();
             return "no fight with three enemies within ten minutes of play (level " +
                    std::to_string(gm ? gm->CurrentLevel() : 0) + ", " +
-                   (gm && gm->currentBackdropScene ? gm->currentBackdropScene->name()
-                                                   : std::string("no backdrop")) +
+                   (gm && gm->CurrentBackdropScene() ? gm->CurrentBackdropScene()->name()
+                                                     : std::string("no backdrop")) +
                    ")";
         }
     }
@@ -124,12 +124,12 @@ void FightFrames(benchmark::State& state, const std::string& cohort, bool aboveB
     auto& physics = world.Get<PhysicsService>();
     int enemies = 0;
     for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
-        if (!shooter->isPlayer) ++enemies;
+        if (!shooter->IsPlayer()) ++enemies;
     }
     std::int64_t shots = 0;
     std::vector<Connection> shotListeners;
     for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
-        shotListeners.push_back(shooter->onShotFired.Connect([&shots] { ++shots; }));
+        shotListeners.push_back(shooter->OnShotFired([&shots] { ++shots; }));
     }
     physics.ResetStepTiming();
     const std::int64_t allocationsBefore = test::gAllocationCount;

@@ -77,7 +77,7 @@ void RunRecorder::OnEvent(const EventMessage& m) {
     }
     if (m.name == "Headshot" && stage_ && m.source) {
         auto* bullet = m.source->GetComponent<BulletController>();
-        if (bullet && bullet->Shooter() && bullet->Shooter()->isPlayer) ++stage_->headshots;
+        if (bullet && bullet->Shooter() && bullet->Shooter()->IsPlayer()) ++stage_->headshots;
     }
     if (m.name == "GameLoaded" || m.name == "PlayGame" || m.name == "ShooterDefeated" ||
         m.name == "CountdownEnded" || m.name == "MoveToNextEncounter" ||
@@ -154,7 +154,7 @@ void RunRecorder::Sample() {
         if (GameObject* player = world_.FindWithTag("Player")) {
             if (auto* shooter = player->GetComponent<ShooterController>()) {
                 player_ = shooter;
-                shots_ = shooter->onShotFired.Connect([this] {
+                shots_ = shooter->OnShotFired([this] {
                     if (stage_) ++stage_->shotsFired;
                 });
             }
@@ -164,7 +164,7 @@ void RunRecorder::Sample() {
     for (GameObject* object : world_.FindGameObjectsWithTag("Opponent")) {
         auto* shooter = object->GetComponent<ShooterController>();
         if (!shooter) continue;
-        const float now = shooter->currentHealth.Value();
+        const float now = shooter->Health();
         health[object] = now;
         auto before = opponentHealth_.find(object);
         if (before != opponentHealth_.end() && now < before->second && stage_) ++stage_->shotsHit;

@@ -44,8 +44,8 @@ std::optional<LineOnScreen> LineOf(World& world, const Camera& camera) {
     GameObject* player = world.FindWithTag("Player");
     if (!player) return std::nullopt;
     auto* shooter = player->GetComponent<ShooterController>();
-    if (!shooter || !shooter->trajectoryLine) return std::nullopt;
-    TrajectoryLineController& trajectory = *shooter->trajectoryLine;
+    if (!shooter || !shooter->TrajectoryLine()) return std::nullopt;
+    TrajectoryLineController& trajectory = *shooter->TrajectoryLine();
     LineRenderer* renderer = trajectory.lineRenderer
                                  ? trajectory.lineRenderer.Get()
                                  : trajectory.gameObject().GetComponent<LineRenderer>();

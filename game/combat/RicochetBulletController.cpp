@@ -16,13 +16,9 @@ namespace duel {
 
 namespace {
 
-// Where the shooter's weapon prop is, or the shooter itself without one. The prop is
-// read as the component it is, so that bullets need not know the ragdoll's prop type.
+// Where the shooter's weapon prop is, or the shooter itself without one.
 glm::vec3 WeaponPosition(const ShooterController& shooter) {
-    if (const auto* prop =
-            dynamic_cast<const Component*>(object_table::Resolve(shooter.weaponProp.id()))) {
-        return prop->transform().position();
-    }
+    if (const Transform* prop = shooter.WeaponPropTransform()) return prop->position();
     return shooter.transform().position();
 }
 

@@ -15,8 +15,14 @@
 //   ShooterHits.cpp           RegisterHit, defeat, the health-stage defeat
 //   ShooterHealthStages.cpp   health, stages, ApplyDamage
 //   ShooterEquipment.cpp      weapons, headwear, bodies, skins, materials
+//   ShooterFields.cpp         the reads below that need the collaborators' full types
 // and the pure rules (thresholds, damage, sweep steps) are free functions in
 // ShooterRules.h.
+//
+// Its state is private. Data sets the fields RegisterShooterTypes names (a friend); the
+// rest of the game reads the state through the const properties and changes it only
+// through the operations (SetActive, SetMoving, SetWeapon, RegisterHit, ...), and the
+// few set-up calls configure what data would set.
 //
 // Units: positions in world units, angles in degrees, times in seconds (game time
 // unless a comment says real time). Health is a float; CurrentHealth is its integer
@@ -67,6 +73,7 @@ class Rigidbody;
 class ShooterPowerup;
 class SkinnedMeshRenderer;
 class TrajectoryLineController;
+class TypeRegistry;
 class Transform;
 class despawnMe;
 struct HeadwearAsset;
@@ -84,76 +91,13 @@ class ShooterController : public Component, public IDamageable {
     ShooterController();
     ~ShooterController() override;
 
-    // ---- Fields, in the game's order ("editor": set by data, never by the code) ---------
-    Ref<CharacterPuppet> puppet;          // the body in use (editor; replaced by skins)
-    Ref<CharacterPuppet> puppetOverride;  // an alternative body switched off on creation (editor)
-    TemplateRef muzzleFlash;              // spawned at each shot (editor)
-    Ref<Transform> muzzleFlashSpawn;      // the muzzle: the weapon's trajectory line origin
-    Ref<Transform> meshRootMuzzleFlashTransform;  // at the muzzle, under the prop's mesh root; the
-                                                  // aim transform
-    TemplateRef bullet;                           // spawned by a shot (editor)
-    TemplateRef bulletImpact;                     // where a shot hits this shooter (editor)
-    TemplateRef dummyBulletImpact;                // the same while a practice dummy (editor)
-    bool isPlayer = false;                        // tag "Player"; set on the first frame
-    SharedRef<int> currentLevel;                  // the current level number
-    SharedRef<float> currentHealth{100.0f};
-    Ref<TrajectoryLineController> trajectoryLine;
-    float cooldownTime = 0.25f;  // seconds between two shots at least
-    bool canShoot = true;        // false while the cooldown runs
-    Ref<ShooterController> opposingShooter;
-    std::vector<Ref<ShooterController>>
-        otherOpposingShooters;            // a new empty list on the first frame
-    bool active = false;                  // takes part in the fight (may aim and shoot)
-    bool stayOnGround = true;             // snapped to the ground every frame
-    float maxWaitTime = 2.0f;             // upper bound of the enemy's wait between shots
-    float ShotWaitTimeMultiplier = 1.0f;  // stretches the enemy's wait (1 again on the first frame)
-    float DamageMultiplier = 1.0f;        // stamped on each bullet fired
-    bool CanKill = false;  // this shooter's hits may take the last health (true on the first frame)
-    bool isDummy = false;  // a practice dummy (see SetIsDummy)
-    Ref<GameObject> dummy;            // the dummy body shown instead (editor)
-    Ref<Rigidbody> dummyBody;         // the dummy's physics body (editor)
-    Ref<GameObject> shooterMesh;      // the character's default visible mesh object (editor)
-    SharedRef<float> baseMaxHealth;   // maximum health (editor)
-    SharedRef<float> basePowerValue;  // base damage of this shooter's hits (editor)
-    const WeaponAsset* currentWeapon = nullptr;
-    const HeadwearAsset* currentHeadwear = nullptr;
-    Ref<PuppetProp> weaponProp;       // held by the right hand
-    Ref<PuppetProp> headwearProp;     // held by the head
-    Ref<Transform> cachedSpawnPoint;  // the spawn point of the last reset
-    bool headShotEventFired = false;  // a "Headshot" was sent for the current shot
-    Ref<PathFollower> pathFollower;   // found on the first frame; may be absent
-    Signal<> onShotFired;             // after every shot
-    bool aiming = false;
-    bool waitingToShoot = false;
-    bool moving = false;
-    bool stumbling = false;
-    Ref<AimSolver> aimSolver;         // editor
-    float aimWeight = 0.0f;           // 0..1, the current aiming blend
-    bool aimingUp = true;             // direction of the sweep
-    float aimAngle = 0.0f;            // degrees, pitch of the aim rotator (negative: up)
-    float aimSpeed = 1.25f;           // degrees per frame
-    float shootAimWeight = 0.0f;      // aim weight right after a shot
-    float upperRotationCap = -50.0f;  // degrees
-    float lowerRotationCap = 45.0f;   // degrees
-    Ref<GameObject> aimRotator;       // its first child is the aim target (editor)
-    std::optional<duel::CharacterData> characterData;  // the character shown (set by SetSkin)
-    Ref<Transform> head;                               // editor
-    Ref<GameObject> skinVirtualCamera;                 // a VirtualCamera of the skin screens
-    std::string originalDanceAnimation;  // the name of the dance clip that skins replace (editor)
-    const PowerupAsset* currentPowerupAsset = nullptr;  // may be preset in data
-    Ref<ShooterPowerup> currentPowerup;                 // the powerup's behaviour component
-    Ref<GameObject> ricochetBoxes;  // walls of the ricochet powerup; off on creation
-    std::map<std::string, Ref<despawnMe>>
-        currentUniqueFX;           // running one-of-a-kind effects by template name
-    RoutineHandle AIShootRoutine;  // the enemy's pending shot
-    bool ForceHeadshot = false;    // every shot flies at the opponent's head
-    Ref<GameObject> lastObjectDamagedBy;
-    Ref<BulletController> lastBulletShot;
-    Ref<GameObject> alternativeBody;          // the instantiated alternative or skin body
-    Ref<CharacterPuppet> defaultModelPuppet;  // the default body, kept while another is in use
-    int healthStages = 1;
-    int frozenCounter = 0;                              // freeze nesting count
-    const ShooterWholeSkin* currentSkinData = nullptr;  // the whole skin worn, if any
+    // ---- Set-up: fields data sets, for code and tests that configure a shooter -----------
+    // The current level number, read from a shared value or a constant as "var:..." does.
+    void BindCurrentLevel(SharedRef<int> level) { currentLevel = std::move(level); }
+    // The upper bound of the enemy's wait between shots, seconds.
+    void SetMaxWaitTime(float seconds) { maxWaitTime = seconds; }
+    // Every shot flies at the opponent's head.
+    void SetForceHeadshot(bool value) { ForceHeadshot = value; }
 
     // ---- Properties ---------------------------------------------------------------------
     // Through the current body (null without one).
@@ -169,11 +113,16 @@ class ShooterController : public Component, public IDamageable {
     // default body's when the current body has none.
     SkinnedMeshRenderer* MeshRenderer() const;
     int CurrentLevel() const { return currentLevel.Value(); }
+    // Tagged "Player" (known from the first frame on).
+    bool IsPlayer() const { return isPlayer; }
+    // The health as stored, a float.
+    float Health() const { return currentHealth.Value(); }
     // The float health rounded to the nearest integer (halves to even); writing stores it as a
     // float.
     int CurrentHealth() const;
     void SetCurrentHealth(int health);
     float BaseMaxHealth() const { return baseMaxHealth.Value(); }
+    float BasePowerValue() const { return basePowerValue.Value(); }
     float CooldownTime() const { return cooldownTime; }
     void SetCooldownTime(float seconds) { cooldownTime = seconds; }
     bool CanShoot() const { return canShoot; }
@@ -181,15 +130,21 @@ class ShooterController : public Component, public IDamageable {
     ShooterController* OpposingShooter() const { return opposingShooter.Get(); }
     // Null clears the opponent.
     void SetOpposingShooter(ShooterController* opponent);
-    std::vector<Ref<ShooterController>>& OtherOpposingShooters() { return otherOpposingShooters; }
+    const std::vector<Ref<ShooterController>>& OtherOpposingShooters() const {
+        return otherOpposingShooters;
+    }
     void SetOtherOpposingShooters(std::vector<Ref<ShooterController>> others) {
         otherOpposingShooters = std::move(others);
     }
     void ClearOtherOpposingShooters() { otherOpposingShooters.clear(); }
     // Null is skipped.
     void AddOtherOpposingShooter(ShooterController* opponent);
+    float GetShotWaitTimeMultiplier() const { return ShotWaitTimeMultiplier; }
     void SetShotWaitTimeMultiplier(float value) { ShotWaitTimeMultiplier = value; }
+    float GetDamageMultiplier() const { return DamageMultiplier; }
     void SetDamageMultiplier(float value) { DamageMultiplier = value; }
+    // This shooter's hits may take the last health (a practice dummy's may not).
+    bool GetCanKill() const { return CanKill; }
     PathFollower* Follower() const;
     Transform* CachedSpawnPoint() const { return cachedSpawnPoint.Get(); }
     void SetCachedSpawnPoint(Transform* spawn) { cachedSpawnPoint = spawn; }
@@ -198,6 +153,40 @@ class ShooterController : public Component, public IDamageable {
     bool Active() const { return active; }
     bool Moving() const { return moving; }
     bool Stumbling() const { return stumbling; }
+    bool Aiming() const { return aiming; }
+    bool WaitingToShoot() const { return waitingToShoot; }
+    // An enemy's next shot is scheduled.
+    bool HasPendingShot() const { return static_cast<bool>(AIShootRoutine); }
+    // The aiming blend (0..1), the aim rotator's pitch (degrees, negative: up) and the
+    // blend right after a shot.
+    float AimWeight() const { return aimWeight; }
+    float AimAngle() const { return aimAngle; }
+    float ShootAimWeight() const { return shootAimWeight; }
+    duel::AimSolver* AimSolver() const;
+    GameObject* AimRotator() const { return aimRotator.Get(); }
+    // The body in use, the default one kept while a skin's is in use, and the
+    // instantiated alternative or skin body (null with the default body).
+    CharacterPuppet* Body() const;
+    CharacterPuppet* DefaultModelPuppet() const;
+    GameObject* AlternativeBody() const { return alternativeBody.Get(); }
+    // The dummy body, its physics body and the default mesh it replaces.
+    GameObject* Dummy() const { return dummy.Get(); }
+    Rigidbody* DummyBody() const;
+    GameObject* ShooterMesh() const { return shooterMesh.Get(); }
+    // The props held by the right hand and the head (null without them), the weapon's
+    // trajectory line, the muzzle (its origin) and the aim transform under the prop's mesh.
+    PuppetProp* WeaponProp() const;
+    PuppetProp* HeadwearProp() const;
+    TrajectoryLineController* TrajectoryLine() const;
+    Transform* MuzzleFlashSpawn() const { return muzzleFlashSpawn.Get(); }
+    Transform* MeshRootMuzzleFlashTransform() const { return meshRootMuzzleFlashTransform.Get(); }
+    // What a shot spawns.
+    TemplateRef Bullet() const { return bullet; }
+    BulletController* LastBulletShot() const;
+    // What damaged this shooter last (a bullet's is cleared once its hit is done).
+    GameObject* LastObjectDamagedBy() const { return lastObjectDamagedBy.Get(); }
+    // A "Headshot" was sent for the current shot.
+    bool HeadShotEventFired() const { return headShotEventFired; }
     // The level controller's view of the shots (the swing tutorial, the slow motion).
     Connection OnShotFired(std::function<void()> listener) {
         return onShotFired.Connect(std::move(listener));
@@ -216,12 +205,17 @@ class ShooterController : public Component, public IDamageable {
     // shooter := this and OnSet.
     const PowerupAsset* CurrentPowerup() const { return currentPowerupAsset; }
     void SetCurrentPowerup(const PowerupAsset* asset);
+    // The held powerup's behaviour component (null without one).
+    ShooterPowerup* PowerupBehaviour() const;
     bool IsDummy() const { return isDummy; }
     void SetIsDummy(bool value);
     // frozenCounter > 0. Writing true adds one, false takes one away (never below 0),
     // then stops or restarts the animation and the body's rotations.
     bool IsFrozen() const { return frozenCounter > 0; }
+    int FrozenCounter() const { return frozenCounter; }
     void SetIsFrozen(bool value);
+    // The one-of-a-kind effects running, by template name (PlayUniqueFX).
+    const std::map<std::string, Ref<despawnMe>>& CurrentUniqueFX() const { return currentUniqueFX; }
     // The right-hand prop muscle holds a prop.
     bool HasWeapon() const;
 
@@ -323,6 +317,85 @@ class ShooterController : public Component, public IDamageable {
     void LateUpdate() override;
 
   private:
+    // Data sets the fields below through member pointers before the component wakes.
+    friend void RegisterShooterTypes(TypeRegistry& registry);
+    // Tests only: tests/game/combat/ShooterControllerTestAccess.h.
+    friend struct ShooterControllerTestAccess;
+
+    // ---- State, in the game's order -----------------------------------------------------
+    // The fields data may set; those marked "editor" are set by data only.
+    Ref<CharacterPuppet> puppet;          // the body in use (editor; replaced by skins)
+    Ref<CharacterPuppet> puppetOverride;  // an alternative body switched off on creation (editor)
+    TemplateRef muzzleFlash;              // spawned at each shot (editor)
+    Ref<Transform> muzzleFlashSpawn;      // the muzzle: the weapon's trajectory line origin
+    Ref<Transform> meshRootMuzzleFlashTransform;  // at the muzzle, under the prop's mesh root; the
+                                                  // aim transform
+    TemplateRef bullet;                           // spawned by a shot (editor)
+    TemplateRef bulletImpact;                     // where a shot hits this shooter (editor)
+    TemplateRef dummyBulletImpact;                // the same while a practice dummy (editor)
+    bool isPlayer = false;                        // tag "Player"; set on the first frame
+    SharedRef<int> currentLevel;                  // the current level number
+    SharedRef<float> currentHealth{100.0f};
+    Ref<TrajectoryLineController> trajectoryLine;
+    float cooldownTime = 0.25f;  // seconds between two shots at least
+    bool canShoot = true;        // false while the cooldown runs
+    Ref<ShooterController> opposingShooter;
+    std::vector<Ref<ShooterController>>
+        otherOpposingShooters;            // a new empty list on the first frame
+    bool active = false;                  // takes part in the fight (may aim and shoot)
+    bool stayOnGround = true;             // snapped to the ground every frame
+    float maxWaitTime = 2.0f;             // upper bound of the enemy's wait between shots
+    float ShotWaitTimeMultiplier = 1.0f;  // stretches the enemy's wait (1 again on the first frame)
+    float DamageMultiplier = 1.0f;        // stamped on each bullet fired
+    bool CanKill = false;  // this shooter's hits may take the last health (true on the first frame)
+    bool isDummy = false;  // a practice dummy (see SetIsDummy)
+    Ref<GameObject> dummy;            // the dummy body shown instead (editor)
+    Ref<Rigidbody> dummyBody;         // the dummy's physics body (editor)
+    Ref<GameObject> shooterMesh;      // the character's default visible mesh object (editor)
+    SharedRef<float> baseMaxHealth;   // maximum health (editor)
+    SharedRef<float> basePowerValue;  // base damage of this shooter's hits (editor)
+    const WeaponAsset* currentWeapon = nullptr;
+    const HeadwearAsset* currentHeadwear = nullptr;
+    Ref<PuppetProp> weaponProp;       // held by the right hand
+    Ref<PuppetProp> headwearProp;     // held by the head
+    Ref<Transform> cachedSpawnPoint;  // the spawn point of the last reset
+    bool headShotEventFired = false;  // a "Headshot" was sent for the current shot
+    Ref<PathFollower> pathFollower;   // found on the first frame; may be absent
+    bool aiming = false;
+    bool waitingToShoot = false;
+    bool moving = false;
+    bool stumbling = false;
+    Ref<duel::AimSolver> aimSolver;      // editor
+    float aimWeight = 0.0f;              // 0..1, the current aiming blend
+    bool aimingUp = true;                // direction of the sweep
+    float aimAngle = 0.0f;               // degrees, pitch of the aim rotator (negative: up)
+    float aimSpeed = 1.25f;              // degrees per frame
+    float shootAimWeight = 0.0f;         // aim weight right after a shot
+    float upperRotationCap = -50.0f;     // degrees
+    float lowerRotationCap = 45.0f;      // degrees
+    Ref<GameObject> aimRotator;          // its first child is the aim target (editor)
+    Ref<Transform> head;                 // editor
+    Ref<GameObject> skinVirtualCamera;   // a VirtualCamera of the skin screens
+    std::string originalDanceAnimation;  // the name of the dance clip that skins replace (editor)
+    const PowerupAsset* currentPowerupAsset = nullptr;  // may be preset in data
+    Ref<ShooterPowerup> currentPowerup;                 // the powerup's behaviour component
+    Ref<GameObject> ricochetBoxes;  // walls of the ricochet powerup; off on creation
+    std::map<std::string, Ref<despawnMe>>
+        currentUniqueFX;         // running one-of-a-kind effects by template name
+    bool ForceHeadshot = false;  // every shot flies at the opponent's head
+    Ref<GameObject> lastObjectDamagedBy;
+    Ref<BulletController> lastBulletShot;
+    Ref<GameObject> alternativeBody;          // the instantiated alternative or skin body
+    Ref<CharacterPuppet> defaultModelPuppet;  // the default body, kept while another is in use
+    int healthStages = 1;
+    int frozenCounter = 0;  // freeze nesting count
+    // The runtime state, the shooter's own.
+    Signal<> onShotFired;                               // after every shot
+    std::optional<duel::CharacterData> characterData;   // the character shown (set by SetSkin)
+    RoutineHandle AIShootRoutine;                       // the enemy's pending shot
+    const ShooterWholeSkin* currentSkinData = nullptr;  // the whole skin worn, if any
+
+    // ---- Helpers ---------------------------------------------------------------------------
     // Aiming.
     void AimingStep();
     void SweepStep();

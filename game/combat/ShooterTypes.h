@@ -5,7 +5,8 @@
 //    "baseMaxHealth": 100, "basePowerValue": 10, "opposingShooter": "@Enemy",
 //    "aimSolver": "@", "aimRotator": "@AimRotator", "head": "@Body/Character/Hips/.../Head", ...}
 // with every field the data may set under its own name (the run-time state onShotFired,
-// AIShootRoutine, characterData and currentSkinData is the code's own), and the record
+// AIShootRoutine, characterData and currentSkinData is the code's own; the fields are
+// private, and this function is the class's friend), and the record
 //   {"type": "ShooterWholeSkin", "CharacterSkin": "template:...", "Weapon": "asset:...",
 //    "Hat": "asset:...", "Bullet": "template:..."}
 // (its Dance clip is set by the skin records that carry it).

@@ -10,7 +10,7 @@ namespace duel {
 void CameraFocusPoint::OnEnable() {
     GameObject* holder = world().FindWithTag("GameManager");
     GameManager* gm = holder ? holder->GetComponent<GameManager>() : nullptr;
-    TargetGroup* group = gm ? gm->defaultVirtualCameraTargetGroup.Get() : nullptr;
+    TargetGroup* group = gm ? gm->DefaultVirtualCameraTargetGroup() : nullptr;
     if (!group) return;
     group->AddMember(&transform(), weight, radius);
     group_ = group;

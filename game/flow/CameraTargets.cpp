@@ -24,12 +24,12 @@ std::vector<TargetGroup::Target> CameraTargetsFor(Transform* player,
 }
 
 void DetermineCameraTargets(GameManager& gameManager) {
-    TargetGroup* group = gameManager.defaultVirtualCameraTargetGroup.Get();
+    TargetGroup* group = gameManager.DefaultVirtualCameraTargetGroup();
     if (!group) return;
     std::vector<Transform*> enemies;
     for (ShooterController* enemy : gameManager.GetActiveAndAliveEnemyShooters())
         enemies.push_back(&enemy->transform());
-    ShooterController* player = gameManager.playerShooter.Get();
+    ShooterController* player = gameManager.PlayerShooter();
     group->targets = CameraTargetsFor(player ? &player->transform() : nullptr, enemies);
 }
 

@@ -24,6 +24,12 @@
 //   GameManagerTutorial.cpp    the swing tutorial, the help menu's animation
 //   GameManagerSlowMotion.cpp  the attached slow motion controller, and what the slow
 //                              motion asks of the shooters
+//   GameManagerFields.cpp      the set-up and reads below that need the collaborators' types
+//
+// Its state is private. Data sets the "editor" fields (RegisterGameManagerTypes, a friend,
+// names them); code and tests that build a level controller without data use the Set*
+// and Bind* set-up calls. Everything else reads it through the const properties and
+// changes it only through the operations (the events, NextStage, NextLevel, ...).
 // It calls its collaborators directly: the shooters (ShooterController), the
 // current backdrop's EncounterController (whose walk it follows) and the slow motion
 // controller that attaches itself. The encounters and the countdown are held through the narrow
@@ -75,6 +81,7 @@ class Scene;
 class SlowMotionController;
 class TargetGroup;
 class TutorialView;
+class TypeRegistry;
 class UiText;
 class VirtualCamera;
 struct Upgrade;
@@ -91,99 +98,147 @@ class GameManager : public Component {
     GameManager();
     ~GameManager() override;
 
-    // ---- Fields, in the game's order ("editor": set by data) ----------------------------
-    Ref<ShooterController> playerShooter;
-    Ref<ShooterController> enemyShooter;
-    std::vector<Ref<ShooterController>> otherEnemyShooters;  // a new empty list on the first frame
-    TemplateRef enemyCharacterTemplate;
-    Ref<Transform> playerSpawn;
-    Ref<Transform> enemySpawn;
-    SharedRef<int> currentLevel{1};
-    int levelIndex = 0;
-    int environmentIndex = 0;
-    int backdropIndex = 0;
-    std::vector<int> visitedBackdropIndexes;  // a new empty list on the first frame
-    int factionIndex = 0;
-    float defaultTimeScale = 1.0f;
-    float currentTimeScale = 1.0f;
-    float slowMotionTimeScale = 0.055f;
-    Ref<VirtualCamera> defaultVirtualCamera;
-    Ref<VirtualCamera> bulletVirtualCamera;
-    Ref<VirtualCamera> transitionVirtualCamera;
-    Ref<VirtualCamera> enemyVirtialCamera;
-    Ref<VirtualCamera> enemyFollowVirtualCamera;
-    Ref<TargetGroup> defaultVirtualCameraTargetGroup;
-    Ref<GameObject> defaultCameraTarget;  // found by tag on the first frame
-    Ref<GameObject> cameraTarget;         // found by tag on the first frame
-    std::vector<const EnvironmentData*> dummyLevels;
-    std::vector<const EnvironmentData*> defaultLevels;
-    std::vector<SharedRef<SceneRecord>> bonusStageBackdrops;
-    int bonusStageBackdropIndex = 0;
-    std::vector<const FactionData*> factionData;
-    const LevelRules* levelRules = nullptr;
-    SharedRef<LevelStages> levelStages;
-    const StageType* bonusStageType = nullptr;
-    const StageType* bossEnemyStageType = nullptr;
-    const StageType* regularEnemyStageType = nullptr;
-    SharedRef<int> currentStage{0};
-    bool wonLast = true;
-    bool isLevelBossBattle = false;
-    int enemySkinIndex = 0;
-    const WeaponUpgradeData* weaponUpgradeData = nullptr;
-    SharedRef<int> currentPowerLevel{1};
-    SharedRef<RewardData> endOfLevelReward;
-    Ref<GameObject> bonusLevelRewardView;
-    SharedRef<CharacterData> currentEnemy;
-    std::vector<OtherCurrentEnemyData> otherCurrentEnemyData;
-    SharedRef<int> enemyCountInStage{0};
-    const Upgrade* healthUpgrade = nullptr;
-    const Upgrade* powerUpgrade = nullptr;
-    SharedRef<const WeaponAsset*> currentWeapon{nullptr};
-    SharedRef<const WeaponAsset*> nextWeapon{nullptr};
-    SharedRef<SceneRecord> testScene;  // "set": holding a shared value or naming a scene
-    bool testNoEnemyShooter = false;
-    bool testCountdown = false;
-    bool testPlayerPowerup = false;
-    Ref<Scene> currentBackdropScene;
-    SharedRef<bool> canBeRevived{true};
-    bool endSlowMotion = false;
-    bool isFirstLoad = true;
-    Ref<GameManagerEncounters> encounterController;  // found in each backdrop scene; may be empty
-    Ref<TutorialView> tutorialView;
-    SharedRef<bool> isTutorialRunning{false};  // true while the tutorial runs
-    StyledUiTextComponent playPromptText;
-    Ref<UiText> helpMenuText;
-    bool encounterOver = false;
-    SharedRef<bool> isOnAdsOnboarding{false};
-    Ref<GameManagerCountdown> countdown;  // unset: the one on the same object
-    SharedRef<bool> showPowerUpOffer{false};
-    Ref<PopupView> encounterStartPopup;
-    Ref<PopupView> powerupSpinWheelPopup;
-    Ref<PopupView> powerupSelectPopup;
-    bool showPowerupSelect = false;
-    int linearProgressionMaxLevel = 0;
-    bool playerMoved = false;
-    bool preventOpponentNextMovement = false;
-
     // Where the indexes are stored; null: a store of the controller's own, in memory.
     // Must outlive the component.
     void SetPrefsStore(PrefsStore* store) { prefs_ = store; }
     PrefsStore& Prefs();
 
+    // ---- Set-up: the "editor" fields, as data sets them -------------------------------
+    // For code and tests that build a level controller without data; call them before its
+    // first frame (or, for a collaborator, before the level controller next needs it).
+    // Null or empty clears. The Bind* ones give a shared value (or a constant) to read and
+    // write, as "var:..." does in data.
+    void SetPlayerShooter(ShooterController* shooter) { playerShooter = shooter; }
+    void SetEnemyShooter(ShooterController* shooter) { enemyShooter = shooter; }
+    // The pool of extra enemies (the first frame empties it).
+    void SetOtherEnemyShooters(std::vector<Ref<ShooterController>> shooters) {
+        otherEnemyShooters = std::move(shooters);
+    }
+    void SetEnemyCharacterTemplate(TemplateRef templ) { enemyCharacterTemplate = templ; }
+    void SetDefaultTimeScale(float scale) { defaultTimeScale = scale; }
+    void SetDefaultVirtualCamera(VirtualCamera* camera);
+    void SetBulletVirtualCamera(VirtualCamera* camera);
+    void SetTransitionVirtualCamera(VirtualCamera* camera);
+    void SetEnemyVirtialCamera(VirtualCamera* camera);
+    void SetEnemyFollowVirtualCamera(VirtualCamera* camera);
+    void SetDefaultVirtualCameraTargetGroup(TargetGroup* group);
+    void SetDummyLevels(std::vector<const EnvironmentData*> levels) {
+        dummyLevels = std::move(levels);
+    }
+    void SetDefaultLevels(std::vector<const EnvironmentData*> levels) {
+        defaultLevels = std::move(levels);
+    }
+    void SetBonusStageBackdrops(std::vector<SharedRef<SceneRecord>> backdrops) {
+        bonusStageBackdrops = std::move(backdrops);
+    }
+    void SetFactionData(std::vector<const FactionData*> factions) {
+        factionData = std::move(factions);
+    }
+    void SetLevelRules(const duel::LevelRules* rules) { levelRules = rules; }
+    void SetRegularEnemyStageType(const StageType* type) { regularEnemyStageType = type; }
+    void SetBossEnemyStageType(const StageType* type) { bossEnemyStageType = type; }
+    void SetBonusStageType(const StageType* type) { bonusStageType = type; }
+    void SetWeaponUpgradeData(const duel::WeaponUpgradeData* data) { weaponUpgradeData = data; }
+    // The shared values of the extra enemies, by pool position.
+    void SetOtherCurrentEnemyData(std::vector<OtherCurrentEnemyData> data) {
+        otherCurrentEnemyData = std::move(data);
+    }
+    void SetHealthUpgrade(const Upgrade* upgrade) { healthUpgrade = upgrade; }
+    void SetPowerUpgrade(const Upgrade* upgrade) { powerUpgrade = upgrade; }
+    void SetTestCountdown(bool on) { testCountdown = on; }
+    void SetTestPlayerPowerup(bool on) { testPlayerPowerup = on; }
+    void SetTutorialView(duel::TutorialView* view);
+    void SetPlayPromptText(StyledUiTextComponent text) { playPromptText = std::move(text); }
+    void SetHelpMenuText(UiText* text);
+    void SetCountdown(GameManagerCountdown* controller) { countdown = controller; }
+    void BindCurrentLevel(SharedRef<int> value) { currentLevel = std::move(value); }
+    void BindCurrentStage(SharedRef<int> value) { currentStage = std::move(value); }
+    void BindLevelStages(SharedRef<LevelStages> value) { levelStages = std::move(value); }
+    void BindCurrentPowerLevel(SharedRef<int> value) { currentPowerLevel = std::move(value); }
+    void BindEndOfLevelReward(SharedRef<RewardData> value) { endOfLevelReward = std::move(value); }
+    void BindCurrentEnemy(SharedRef<CharacterData> value) { currentEnemy = std::move(value); }
+    void BindTestScene(SharedRef<SceneRecord> value) { testScene = std::move(value); }
+    void BindIsTutorialRunning(SharedRef<bool> value) { isTutorialRunning = std::move(value); }
+    void BindIsOnAdsOnboarding(SharedRef<bool> value) { isOnAdsOnboarding = std::move(value); }
+    void BindShowPowerUpOffer(SharedRef<bool> value) { showPowerUpOffer = std::move(value); }
+
     // ---- Properties ---------------------------------------------------------------------
+    ShooterController* PlayerShooter() const { return playerShooter.Get(); }
+    const std::vector<Ref<ShooterController>>& OtherEnemyShooters() const {
+        return otherEnemyShooters;
+    }
+    // The spawn points of the backdrop loaded last (on the encounter path, the player's
+    // own transform and the current encounter's enemy point).
+    Transform* PlayerSpawn() const { return playerSpawn.Get(); }
+    Transform* EnemySpawn() const { return enemySpawn.Get(); }
     int CurrentLevel() const { return currentLevel.Value(); }
     void SetCurrentLevel(int level) { currentLevel.SetValue(level); }
     int CurrentStage() const { return currentStage.Value(); }
     void SetCurrentStage(int stage) { currentStage.SetValue(stage); }
+    // levelIndex is CurrentLevel - 1 as of the last backdrop choice, NextLevel or ReadPlayerData.
+    int LevelIndex() const { return levelIndex; }
+    int EnvironmentIndex() const { return environmentIndex; }
+    int FactionIndex() const { return factionIndex; }
+    int BonusStageBackdropIndex() const { return bonusStageBackdropIndex; }
+    // The backdrops of the current environment chosen so far (cleared when it changes).
+    const std::vector<int>& VisitedBackdropIndexes() const { return visitedBackdropIndexes; }
+    // The time scale handed to the engine every frame, and the one slow motions and the
+    // tutorial come back to.
+    float CurrentTimeScale() const { return currentTimeScale; }
+    float DefaultTimeScale() const { return defaultTimeScale; }
+    VirtualCamera* DefaultVirtualCamera() const;
+    VirtualCamera* BulletVirtualCamera() const;
+    VirtualCamera* TransitionVirtualCamera() const;
+    VirtualCamera* EnemyVirtialCamera() const;
+    VirtualCamera* EnemyFollowVirtualCamera() const;
+    TargetGroup* DefaultVirtualCameraTargetGroup() const;
+    // The objects tagged "DefaultCameraTarget" and "CameraTarget" on the first frame.
+    GameObject* DefaultCameraTarget() const { return defaultCameraTarget.Get(); }
+    GameObject* CameraTarget() const { return cameraTarget.Get(); }
+    const std::vector<const EnvironmentData*>& DummyLevels() const { return dummyLevels; }
+    const std::vector<const EnvironmentData*>& DefaultLevels() const { return defaultLevels; }
     // dummyLevels while the current level is a dummy level, else defaultLevels.
     const std::vector<const EnvironmentData*>& environmentDataListToUse() const;
     const std::vector<const FactionData*>& factionToUse() const { return factionData; }
+    const duel::LevelRules* LevelRules() const { return levelRules; }
     const LevelStages& CurrentLevelStages() const { return levelStages.Value(); }
     void SetCurrentLevelStages(LevelStages stages) { levelStages.SetValue(std::move(stages)); }
+    const StageType* RegularEnemyStageType() const { return regularEnemyStageType; }
+    const StageType* BossEnemyStageType() const { return bossEnemyStageType; }
+    const StageType* BonusStageType() const { return bonusStageType; }
+    // Whether the stage set up last (GameLoaded, MoveToNextEncounter) is a boss stage.
+    bool IsLevelBossBattle() const { return isLevelBossBattle; }
+    // Whether the player led at the last level end (true before any).
+    bool WonLast() const { return wonLast; }
+    // The fight of the current encounter is decided (until the revive or the walk on).
+    bool EncounterOver() const { return encounterOver; }
+    bool IsFirstLoad() const { return isFirstLoad; }
+    // "EndSlowMotion" was heard and no slow motion has taken the request yet.
+    bool EndSlowMotionRequested() const { return endSlowMotion; }
+    // A stage-0 load has been seen: the later ones offer the powerup select.
+    bool OffersPowerupSelect() const { return showPowerupSelect; }
+    const duel::WeaponUpgradeData* WeaponUpgradeData() const { return weaponUpgradeData; }
+    int CurrentPowerLevel() const { return currentPowerLevel.Value(); }
+    // The player's weapon for the power level, and the one of the next weapon change.
+    const WeaponAsset* CurrentWeapon() const { return currentWeapon.Value(); }
+    const WeaponAsset* NextWeapon() const { return nextWeapon.Value(); }
+    int EnemyCountInStage() const { return enemyCountInStage.Value(); }
     const Upgrade* PowerUpgrade() const { return powerUpgrade; }
-    void SetPowerUpgrade(const Upgrade* upgrade) { powerUpgrade = upgrade; }
     bool CanBeRevived() const { return canBeRevived.Value(); }
     void SetCanBeRevived(bool value) { canBeRevived.SetValue(value); }
+    // The backdrop scene loaded (null between an unload and the next load).
+    Scene* CurrentBackdropScene() const { return currentBackdropScene.Get(); }
+    // The encounters of the backdrop loaded last (null without them).
+    GameManagerEncounters* Encounters() const { return encounterController.Get(); }
+    GameManagerCountdown* Countdown() const { return countdown.Get(); }
+    duel::TutorialView* TutorialView() const;
+    UiText* HelpMenuText() const;
+    // The enemy was standing, not walking in, when the player reached a shop: it stays
+    // where it is when the walk resumes.
+    bool PreventOpponentNextMovement() const { return preventOpponentNextMovement; }
+    // The player has reached a stop of its path and the two have not yet both stood
+    // still there (when they do, the fight starts).
+    bool PlayerMoved() const { return playerMoved; }
 
     // ---- Events (GameManagerEvents.cpp) -------------------------------------------------
     void OnMessage(const EventMessage& message);
@@ -302,6 +357,86 @@ class GameManager : public Component {
     void Update() override;
 
   private:
+    // Data sets the "editor" fields below through member pointers before the component wakes.
+    friend void RegisterGameManagerTypes(TypeRegistry& registry);
+
+    // ---- State, in the game's order -----------------------------------------------------
+    // The "editor" fields, set by data.
+    Ref<ShooterController> playerShooter;
+    Ref<ShooterController> enemyShooter;
+    std::vector<Ref<ShooterController>> otherEnemyShooters;  // a new empty list on the first frame
+    TemplateRef enemyCharacterTemplate;
+    Ref<Transform> playerSpawn;
+    Ref<Transform> enemySpawn;
+    SharedRef<int> currentLevel{1};
+    float defaultTimeScale = 1.0f;
+    float currentTimeScale = 1.0f;
+    float slowMotionTimeScale = 0.055f;
+    Ref<VirtualCamera> defaultVirtualCamera;
+    Ref<VirtualCamera> bulletVirtualCamera;
+    Ref<VirtualCamera> transitionVirtualCamera;
+    Ref<VirtualCamera> enemyVirtialCamera;
+    Ref<VirtualCamera> enemyFollowVirtualCamera;
+    Ref<TargetGroup> defaultVirtualCameraTargetGroup;
+    std::vector<const EnvironmentData*> dummyLevels;
+    std::vector<const EnvironmentData*> defaultLevels;
+    std::vector<SharedRef<SceneRecord>> bonusStageBackdrops;
+    std::vector<const FactionData*> factionData;
+    const duel::LevelRules* levelRules = nullptr;
+    SharedRef<LevelStages> levelStages;
+    const StageType* bonusStageType = nullptr;
+    const StageType* bossEnemyStageType = nullptr;
+    const StageType* regularEnemyStageType = nullptr;
+    SharedRef<int> currentStage{0};
+    const duel::WeaponUpgradeData* weaponUpgradeData = nullptr;
+    SharedRef<int> currentPowerLevel{1};
+    SharedRef<RewardData> endOfLevelReward;
+    Ref<GameObject> bonusLevelRewardView;
+    SharedRef<CharacterData> currentEnemy;
+    std::vector<OtherCurrentEnemyData> otherCurrentEnemyData;
+    SharedRef<int> enemyCountInStage{0};
+    const Upgrade* healthUpgrade = nullptr;
+    const Upgrade* powerUpgrade = nullptr;
+    SharedRef<const WeaponAsset*> currentWeapon{nullptr};
+    SharedRef<const WeaponAsset*> nextWeapon{nullptr};
+    SharedRef<SceneRecord> testScene;  // "set": holding a shared value or naming a scene
+    bool testNoEnemyShooter = false;
+    bool testCountdown = false;
+    bool testPlayerPowerup = false;
+    SharedRef<bool> canBeRevived{true};
+    Ref<duel::TutorialView> tutorialView;
+    SharedRef<bool> isTutorialRunning{false};  // true while the tutorial runs
+    StyledUiTextComponent playPromptText;
+    Ref<UiText> helpMenuText;
+    SharedRef<bool> isOnAdsOnboarding{false};
+    Ref<GameManagerCountdown> countdown;  // unset: the one on the same object
+    SharedRef<bool> showPowerUpOffer{false};
+    // The runtime state, the controller's own.
+    int levelIndex = 0;
+    int environmentIndex = 0;
+    int backdropIndex = 0;
+    std::vector<int> visitedBackdropIndexes;  // a new empty list on the first frame
+    int factionIndex = 0;
+    Ref<GameObject> defaultCameraTarget;  // found by tag on the first frame
+    Ref<GameObject> cameraTarget;         // found by tag on the first frame
+    int bonusStageBackdropIndex = 0;
+    bool wonLast = true;
+    bool isLevelBossBattle = false;
+    int enemySkinIndex = 0;
+    Ref<Scene> currentBackdropScene;
+    bool endSlowMotion = false;
+    bool isFirstLoad = true;
+    Ref<GameManagerEncounters> encounterController;  // found in each backdrop scene; may be empty
+    bool encounterOver = false;
+    Ref<PopupView> encounterStartPopup;
+    Ref<PopupView> powerupSpinWheelPopup;
+    Ref<PopupView> powerupSelectPopup;
+    bool showPowerupSelect = false;
+    int linearProgressionMaxLevel = 0;
+    bool playerMoved = false;
+    bool preventOpponentNextMovement = false;
+
+    // ---- Helpers ---------------------------------------------------------------------------
     // GameManagerEvents.cpp
     void OnLoadGame();
     void OnGameLoaded();

@@ -38,19 +38,19 @@ Routine GameManager::TutorialSequence() {
 
     isTutorialRunning.SetValue(true);
     player->SetCanShoot(false);
-    if (TutorialView* view = tutorialView.Get()) view->ShowSwingingTutorial();
+    if (duel::TutorialView* view = tutorialView.Get()) view->ShowSwingingTutorial();
     player->SetActive(true, false);
 
     // The swing needs a target to point at and a gun to watch; a level without them
     // must not wait for a shot that can never end it.
     const auto canSwing = [this] {
-        TutorialView* view = tutorialView.Get();
+        duel::TutorialView* view = tutorialView.Get();
         ShooterController* p = playerShooter.Get();
         return view && view->SwingTutorialAimTarget() && p && p->WeaponPropTransform();
     };
     bool swinging = canSwing();
     while (swinging) {
-        TutorialView& view = *tutorialView;
+        duel::TutorialView& view = *tutorialView;
         const float d = glm::distance(view.SwingTutorialAimTarget()->position(),
                                       playerShooter->WeaponPropTransform()->position());
         currentTimeScale = SwingTutorialTimeScale(view.settings, defaultTimeScale, d);
@@ -63,7 +63,7 @@ Routine GameManager::TutorialSequence() {
         swinging = canSwing();
     }
 
-    if (TutorialView* view = tutorialView.Get()) view->HideSwingingTutorial();
+    if (duel::TutorialView* view = tutorialView.Get()) view->HideSwingingTutorial();
     currentTimeScale = defaultTimeScale;
     isTutorialRunning.SetValue(false);
     shots.Disconnect();

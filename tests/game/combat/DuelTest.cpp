@@ -45,9 +45,11 @@ class Duel : public ShooterTestScene, public ::testing::WithParamInterface<Schem
         ABTestManager::TouchPointAim = GetParam() == Scheme::TouchPointAim;
     }
 
-    glm::vec3 EnemyChest() const { return enemy->head->position() - glm::vec3(0.0f, 0.25f, 0.0f); }
+    glm::vec3 EnemyChest() const {
+        return enemy->Head()->position() - glm::vec3(0.0f, 0.25f, 0.0f);
+    }
     float AimError() const {
-        return Angle(player->GetAim(), EnemyChest() - player->muzzleFlashSpawn->position());
+        return Angle(player->GetAim(), EnemyChest() - player->MuzzleFlashSpawn()->position());
     }
 
     // One frame of the bot's touches, before the frame runs.
@@ -63,17 +65,17 @@ class Duel : public ShooterTestScene, public ::testing::WithParamInterface<Schem
                 if (!held_ && player->CanShoot()) {
                     input->Press(kAnywhere);
                     held_ = true;
-                } else if (held_ && player->aiming && AimError() < kOnTarget) {
+                } else if (held_ && player->Aiming() && AimError() < kOnTarget) {
                     input->Release();
                     held_ = false;
                 }
                 break;
             case Scheme::DifferentControlsTap:
-                if (player->CanShoot() && player->aiming && AimError() < kOnTarget)
+                if (player->CanShoot() && player->Aiming() && AimError() < kOnTarget)
                     input->Tap(kAnywhere);
                 break;
             case Scheme::TouchPointAim:
-                if (player->CanShoot() && !player->waitingToShoot)
+                if (player->CanShoot() && !player->WaitingToShoot())
                     input->Tap(ScreenPoint(EnemyChest()));
                 break;
         }
@@ -88,8 +90,8 @@ TEST_P(Duel, FightsUntilOneIsDefeatedAndTheLoserGoesLimpWithItsBulletsGone) {
     EventCounter defeated(world, "ShooterDefeated");
     int playerShots = 0;
     int enemyShots = 0;
-    Connection p = player->onShotFired.Connect([&] { ++playerShots; });
-    Connection e = enemy->onShotFired.Connect([&] { ++enemyShots; });
+    Connection p = player->OnShotFired([&] { ++playerShots; });
+    Connection e = enemy->OnShotFired([&] { ++enemyShots; });
     Fight();
 
     for (int frame = 0; frame < kMaxFrames && defeated.count() == 0; ++frame) {

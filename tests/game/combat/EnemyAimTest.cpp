@@ -30,28 +30,29 @@ class EnemyAim : public ShooterTestScene {
         player->ResetHealth();
         Fight();
     }
-    Transform* AimTarget() const { return enemy->aimRotator->transform().GetChild(0); }
+    Transform* AimTarget() const { return enemy->AimRotator()->transform().GetChild(0); }
     glm::vec3 PlaneNormal() const {
-        return glm::normalize(glm::cross(
-            player->transform().position() - enemy->weaponProp->transform().position(), kWorldUp));
+        return glm::normalize(
+            glm::cross(player->transform().position() - enemy->WeaponProp()->transform().position(),
+                       kWorldUp));
     }
     // Degrees, in the duel plane, between the gun's aim and the solver's line from its
     // aim transform to the aim target.
     float GunOffTheSolversLine() const {
-        const Transform& aim = *enemy->aimSolver->aimTransform;
+        const Transform& aim = *enemy->AimSolver()->aimTransform;
         return Angle(enemy->GetAim(),
                      ProjectOnPlane(AimTarget()->position() - aim.position(), PlaneNormal()));
     }
     // The shot would meet the player's body (a cast of the bullet's radius along the aim).
     bool AimedAtThePlayer() const {
-        return enemy->GetOppponentAimedAt(enemy->muzzleFlashSpawn->position(), enemy->GetAim(),
+        return enemy->GetOppponentAimedAt(enemy->MuzzleFlashSpawn()->position(), enemy->GetAim(),
                                           kBulletRadius) == player;
     }
     // The aim target's height on the player's torso or head, which every straight line
     // through the body's centre meets.
     bool TargetOnTheTrunk() const {
         const float y = AimTarget()->position().y;
-        return y > 0.9f && y < player->head->position().y + 0.15f;
+        return y > 0.9f && y < player->Head()->position().y + 0.15f;
     }
 
     static constexpr float kBulletRadius = 0.05f;
@@ -66,7 +67,7 @@ TEST_F(EnemyAim, RandomAimShotsUnderTouchPointAimFlyWhereTheSolverPointsTheGun) 
         bool aimedAtPlayer;
     };
     std::vector<Shot> shots;
-    Connection c = enemy->onShotFired.Connect([&] {
+    Connection c = enemy->OnShotFired([&] {
         shots.push_back({GunOffTheSolversLine(), TargetOnTheTrunk(), AimedAtThePlayer()});
     });
     int hits = 0;
@@ -105,7 +106,7 @@ TEST_P(EnemySweep, CarriesTheGunThroughTheOpponentOnTheSolversLine) {
     for (int frame = 0; frame < 60 * 8; ++frame) {
         Frames(1);
         through += AimedAtThePlayer();
-        if (enemy->aimWeight < 1.0f) continue;
+        if (enemy->AimWeight() < 1.0f) continue;
         ++settled;
         onLine += GunOffTheSolversLine() < 4.0f;
     }

@@ -35,14 +35,16 @@ class PhysicalSwing : public ShooterTestScene {
         Arm();
         player->SetActive(true, false);
         Seconds(1.5f);
-        shots_ = player->onShotFired.Connect([this] { ++shots; });
+        shots_ = player->OnShotFired([this] { ++shots; });
     }
-    glm::vec3 EnemyChest() const { return enemy->head->position() - glm::vec3(0.0f, 0.25f, 0.0f); }
+    glm::vec3 EnemyChest() const {
+        return enemy->Head()->position() - glm::vec3(0.0f, 0.25f, 0.0f);
+    }
     // The shot's direction (the line's, flattened into the duel plane) and the chest's,
     // as elevations seen from the muzzle.
     float LineElevation() const { return Elevation(player->GetAim()); }
     float ChestElevation() const {
-        return Elevation(EnemyChest() - player->muzzleFlashSpawn->position());
+        return Elevation(EnemyChest() - player->MuzzleFlashSpawn()->position());
     }
 
     // Pumps as a player does: a tap whenever the gun may fire and its line, below the

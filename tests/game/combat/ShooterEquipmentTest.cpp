@@ -53,7 +53,7 @@ class ShooterEquipment : public ShooterTestScene {
     }
     RecordingPowerup* GivePowerup(ShooterController& s) {
         s.SetCurrentPowerup(Asset<PowerupAsset>("powerups/recorder"));
-        return dynamic_cast<RecordingPowerup*>(s.currentPowerup.Get());
+        return dynamic_cast<RecordingPowerup*>(s.PowerupBehaviour());
     }
     int Revolvers() {
         int n = 0;
@@ -67,31 +67,31 @@ TEST_F(ShooterEquipment, AWeaponIsHeldByTheRightHandWithItsMuzzleAndAimTransform
     Start();
     ASSERT_TRUE(player->HasWeapon());
     PuppetProp* held = player->RightHandPropMuscle()->currentProp();
-    EXPECT_EQ(held, player->weaponProp.Get());
+    EXPECT_EQ(held, player->WeaponProp());
     EXPECT_EQ(held->gameObject().layer(), world.layers().NameToLayer("MovingAndColliding"));
-    ASSERT_TRUE(player->trajectoryLine);
-    EXPECT_TRUE(player->trajectoryLine->transform().IsChildOf(held->transform()));
-    EXPECT_EQ(player->muzzleFlashSpawn.Get(), player->trajectoryLine->originTransform.Get());
-    Transform* aim = player->meshRootMuzzleFlashTransform.Get();
+    ASSERT_NE(player->TrajectoryLine(), nullptr);
+    EXPECT_TRUE(player->TrajectoryLine()->transform().IsChildOf(held->transform()));
+    EXPECT_EQ(player->MuzzleFlashSpawn(), player->TrajectoryLine()->originTransform.Get());
+    Transform* aim = player->MeshRootMuzzleFlashTransform();
     ASSERT_NE(aim, nullptr);
     EXPECT_EQ(aim->gameObject().name(), "meshRootMuzzleFlashTransform");
     EXPECT_EQ(aim->parent(), held->MeshRoot());
-    EXPECT_EQ(player->aimSolver->aimTransform.Get(), aim);
-    ASSERT_EQ(player->aimSolver->boneCount(), 3);
-    EXPECT_FLOAT_EQ(player->aimSolver->GetBoneWeight(0), 1.0f);
-    EXPECT_FLOAT_EQ(player->aimSolver->GetBoneWeight(1), 0.1f);
-    EXPECT_FLOAT_EQ(player->aimSolver->GetBoneWeight(2), 0.0f);
-    EXPECT_EQ(player->aimSolver->GetBoneTransform(0)->gameObject().name(), "RightUpperArm");
+    EXPECT_EQ(player->AimSolver()->aimTransform.Get(), aim);
+    ASSERT_EQ(player->AimSolver()->boneCount(), 3);
+    EXPECT_FLOAT_EQ(player->AimSolver()->GetBoneWeight(0), 1.0f);
+    EXPECT_FLOAT_EQ(player->AimSolver()->GetBoneWeight(1), 0.1f);
+    EXPECT_FLOAT_EQ(player->AimSolver()->GetBoneWeight(2), 0.0f);
+    EXPECT_EQ(player->AimSolver()->GetBoneTransform(0)->gameObject().name(), "RightUpperArm");
 }
 
 TEST_F(ShooterEquipment, TheSameWeaponAgainOnlyInformsThePowerupAndItMaySwapTheWeapon) {
     Start();
     RecordingPowerup* p = GivePowerup(*player);
     ASSERT_NE(p, nullptr);
-    PuppetProp* before = player->weaponProp.Get();
+    PuppetProp* before = player->WeaponProp();
     const int revolvers = Revolvers();
     player->SetWeapon(Revolver());
-    EXPECT_EQ(player->weaponProp.Get(), before);
+    EXPECT_EQ(player->WeaponProp(), before);
     EXPECT_EQ(Revolvers(), revolvers);
     EXPECT_EQ(p->calls, (std::vector<std::string>{"OnSet", "OverrideSetWeapon", "OnSetWeapon"}));
 
@@ -99,8 +99,8 @@ TEST_F(ShooterEquipment, TheSameWeaponAgainOnlyInformsThePowerupAndItMaySwapTheW
     p->replacement = derringer;
     player->SetWeapon(Revolver());
     EXPECT_EQ(player->CurrentWeapon(), derringer) << "the powerup's weapon is the one mounted";
-    EXPECT_NE(player->weaponProp.Get(), before);
-    EXPECT_EQ(player->RightHandPropMuscle()->currentProp(), player->weaponProp.Get());
+    EXPECT_NE(player->WeaponProp(), before);
+    EXPECT_EQ(player->RightHandPropMuscle()->currentProp(), player->WeaponProp());
     Frames(1);
     EXPECT_EQ(Revolvers(), revolvers) << "the old gun is gone";
 }
@@ -110,7 +110,7 @@ TEST_F(ShooterEquipment, AReplacementShaderGivesTheGunsMaterialsTheToonLook) {
     const Color shade = Color::Red();
     player->SetWeapon(Asset<WeaponAsset>("test/derringer"), ShaderKind::Unlit, shade, false);
     const std::vector<MeshRenderer*> renderers =
-        player->weaponProp->MeshRoot()->gameObject().GetComponentsInChildren<MeshRenderer>(true);
+        player->WeaponProp()->MeshRoot()->gameObject().GetComponentsInChildren<MeshRenderer>(true);
     ASSERT_FALSE(renderers.empty());
     for (MeshRenderer* r : renderers) {
         EXPECT_EQ(r->sharedMaterial()->shader, ShaderKind::Unlit);
@@ -121,18 +121,18 @@ TEST_F(ShooterEquipment, AReplacementShaderGivesTheGunsMaterialsTheToonLook) {
 
 TEST_F(ShooterEquipment, HeadwearIsWornWithItsColliderOffAndRemovedWithNone) {
     Start();
-    ASSERT_TRUE(enemy->headwearProp);
-    EXPECT_EQ(enemy->HeadPropMuscle()->currentProp(), enemy->headwearProp.Get());
-    EXPECT_FALSE(enemy->headwearProp->gameObject().GetComponent<Collider>()->enabled());
+    ASSERT_NE(enemy->HeadwearProp(), nullptr);
+    EXPECT_EQ(enemy->HeadPropMuscle()->currentProp(), enemy->HeadwearProp());
+    EXPECT_FALSE(enemy->HeadwearProp()->gameObject().GetComponent<Collider>()->enabled());
     // The enemy's hat takes the body's material.
-    auto* look = enemy->headwearProp->gameObject().GetComponent<HeadwearRepresentation>();
+    auto* look = enemy->HeadwearProp()->gameObject().GetComponent<HeadwearRepresentation>();
     ASSERT_TRUE(look && look->meshRenderer);
     EXPECT_EQ(look->meshRenderer->sharedMaterial(), enemy->MeshRenderer()->sharedMaterial());
     enemy->SetHeadwear(nullptr, false);
     EXPECT_EQ(enemy->CurrentHeadwear(), nullptr);
     EXPECT_FALSE(enemy->HeadPropMuscle()->currentProp());
     Frames(1);
-    EXPECT_FALSE(enemy->headwearProp);
+    EXPECT_EQ(enemy->HeadwearProp(), nullptr);
     // A reset puts the hat back on after it was knocked off.
     enemy->SetHeadwear(Asset<HeadwearAsset>("headwear/cowboyHat"), true);
     enemy->LoseHeadwear();
@@ -143,12 +143,12 @@ TEST_F(ShooterEquipment, HeadwearIsWornWithItsColliderOffAndRemovedWithNone) {
 
 TEST_F(ShooterEquipment, ACharacterWithoutItsOwnBodyOnlyChangesTheLooks) {
     Start();
-    PuppetProp* gun = player->weaponProp.Get();
-    CharacterPuppet* body = player->puppet.Get();
+    PuppetProp* gun = player->WeaponProp();
+    CharacterPuppet* body = player->Body();
     const CharacterData* bandit = Asset<CharacterData>("characters/bandit");
     player->SetSkin(bandit);
-    EXPECT_EQ(player->puppet.Get(), body);
-    EXPECT_EQ(player->weaponProp.Get(), gun);
+    EXPECT_EQ(player->Body(), body);
+    EXPECT_EQ(player->WeaponProp(), gun);
     EXPECT_EQ(player->GetMaterial(), bandit->material);
     EXPECT_EQ(player->GetMesh(), bandit->mesh);
     ASSERT_NE(player->CharacterData(), nullptr);
@@ -157,39 +157,39 @@ TEST_F(ShooterEquipment, ACharacterWithoutItsOwnBodyOnlyChangesTheLooks) {
 
 TEST_F(ShooterEquipment, AnAlternativeBodyTakesOverWithTheGunAndGivesBackTheDefault) {
     Start();
-    CharacterPuppet* defaultBody = player->puppet.Get();
+    CharacterPuppet* defaultBody = player->Body();
     player->SetSkin(Asset<CharacterData>("test/outlaw"));
-    CharacterPuppet* outlaw = player->puppet.Get();
+    CharacterPuppet* outlaw = player->Body();
     ASSERT_NE(outlaw, defaultBody);
-    EXPECT_TRUE(player->alternativeBody);
+    EXPECT_NE(player->AlternativeBody(), nullptr);
     EXPECT_FALSE(defaultBody->gameObject().activeSelf());
-    EXPECT_EQ(player->defaultModelPuppet.Get(), defaultBody);
+    EXPECT_EQ(player->DefaultModelPuppet(), defaultBody);
     ASSERT_TRUE(player->HasWeapon()) << "the gun is mounted again, on the new body";
     EXPECT_EQ(player->RightHandPropMuscle(), outlaw->RightHandPropMuscle());
     EXPECT_NE(player->CurrentWeapon(), Revolver()) << "a fresh copy of the weapon";
     EXPECT_EQ(player->CurrentWeapon()->representationTemplate, Revolver()->representationTemplate);
-    EXPECT_EQ(player->aimSolver->GetBoneTransform(0), outlaw->ArmJoints().front()->target.Get());
+    EXPECT_EQ(player->AimSolver()->GetBoneTransform(0), outlaw->ArmJoints().front()->target.Get());
     Frames(2);
 
     player->SetSkin(Asset<CharacterData>("characters/gunslinger"));
-    EXPECT_EQ(player->puppet.Get(), defaultBody);
+    EXPECT_EQ(player->Body(), defaultBody);
     EXPECT_TRUE(defaultBody->gameObject().activeSelf());
     EXPECT_TRUE(player->HasWeapon());
     EXPECT_EQ(player->RightHandPropMuscle(), defaultBody->RightHandPropMuscle());
     Frames(1);
-    EXPECT_FALSE(player->alternativeBody);
+    EXPECT_EQ(player->AlternativeBody(), nullptr);
     EXPECT_EQ(world.FindObjectsOfType<CharacterPuppet>(true).size(), 2u)
         << "the outlaw body is gone";
 }
 
 TEST_F(ShooterEquipment, ABodyWithoutACharacterPuppetIsRefused) {
     Start();
-    CharacterPuppet* body = player->puppet.Get();
-    PuppetProp* gun = player->weaponProp.Get();
+    CharacterPuppet* body = player->Body();
+    PuppetProp* gun = player->WeaponProp();
     player->SetSkin(Asset<CharacterData>("test/broken"));
     Frames(1);
-    EXPECT_EQ(player->puppet.Get(), body);
-    EXPECT_EQ(player->weaponProp.Get(), gun);
+    EXPECT_EQ(player->Body(), body);
+    EXPECT_EQ(player->WeaponProp(), gun);
     EXPECT_EQ(world.Find("NotABody"), nullptr);
 }
 
@@ -201,7 +201,7 @@ TEST_F(ShooterEquipment, AWholeSkinBringsItsBodyHatAndDanceAndSetsThePowerupAgai
     ASSERT_TRUE(skin.Dance);
     p->calls.clear();
     player->SetWholeSkin(&skin);
-    EXPECT_NE(player->puppet.Get(), player->defaultModelPuppet.Get());
+    EXPECT_NE(player->Body(), player->DefaultModelPuppet());
     EXPECT_TRUE(player->HasWeapon());
     EXPECT_EQ(player->CurrentHeadwear(), skin.Hat);
     EXPECT_TRUE(player->HeadPropMuscle()->currentProp());

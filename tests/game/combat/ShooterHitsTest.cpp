@@ -11,6 +11,7 @@
 #include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/rigidbody/CapsuleCollider.h"
 #include "platform/rigidbody/Rigidbody.h"
+#include "tests/game/combat/ShooterControllerTestAccess.h"
 #include "tests/game/combat/ShooterTestParts.h"
 #include "tests/game/combat/ShooterTestScene.h"
 
@@ -71,7 +72,7 @@ TEST_F(ShooterHits, DamageByBodyPartIsTheOpponentsPowerTimesThePartsFactor) {
         if (c.trigger != nullptr) {
             EXPECT_TRUE(enemy->Animator()->GetBool(c.trigger)) << c.trigger;
         }
-        EXPECT_EQ(enemy->lastObjectDamagedBy.Get(), &damager->gameObject());
+        EXPECT_EQ(enemy->LastObjectDamagedBy(), &damager->gameObject());
     }
     EXPECT_GT(world.Get<SoundManager>().CountOf("Human_Male_Oof"), 0u) << "the character's voice";
     // The power is the hit shooter's opponent's, whoever fired: a third shooter of power
@@ -94,7 +95,7 @@ TEST_F(ShooterHits, AHeadHitKnocksTheHatOffAndAnArmHitDisarmsAnEnemy) {
     ASSERT_TRUE(enemy->HeadPropMuscle()->currentProp());
     Hit(*enemy, *player, MuscleGroup::Head);
     EXPECT_FALSE(enemy->HeadPropMuscle()->currentProp()) << "the hat falls";
-    EXPECT_TRUE(enemy->headwearProp->gameObject().GetComponent<Collider>()->enabled());
+    EXPECT_TRUE(enemy->HeadwearProp()->gameObject().GetComponent<Collider>()->enabled());
     Hit(*enemy, *player, MuscleGroup::Arm);
     EXPECT_FALSE(enemy->HasWeapon());
     EXPECT_FALSE(enemy->Active());
@@ -109,19 +110,19 @@ TEST_F(ShooterHits, AHeadHitKnocksTheHatOffAndAnArmHitDisarmsAnEnemy) {
 TEST_F(ShooterHits, AnOpponentThatMayNotKillTakesAQuarterAndTheOnboardingKeepsOne) {
     Start();
     player->SetCurrentHealth(30);
-    enemy->CanKill = false;
+    ShooterControllerTestAccess::SetCanKill(*enemy, false);
     enemy->SetStats(100.0f, 20.0f);  // a hip hit of 40
     Hit(*player, *enemy, MuscleGroup::Hips);
     EXPECT_EQ(player->CurrentHealth(), 30 - 7);
     EXPECT_TRUE(player->PuppetRig()->isAlive());
 
-    enemy->CanKill = true;
+    ShooterControllerTestAccess::SetCanKill(*enemy, true);
     ABTestManager::NoDeathOnboarding = true;
-    player->currentLevel.SetValue(3);
+    player->BindCurrentLevel(SharedRef<int>(3));
     Hit(*player, *enemy, MuscleGroup::Hips);
     EXPECT_EQ(player->CurrentHealth(), 1) << "level 3: the lethal hit leaves 1";
     EXPECT_TRUE(player->PuppetRig()->isAlive());
-    player->currentLevel.SetValue(5);
+    player->BindCurrentLevel(SharedRef<int>(5));
     EventCounter defeated(world, "ShooterDefeated");
     Hit(*player, *enemy, MuscleGroup::Hips);
     EXPECT_LE(player->CurrentHealth(), 0) << "level 5: the player dies";
@@ -187,7 +188,7 @@ TEST_F(ShooterHits, ADefeatIsAnnouncedOnceAndTheBodyGoesLimp) {
     EXPECT_EQ(enemy->PuppetRig()->state(), PuppetState::Dead);
     EXPECT_EQ(enemy->CurrentHealth(), 0);
     EXPECT_FALSE(enemy->HasWeapon()) << "an enemy without stages drops its gun";
-    EXPECT_TRUE(enemy->trajectoryLine->IsHidden());
+    EXPECT_TRUE(enemy->TrajectoryLine()->IsHidden());
     EXPECT_FALSE(enemy->HeadPropMuscle()->currentProp());
     const float hips = enemy->PuppetRig()->muscles().front()->rigidbody()->position().y;
     Seconds(2.0f);
@@ -213,22 +214,20 @@ TEST_F(ShooterHits, HitsThatDoNotCountAreIgnored) {
     Hit(*enemy, *player, MuscleGroup::Head);
     EXPECT_EQ(enemy->CurrentHealth(), 100);
     EXPECT_EQ(world.Get<SoundManager>().CountOf("Body_Impact"), impacts);
-    EXPECT_EQ(enemy->lastObjectDamagedBy, nullptr);
+    EXPECT_EQ(enemy->LastObjectDamagedBy(), nullptr);
 }
 
 TEST_F(ShooterHits, ADefeatedDummyFallsAsAPhysicalBody) {
     Start();
     enemy->SetIsDummy(true);
-    EXPECT_FALSE(enemy->CanKill);
-    EXPECT_TRUE(enemy->dummy->activeSelf());
-    EXPECT_FALSE(enemy->shooterMesh->activeSelf());
+    EXPECT_FALSE(enemy->GetCanKill());
+    EXPECT_TRUE(enemy->Dummy()->activeSelf());
+    EXPECT_FALSE(enemy->ShooterMesh()->activeSelf());
     enemy->ResetShooter(&world.Find("EnemySpawn")->transform());
-    Rigidbody* body = enemy->dummyBody.Get();
+    Rigidbody* body = enemy->DummyBody();
     EXPECT_TRUE(body->isKinematic());
     EXPECT_FALSE(body->detectCollisions());
-    EXPECT_FALSE(enemy->dummy->GetComponent<CapsuleCollider>()->enabled());
-    // The dummy's own impact effect (the muzzle flash here, to tell it from the usual one).
-    enemy->dummyBulletImpact = enemy->muzzleFlash;
+    EXPECT_FALSE(enemy->Dummy()->GetComponent<CapsuleCollider>()->enabled());
     std::vector<std::string> spawned;
     Connection c = world.Get<ObjectPool>().spawned.Connect(
         [&](GameObject& go) { spawned.push_back(go.name()); });
@@ -236,8 +235,8 @@ TEST_F(ShooterHits, ADefeatedDummyFallsAsAPhysicalBody) {
     EXPECT_LE(enemy->CurrentHealth(), 0);
     EXPECT_FALSE(body->isKinematic());
     EXPECT_TRUE(body->detectCollisions());
-    EXPECT_TRUE(enemy->dummy->GetComponent<CapsuleCollider>()->enabled());
-    EXPECT_EQ(spawned, std::vector<std::string>{"MuzzleFlash"})
+    EXPECT_TRUE(enemy->Dummy()->GetComponent<CapsuleCollider>()->enabled());
+    EXPECT_EQ(spawned, std::vector<std::string>{"DummyImpact"})
         << "the dummy's impact, and not the usual one";
     // The player does not shoot as a dummy either.
     player->SetIsDummy(true);

@@ -11,6 +11,7 @@
 #include "platform/math/Vector.h"
 #include "platform/puppet/PuppetMuscle.h"
 #include "platform/rigidbody/Rigidbody.h"
+#include "tests/game/combat/ShooterControllerTestAccess.h"
 #include "tests/game/combat/ShooterTestParts.h"
 #include "tests/game/combat/ShooterTestScene.h"
 
@@ -22,21 +23,21 @@ class ShooterLifecycle : public ShooterTestScene {
     void OpenWithPowerup() { Open(RegisterRecordingPowerup, RecordingPowerupFiles()); }
     RecordingPowerup* Give(ShooterController& s) {
         s.SetCurrentPowerup(Asset<PowerupAsset>("powerups/recorder"));
-        return dynamic_cast<RecordingPowerup*>(s.currentPowerup.Get());
+        return dynamic_cast<RecordingPowerup*>(s.PowerupBehaviour());
     }
 };
 
 TEST_F(ShooterLifecycle, TheFirstFrameStartsInactiveWithTheTagsSaying) {
     Open();
     Arm();
-    EXPECT_TRUE(player->isPlayer);
-    EXPECT_FALSE(enemy->isPlayer);
+    EXPECT_TRUE(player->IsPlayer());
+    EXPECT_FALSE(enemy->IsPlayer());
     EXPECT_FALSE(player->Active());
-    EXPECT_TRUE(player->CanKill);
-    EXPECT_FLOAT_EQ(player->ShotWaitTimeMultiplier, 1.0f);
+    EXPECT_TRUE(player->GetCanKill());
+    EXPECT_FLOAT_EQ(player->GetShotWaitTimeMultiplier(), 1.0f);
     EXPECT_TRUE(player->HasWeapon());
-    ASSERT_TRUE(player->trajectoryLine);
-    EXPECT_TRUE(player->trajectoryLine->IsHidden());
+    ASSERT_NE(player->TrajectoryLine(), nullptr);
+    EXPECT_TRUE(player->TrajectoryLine()->IsHidden());
     EXPECT_EQ(player->CurrentHealth(), 100);
     EXPECT_TRUE(player->PuppetRig()->isAlive());
 }
@@ -46,18 +47,20 @@ TEST_F(ShooterLifecycle, CurrentHealthRoundsToTheNearestWithHalvesToEven) {
     const std::pair<float, int> cases[] = {{2.5f, 2},  {3.5f, 4},   {2.49f, 2},
                                            {-0.5f, 0}, {-1.5f, -2}, {99.5f, 100}};
     for (const auto& [stored, read] : cases) {
-        player->currentHealth.SetValue(stored);
+        // The health as the health bars' shared values hold it.
+        player->SetSOHealthVariables(SharedRef<float>(stored), SharedRef<float>(100.0f),
+                                     SharedRef<float>(1.0f));
         EXPECT_EQ(player->CurrentHealth(), read) << stored;
     }
     player->SetCurrentHealth(7);
-    EXPECT_FLOAT_EQ(player->currentHealth.Value(), 7.0f);
+    EXPECT_FLOAT_EQ(player->Health(), 7.0f);
 }
 
 TEST_F(ShooterLifecycle, ActivatingThePlayerWithShootFiresOneShotAtOnce) {
     Open();
     Arm();
     int shots = 0;
-    Connection c = player->onShotFired.Connect([&] { ++shots; });
+    Connection c = player->OnShotFired([&] { ++shots; });
     player->SetActive(true, true);
     EXPECT_EQ(shots, 1);
     EXPECT_TRUE(player->Active());
@@ -65,7 +68,7 @@ TEST_F(ShooterLifecycle, ActivatingThePlayerWithShootFiresOneShotAtOnce) {
     EXPECT_EQ(BulletsInFlight(player), 1);
     Frames(2);
     EXPECT_EQ(shots, 1);
-    EXPECT_TRUE(player->trajectoryLine->turnedOn);
+    EXPECT_TRUE(player->TrajectoryLine()->turnedOn);
 }
 
 TEST_F(ShooterLifecycle, AShooterWithoutHealthCannotBeActivated) {
@@ -73,7 +76,7 @@ TEST_F(ShooterLifecycle, AShooterWithoutHealthCannotBeActivated) {
     Arm();
     player->SetCurrentHealth(0);
     int shots = 0;
-    Connection c = player->onShotFired.Connect([&] { ++shots; });
+    Connection c = player->OnShotFired([&] { ++shots; });
     player->SetActive(true, true);
     EXPECT_FALSE(player->Active());
     EXPECT_FALSE(player->CanShoot());
@@ -84,7 +87,7 @@ TEST_F(ShooterLifecycle, ResetPutsTheShooterBackAtItsSpawnFullAndAlive) {
     Open();
     Arm();
     player->SetHealthStages(3);
-    player->CanKill = false;
+    ShooterControllerTestAccess::SetCanKill(*player, false);
     player->DoDie();
     Seconds(0.5f);
     Transform& spawn = world.Find("PlayerSpawn")->transform();
@@ -93,7 +96,7 @@ TEST_F(ShooterLifecycle, ResetPutsTheShooterBackAtItsSpawnFullAndAlive) {
     EXPECT_EQ(player->CurrentHealth(), 100);
     EXPECT_TRUE(player->PuppetRig()->isAlive());
     EXPECT_EQ(player->PuppetRig()->mode(), PuppetMode::Active);
-    EXPECT_TRUE(player->CanKill);
+    EXPECT_TRUE(player->GetCanKill());
     EXPECT_EQ(player->HealthStages(), 1);
     EXPECT_EQ(player->CachedSpawnPoint(), &spawn);
     EXPECT_LT(Distance(player->transform().position(), spawn.position()), 0.01f);
@@ -202,13 +205,13 @@ TEST_F(ShooterLifecycle, FreezingCountsAndHoldsTheBodyWhileAboveZero) {
         return true;
     };
     enemy->SetIsFrozen(false);
-    EXPECT_EQ(enemy->frozenCounter, 0) << "unfreezing an unfrozen shooter stays at 0";
+    EXPECT_EQ(enemy->FrozenCounter(), 0) << "unfreezing an unfrozen shooter stays at 0";
     EXPECT_FALSE(enemy->IsFrozen());
     EXPECT_FLOAT_EQ(enemy->Animator()->speed, 1.0f);
     enemy->SetIsFrozen(true);
     enemy->SetIsFrozen(true);
     enemy->SetIsFrozen(false);
-    EXPECT_EQ(enemy->frozenCounter, 1);
+    EXPECT_EQ(enemy->FrozenCounter(), 1);
     EXPECT_TRUE(enemy->IsFrozen());
     EXPECT_FLOAT_EQ(enemy->Animator()->speed, 0.0f);
     EXPECT_TRUE(rotationsFrozen());
@@ -220,7 +223,7 @@ TEST_F(ShooterLifecycle, FreezingCountsAndHoldsTheBodyWhileAboveZero) {
     enemy->SetIsFrozen(true);
     enemy->SetIsFrozen(true);
     enemy->DoDie();
-    EXPECT_EQ(enemy->frozenCounter, 0);
+    EXPECT_EQ(enemy->FrozenCounter(), 0);
     EXPECT_FALSE(rotationsFrozen());
 }
 
@@ -229,18 +232,18 @@ TEST_F(ShooterLifecycle, AOneOfAKindEffectIsRestartedNotDoubled) {
     Arm();
     TemplateRef fx = world.Get<AssetDatabase>().FindTemplate("effects/bulletImpact");
     player->PlayUniqueFX(fx, 2.0f);
-    despawnMe* first = player->currentUniqueFX[fx.name()].Get();
+    despawnMe* first = player->CurrentUniqueFX().at(fx.name()).Get();
     ASSERT_NE(first, nullptr);
     EXPECT_FLOAT_EQ(first->deathtimer, 2.0f);
     EXPECT_TRUE(first->transform().IsChildOf(player->transform()));
     Seconds(1.0f);
     player->PlayUniqueFX(fx, 3.0f);
-    EXPECT_EQ(player->currentUniqueFX[fx.name()].Get(), first) << "the same effect, restarted";
+    EXPECT_EQ(player->CurrentUniqueFX().at(fx.name()).Get(), first) << "the same effect, restarted";
     EXPECT_FLOAT_EQ(first->deathtimer, 3.0f);
     EXPECT_LT(first->timer, 0.1f);
     player->CancelUniqueFX(fx);
     EXPECT_FALSE(first->gameObject().activeSelf());
-    EXPECT_EQ(player->currentUniqueFX.count(fx.name()), 0u);
+    EXPECT_EQ(player->CurrentUniqueFX().count(fx.name()), 0u);
 }
 
 TEST_F(ShooterLifecycle, APowerupIsUnsetBeforeTheNextIsSet) {
@@ -258,7 +261,7 @@ TEST_F(ShooterLifecycle, APowerupIsUnsetBeforeTheNextIsSet) {
     player->SetCurrentPowerup(nullptr);
     EXPECT_EQ(p->calls.back(), "Unset");
     EXPECT_EQ(player->CurrentPowerup(), nullptr);
-    EXPECT_FALSE(player->currentPowerup);
+    EXPECT_EQ(player->PowerupBehaviour(), nullptr);
     const std::size_t before = p->calls.size();
     player->SetCurrentPowerup(nullptr);
     EXPECT_EQ(p->calls.size(), before) << "none to none calls nothing";

@@ -280,8 +280,8 @@ class RewardAfterAFight : public testing::GameManagerTest {
 
 TEST_F(RewardAfterAFight, TheBountyOfEveryActiveEnemyReachesTheScreenAndThePlayersCoins) {
     MakeController();
-    gm->endOfLevelReward =
-        SharedRef<RewardData>(*s_->db.vars().Find<RewardData>("EndOfLevelReward"));
+    gm->BindEndOfLevelReward(
+        SharedRef<RewardData>(*s_->db.vars().Find<RewardData>("EndOfLevelReward")));
     const Currency* coins = s_->db.Get<Currency>("economy/coins");
     ASSERT_NE(coins, nullptr);
     currentEnemyVar.Update([&](CharacterData& c) { c.bounty.currencyType = coins; });

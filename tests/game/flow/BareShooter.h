@@ -13,7 +13,7 @@ namespace duel::testing {
 
 inline ShooterController* AddBareShooter(GameObject& object) {
     auto* shooter = object.AddComponent<ShooterController>();
-    shooter->baseMaxHealth.SetValue(100.0f);  // as the characters' templates give it
+    shooter->SetStats(100.0f, 0.0f);  // the maximum health the characters' templates give
     return shooter;
 }
 
@@ -29,8 +29,8 @@ inline Upgrade FlatUpgrade(float value) {
     return u;
 }
 
-inline void SetHealth(ShooterController* shooter, float health) {
-    shooter->currentHealth.SetValue(health);
+inline void SetHealth(ShooterController* shooter, int health) {
+    shooter->SetCurrentHealth(health);
 }
 
 }  // namespace duel::testing

@@ -44,12 +44,12 @@ TEST_F(CameraTargetsGameTest, TheLevelControllerFramesTheEnemiesStillFighting) {
     MakeController();
     auto* group = world.CreateGameObject("Group", *world.scenes().GetSceneByName("Main"))
                       ->AddComponent<TargetGroup>();
-    gm->defaultVirtualCameraTargetGroup = group;
+    gm->SetDefaultVirtualCameraTargetGroup(group);
     gm->gameObject().AddComponent<SlowMotionController>();
-    ShooterController* alive = AddExtraEnemy(50.0f);
-    AddExtraEnemy(-1.0f);                                 // below 0: out of the fight
-    AddExtraEnemy(30.0f)->gameObject().SetActive(false);  // inactive: out of the fight
-    group->targets = {{nullptr, 7.0f, 7.0f}};             // rebuilt, not appended to
+    ShooterController* alive = AddExtraEnemy(50);
+    AddExtraEnemy(-1);                                 // below 0: out of the fight
+    AddExtraEnemy(30)->gameObject().SetActive(false);  // inactive: out of the fight
+    group->targets = {{nullptr, 7.0f, 7.0f}};          // rebuilt, not appended to
 
     gm->DetermineCameraTargets();
     ASSERT_EQ(group->targets.size(), 3u);
@@ -67,7 +67,7 @@ TEST_F(CameraTargetsGameTest, AFocusPointOfABackdropIsFramedWhileItIsLive) {
     gm->gameObject().SetTag("GameManager");
     auto* group = world.CreateGameObject("Group", *world.scenes().GetSceneByName("Main"))
                       ->AddComponent<TargetGroup>();
-    gm->defaultVirtualCameraTargetGroup = group;
+    gm->SetDefaultVirtualCameraTargetGroup(group);
     group->targets = {{&player->transform(), 1.0f, 1.0f}};
     GameObject* spot =
         world.CreateGameObject("TargetsInView", *world.scenes().GetSceneByName("Main"));

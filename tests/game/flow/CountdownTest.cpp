@@ -143,13 +143,13 @@ class CountdownGameTest : public GameManagerTest {};
 TEST_F(CountdownGameTest, RunningOutEndsTheBonusStageOnce) {
     MakeController();
     stagesVar.SetValue(LevelStages{{&bonus}});
-    SetHealth(enemy, 0.0f);  // a bonus stage has no enemy standing
+    SetHealth(enemy, 0);  // a bonus stage has no enemy standing
     SharedVar<int> shown{"Countdown", 0};
     auto* real = gm->gameObject().AddComponent<CountdownController>();
     real->countdownReference = SharedRef<int>(shown);
     Step();  // its first frame switches it off
-    gm->countdown = real;
-    gm->testCountdown = true;
+    gm->SetCountdown(real);
+    gm->SetTestCountdown(true);
     const float start = world.time().time();
     Send("PlayGame");
     EXPECT_TRUE(real->enabled());

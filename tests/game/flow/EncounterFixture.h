@@ -115,7 +115,7 @@ class EncounterTest : public ::testing::Test {
         player = MakeShooter("Player", main);
         player->gameObject().SetTag("Player");
         enemy = MakeShooter("Enemy", main);
-        player->opposingShooter = enemy;  // as the player's data sets it
+        player->SetOpposingShooter(enemy);  // as the player's data sets it
         transitionCamera =
             world.CreateGameObject("TransitionCamera", main)->AddComponent<VirtualCamera>();
         transitionCamera->gameObject().SetActive(false);
@@ -124,22 +124,23 @@ class EncounterTest : public ::testing::Test {
         gmObject->SetTag("GameManager");
         gm = gmObject->AddComponent<GameManager>();
         gm->SetPrefsStore(&prefs);
-        gm->playerShooter = player;
-        gm->enemyShooter = enemy;
-        gm->transitionVirtualCamera = transitionCamera;
-        gm->currentLevel = SharedRef<int>(levelVar);
-        gm->currentStage = SharedRef<int>(stageVar);
-        gm->levelStages = SharedRef<LevelStages>(stagesVar);
-        gm->endOfLevelReward = SharedRef<RewardData>(rewardVar);
-        gm->isOnAdsOnboarding = SharedRef<bool>(true);  // no interstitial before a walk
-        gm->defaultLevels = {&environment};
-        gm->factionData = {&faction};
-        gm->levelRules = &rules;
-        gm->regularEnemyStageType = &regular;
-        gm->bossEnemyStageType = &boss;
-        gm->bonusStageType = &bonus;
-        gm->healthUpgrade = &healthUpgrade;
-        gm->powerUpgrade = &powerUpgrade;
+        gm->SetPlayerShooter(player);
+        gm->SetEnemyShooter(enemy);
+        gm->SetTransitionVirtualCamera(transitionCamera);
+        gm->BindCurrentLevel(SharedRef<int>(levelVar));
+        gm->BindCurrentStage(SharedRef<int>(stageVar));
+        gm->BindLevelStages(SharedRef<LevelStages>(stagesVar));
+        gm->BindEndOfLevelReward(SharedRef<RewardData>(rewardVar));
+        gm->BindShowPowerUpOffer(SharedRef<bool>(powerUpOfferVar));
+        gm->BindIsOnAdsOnboarding(SharedRef<bool>(true));  // no interstitial before a walk
+        gm->SetDefaultLevels({&environment});
+        gm->SetFactionData({&faction});
+        gm->SetLevelRules(&rules);
+        gm->SetRegularEnemyStageType(&regular);
+        gm->SetBossEnemyStageType(&boss);
+        gm->SetBonusStageType(&bonus);
+        gm->SetHealthUpgrade(&healthUpgrade);
+        gm->SetPowerUpgrade(&powerUpgrade);
         Step();
     }
 
@@ -148,9 +149,7 @@ class EncounterTest : public ::testing::Test {
         world.Get<EventBus>().Send("LoadGame");
         for (int i = 0; i < 240 && !Sent("GameLoaded"); ++i) Step();
         ASSERT_TRUE(Sent("GameLoaded"));
-        ec = gm->encounterController
-                 ? dynamic_cast<EncounterController*>(gm->encounterController.Get())
-                 : nullptr;
+        ec = dynamic_cast<EncounterController*>(gm->Encounters());
         ASSERT_NE(ec, nullptr);
     }
 
@@ -254,6 +253,7 @@ class EncounterTest : public ::testing::Test {
     SharedVar<int> stageVar{"CurrentStage", 0};
     SharedVar<LevelStages> stagesVar{"LevelStages", {}};
     SharedVar<RewardData> rewardVar{"EndOfLevelReward", {}};
+    SharedVar<bool> powerUpOfferVar{"ShowPowerUpOffer", false};
     SharedVar<float> extraHealthVars[2] = {{"Extra0Health", 30.0f}, {"Extra1Health", 40.0f}};
     EnvironmentData environment;
     FactionData faction;

@@ -90,7 +90,7 @@ TEST_F(EncounterLevel, ALevelIsPlayedFromTheFirstEncounterThroughTheWalksToTheNe
     Launch(2, "DifferentControlsTap", 4);
     ASSERT_TRUE(RunUntil("GameLoaded", 5.0f));
     ASSERT_EQ(gm().CurrentLevel(), 2);
-    const std::string backdrop = gm().currentBackdropScene->name();
+    const std::string backdrop = gm().CurrentBackdropScene()->name();
     // Held by Ref: the backdrop, and its controller, go when the bonus stage loads.
     const Ref<EncounterController> encounters = world().FindObjectOfType<EncounterController>();
     ASSERT_TRUE(encounters) << backdrop << " has no encounters";
@@ -175,7 +175,7 @@ TEST_F(EncounterLevel, ALevelIsPlayedFromTheFirstEncounterThroughTheWalksToTheNe
     EXPECT_NEAR(Coins() - coinsBefore, paid, 0.5f);
 
     // The next level is somewhere else.
-    EXPECT_NE(gm().currentBackdropScene->name(), backdrop);
+    EXPECT_NE(gm().CurrentBackdropScene()->name(), backdrop);
 }
 
 // A boss with health stages stumbles at each stage's end, flees to the next stop on
@@ -212,7 +212,7 @@ TEST_F(EncounterLevel, UnderMultiStageBossesTheBossFleesToItsNextStopAndFightsOn
 // enemies into one fight.
 TEST_F(EncounterLevel, AboveTheBarrierUnderMultipleEnemiesPerStageSeveralEnemiesFightAtOnce) {
     LaunchTapping(11, "MultipleEnemiesPerStage");
-    ASSERT_GT(gm().CurrentLevel(), gm().levelRules->multipleEnemyLevelBarrier)
+    ASSERT_GT(gm().CurrentLevel(), gm().LevelRules()->multipleEnemyLevelBarrier)
         << "level 11 is above the barrier";
     std::size_t most = 0;
     // Levels in backdrops without encounters are single fights: on to one with them.
@@ -226,7 +226,7 @@ TEST_F(EncounterLevel, AboveTheBarrierUnderMultipleEnemiesPerStageSeveralEnemies
         PlayLevel(900.0f, [&] {
             std::size_t fighting = 0;
             for (ShooterController* s : world().FindObjectsOfType<ShooterController>()) {
-                if (!s->isPlayer && s->active && s->CurrentHealth() > 0) ++fighting;
+                if (!s->IsPlayer() && s->Active() && s->CurrentHealth() > 0) ++fighting;
             }
             most = std::max(most, fighting);
         });

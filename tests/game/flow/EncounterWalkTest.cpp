@@ -17,14 +17,14 @@ TEST_F(EncounterTest, WiringPutsThePlayerOnItsPathAndTheEnemyOnItsWayIn) {
     EXPECT_EQ(follower->path(), ec->PlayerPath());
     EXPECT_FLOAT_EQ(follower->distance(), 0.0f);
     EXPECT_TRUE(follower->triggersEnabled());
-    EXPECT_EQ(gm->playerSpawn.Get(), &player->transform());
+    EXPECT_EQ(gm->PlayerSpawn(), &player->transform());
     EXPECT_NEAR(
         glm::length(player->transform().position() - ec->PlayerPath()->GetPositionAtDistance(0)),
         0.0f, 1e-4f);
 
     // The first encounter: its point is the enemy's spawn, and the path on it the enemy's walk in.
     GameObject* point = ec->Encounters()[0].enemyPoint.Get();
-    EXPECT_EQ(gm->enemySpawn.Get(), &point->transform());
+    EXPECT_EQ(gm->EnemySpawn(), &point->transform());
     EXPECT_EQ(enemy->CachedSpawnPoint(), &point->transform());
     EXPECT_EQ(enemy->OpposingShooter(), player);
     EXPECT_EQ(enemy->Follower()->path(), point->GetComponent<SplinePath>());
@@ -45,7 +45,7 @@ TEST_F(EncounterTest, EachBackdropGetsItsEncounterFlowAndLosesItWhenUnloaded) {
     first->gameObject().SetActive(true);
     EXPECT_EQ(first->onEncounterStart.Size(), 1u);
 
-    world.scenes().UnloadSceneAsync(*gm->currentBackdropScene.Get());
+    world.scenes().UnloadSceneAsync(*gm->CurrentBackdropScene());
     Step();
     EXPECT_FALSE(firstRef);
     EXPECT_EQ(gm->EncounterFlowController(), nullptr) << "the unloaded scene's flow is gone";
@@ -54,7 +54,7 @@ TEST_F(EncounterTest, EachBackdropGetsItsEncounterFlowAndLosesItWhenUnloaded) {
     events.clear();
     for (int i = 0; i < 120 && !Sent("GameLoaded"); ++i) Step();
     ASSERT_TRUE(Sent("GameLoaded"));
-    auto* second = dynamic_cast<EncounterController*>(gm->encounterController.Get());
+    auto* second = dynamic_cast<EncounterController*>(gm->Encounters());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->onEncounterStart.Size(), 1u);
     EXPECT_EQ(player->Follower()->path(), second->PlayerPath());
@@ -70,8 +70,8 @@ TEST_F(EncounterTest, WalkAtWalkingSpeedArrivesAndStartsTheFight) {
     WalkToNextEncounter();
     const float start = world.time().time();
     Step();
-    EXPECT_TRUE(player->moving);
-    EXPECT_FALSE(player->active);
+    EXPECT_TRUE(player->Moving());
+    EXPECT_FALSE(player->Active());
     EXPECT_TRUE(TransitionCameraOn());
     EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 0.0f) << "each encounter pays its own reward";
 
@@ -87,14 +87,14 @@ TEST_F(EncounterTest, WalkAtWalkingSpeedArrivesAndStartsTheFight) {
     EXPECT_FLOAT_EQ(Distance(player), kSecondEncounterAt);
 
     // Arrival stops the player there and turns everyone to the fight.
-    EXPECT_FALSE(player->moving);
+    EXPECT_FALSE(player->Moving());
     EXPECT_FALSE(player->Follower()->follow) << "the turn, not the path, sets the facing now";
     EXPECT_FALSE(TransitionCameraOn());
     FinishTurns();
     EXPECT_TRUE(Faces(player, enemy->transform().position()));
     EXPECT_TRUE(Faces(enemy, player->transform().position()));
-    EXPECT_TRUE(player->active);
-    EXPECT_TRUE(enemy->active);
+    EXPECT_TRUE(player->Active());
+    EXPECT_TRUE(enemy->Active());
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "BOSS\nBATTLE!");
     RunUntil([] { return false; }, 0.5f);
@@ -106,13 +106,13 @@ TEST_F(EncounterTest, WithTheSpinnerPerEncounterArrivalOnlyTurnsTheShooters) {
     MakeLevel();
     LoadLevel();
     WalkToNextEncounter();
-    RunUntil([&] { return !player->moving && Distance(player) > 0; }, 6.0f);
+    RunUntil([&] { return !player->Moving() && Distance(player) > 0; }, 6.0f);
     FinishTurns();
     EXPECT_TRUE(Faces(player, enemy->transform().position()));
     EXPECT_TRUE(Faces(enemy, player->transform().position()));
-    EXPECT_FALSE(player->active);
-    EXPECT_FALSE(enemy->active);
-    EXPECT_TRUE(gm->showPowerUpOffer.Value()) << "the encounter start popup offers the powerups";
+    EXPECT_FALSE(player->Active());
+    EXPECT_FALSE(enemy->Active());
+    EXPECT_TRUE(powerUpOfferVar.Value()) << "the encounter start popup offers the powerups";
 }
 
 TEST_F(EncounterTest, EnemyWalksInAlongItsOwnPathToItsFirstStop) {
@@ -122,13 +122,13 @@ TEST_F(EncounterTest, EnemyWalksInAlongItsOwnPathToItsFirstStop) {
     Step();
     GameObject* bossPoint = ec->Encounters()[1].enemyPoint.Get();
     EXPECT_EQ(enemy->Follower()->path(), bossPoint->GetComponent<SplinePath>());
-    EXPECT_TRUE(enemy->moving);
-    RunUntil([&] { return !enemy->moving; }, 3.0f);
+    EXPECT_TRUE(enemy->Moving());
+    RunUntil([&] { return !enemy->Moving(); }, 3.0f);
     EXPECT_FLOAT_EQ(Distance(enemy), bossWalkInStop);
     EXPECT_FALSE(enemy->Follower()->follow) << "it turns to face the player";
-    EXPECT_TRUE(player->moving) << "the player walks on";
+    EXPECT_TRUE(player->Moving()) << "the player walks on";
     FinishTurns();
-    EXPECT_FALSE(enemy->active) << "and waits for the fight";
+    EXPECT_FALSE(enemy->Active()) << "and waits for the fight";
     EXPECT_TRUE(TransitionCameraOn()) << "an unhurt enemy's stop leaves the walk's camera on";
 }
 
@@ -142,9 +142,9 @@ TEST_F(EncounterTest, AnEnemyPointWithoutAPathLeavesTheEnemyStandingThroughTheWa
                 1e-4f);
     enemy->SetActive(true, true);
     ec->MoveToEncounter();
-    EXPECT_FALSE(enemy->moving);
-    EXPECT_FALSE(enemy->active) << "it leaves the fight for the walk all the same";
-    EXPECT_TRUE(player->moving);
+    EXPECT_FALSE(enemy->Moving());
+    EXPECT_FALSE(enemy->Active()) << "it leaves the fight for the walk all the same";
+    EXPECT_TRUE(player->Moving());
 }
 
 TEST_F(EncounterTest, BossHealthStagesComeFromTheStopsAheadOnItsPath) {
@@ -162,7 +162,7 @@ TEST_F(EncounterTest, BossHealthStagesComeFromTheStopsAheadOnItsPath) {
         LoadLevel();
         if (HasFatalFailure()) return;
         WalkToNextEncounter();
-        RunUntil([&] { return !player->moving && Distance(player) > 0; }, 6.0f);
+        RunUntil([&] { return !player->Moving() && Distance(player) > 0; }, 6.0f);
         EXPECT_EQ(Distance(player), kSecondEncounterAt);
         EXPECT_EQ(enemy->HealthStages(), c.stages);
         // A later arrival keeps the stages a boss already has.
@@ -201,11 +201,11 @@ TEST_F(EncounterTest, FleeingBossAndFollowingPlayerResumeTheFightAtTheirStops) {
         LoadLevel();
         if (HasFatalFailure()) return;
         WalkToNextEncounter();
-        RunUntil([&] { return !player->moving && Distance(player) > 0; }, 6.0f);
+        RunUntil([&] { return !player->Moving() && Distance(player) > 0; }, 6.0f);
         ASSERT_EQ(enemy->HealthStages(), 3);
 
         // The boss lost a stage: it flees along its path ("ShooterFleeing" follows its stumble).
-        SetHealth(enemy, 66.0f);
+        SetHealth(enemy, 66);
         enemy->LookAtOpponent(false, false, false);
         enemy->SetMoving(true);
         if (!bossFirst) enemy->Follower()->followSpeed = kWalkSpeed / 4;  // a slow runner
@@ -214,7 +214,8 @@ TEST_F(EncounterTest, FleeingBossAndFollowingPlayerResumeTheFightAtTheirStops) {
         const float fled = world.time().time();
         RunUntil(
             [&] {
-                return !player->moving && Distance(player) > kSecondEncounterAt && !enemy->moving;
+                return !player->Moving() && Distance(player) > kSecondEncounterAt &&
+                       !enemy->Moving();
             },
             20.0f);
         EXPECT_GT(world.time().time() - fled, 1.5f) << "the player sets off 1.5 s after the flight";
@@ -225,10 +226,10 @@ TEST_F(EncounterTest, FleeingBossAndFollowingPlayerResumeTheFightAtTheirStops) {
         FinishTurns();
         EXPECT_TRUE(Faces(player, enemy->transform().position()));
         EXPECT_TRUE(Faces(enemy, player->transform().position()));
-        EXPECT_TRUE(player->active);
-        EXPECT_TRUE(enemy->active);
+        EXPECT_TRUE(player->Active());
+        EXPECT_TRUE(enemy->Active());
         EXPECT_EQ(messages, std::vector<std::string>{"SHOOT!"});
-        EXPECT_FALSE(gm->playerMoved);
+        EXPECT_FALSE(gm->PlayerMoved());
         EXPECT_FALSE(TransitionCameraOn()) << "a stop with the boss hurt ends the walk's camera";
 
         world.scenes().UnloadAllNow();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/combat/ShooterTypes.h"
 #include "game/data/DataTypes.h"
 #include "game/flow/DelayCall.h"
 #include "game/flow/GameManagerTypes.h"
@@ -26,8 +27,7 @@ std::shared_ptr<TypeRegistry> Registry() {
     auto r = std::make_shared<TypeRegistry>();
     RegisterDataTypes(*r);
     RegisterGameManagerTypes(*r);
-    r->Component<ShooterController>("ShooterController")
-        .Field("baseMaxHealth", &ShooterController::baseMaxHealth);
+    RegisterShooterTypes(*r);
     return r;
 }
 
@@ -53,21 +53,21 @@ TEST(GameManagerData, TheLauncherLoadsTheFirstBackdropAndTheStageIsSetUpFromFile
     EXPECT_EQ(events[0], "LoadGame");
     EXPECT_EQ(events[1], "GameLoaded");
     EXPECT_EQ(events[2], "NewLevelLoaded");
-    Scene* backdrop = gm->currentBackdropScene.Get();
+    Scene* backdrop = gm->CurrentBackdropScene();
     ASSERT_NE(backdrop, nullptr);
     EXPECT_TRUE(backdrop->name() == "backdrops/yard" || backdrop->name() == "backdrops/city")
         << backdrop->name();
-    ASSERT_TRUE(gm->playerSpawn);
-    ShooterController* player = gm->playerShooter.Get();
+    ASSERT_NE(gm->PlayerSpawn(), nullptr);
+    ShooterController* player = gm->PlayerShooter();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->CachedSpawnPoint(), gm->playerSpawn.Get());
+    EXPECT_EQ(player->CachedSpawnPoint(), gm->PlayerSpawn());
     ASSERT_EQ(gm->CurrentLevelStages().stages.size(), 1u);
     EXPECT_EQ(gm->CurrentLevelStages().stages[0], db.Get<StageType>("stages/regular"));
     EXPECT_TRUE(gm->IsRegularEnemyStage());
 
     // The play button's event starts the fight.
     world.Find("PlayButton")->GetComponent<SendGameEvent>()->DoSendEvent();
-    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(player->Active());
     ABTestManager::ResetSwitches();
 }
 

@@ -2,6 +2,7 @@
 // level-end events in game time, the level-end bookkeeping and the revive.
 
 #include "game/economy/Upgrade.h"
+#include "game/flow/SlowMotionSettings.h"
 #include "tests/game/flow/GameManagerFixture.h"
 
 namespace duel::testing {
@@ -11,7 +12,7 @@ TEST_F(GameManagerTest, TheLeaderIsThePlayerOnlyWhenEveryEnemyIsDefeated) {
     MakeController();
     struct Case {
         const char* name;
-        float enemy, extraA, extraB;
+        int enemy, extraA, extraB;
         bool extraBActive;
         int leader;  // 0 player, 1 enemy, 2 extra A, 3 extra B
     };
@@ -61,24 +62,25 @@ TEST_F(GameManagerTest, AWonFightPaysTheBountyOncePerActiveEnemy) {
     EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 3 * 15.0f);
     EXPECT_EQ(rewardVar.Value().currencyType, &gold);
     // The winner dances a third of the level-end delay later, which takes it out of the fight.
-    ASSERT_TRUE(player->active);
+    ASSERT_TRUE(player->Active());
     RunFor(2.0f / 3.0f - 2 * kFrame);
-    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(player->Active());
     RunFor(3 * kFrame);
-    EXPECT_FALSE(player->active) << "dancing";
+    EXPECT_FALSE(player->Active()) << "dancing";
+}
 
-    // A lost fight pays nothing, and the living enemies dance.
-    rewardVar.Update([](RewardData& r) { r.amount.SetValue(0.0f); });
-    gm->encounterOver = false;
-    SetHealth(enemy, 100);
-    enemy->SetActive(true, false);
+TEST_F(GameManagerTest, ALostFightPaysNothingAndTheLivingEnemiesDance) {
+    MakeController();
+    LoadLevel();
+    AddExtraEnemy(0);
+    Send("PlayGame");
     SetHealth(player, 0);
     Send("ShooterDefeated");
     EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 0.0f);
     RunFor(2.0f / 3.0f - 2 * kFrame);
-    EXPECT_TRUE(enemy->active);
+    EXPECT_TRUE(enemy->Active());
     RunFor(3 * kFrame);
-    EXPECT_FALSE(enemy->active) << "dancing";
+    EXPECT_FALSE(enemy->Active()) << "dancing";
 }
 
 TEST_F(GameManagerTest, LevelEndEventsWaitInGameTimeWhileThePowerupPopupWaitsInRealTime) {
@@ -86,7 +88,12 @@ TEST_F(GameManagerTest, LevelEndEventsWaitInGameTimeWhileThePowerupPopupWaitsInR
     PopupView* select = AddPopup("PowerupSelectPopup");
     LoadLevel();
     Send("PlayGame");
-    gm->currentTimeScale = 0.055f;  // the slow motion's time scale
+    // The slow motion of a decisive shot, lasting past the level end.
+    SlowMotionSettings slowMotion;
+    slowMotion.checks = 1;
+    gm->StartSlowMotion(nullptr, 60.0f, slowMotion);
+    for (int i = 0; i < 600 && gm->CurrentTimeScale() > 0.055f; ++i) Step();
+    ASSERT_FLOAT_EQ(gm->CurrentTimeScale(), 0.055f);
     Step();
     events.clear();
     const float realStart = world.time().unscaledTime();
@@ -112,9 +119,9 @@ TEST_F(GameManagerTest, LevelCompletedComesTwoSecondsAfterTheVictoryAndBossDefea
     environment = encounterEnvironment;
     MakeController();
     LoadLevel();
-    ASSERT_TRUE(gm->encounterController);
+    ASSERT_NE(gm->Encounters(), nullptr);
     ASSERT_TRUE(gm->IsBossEnemyStage());
-    EXPECT_TRUE(gm->isLevelBossBattle);
+    EXPECT_TRUE(gm->IsLevelBossBattle());
     Send("PlayGame");
     events.clear();
     SetHealth(enemy, 0);
@@ -146,7 +153,7 @@ TEST_F(GameManagerTest, AnUndecidedDefeatChangesNothingButStopsTheCountdown) {
     events.clear();
     SetHealth(enemy, 0);
     Send("ShooterDefeated");
-    EXPECT_FALSE(gm->encounterOver);
+    EXPECT_FALSE(gm->EncounterOver());
     EXPECT_FALSE(countdown->enabled());
     RunFor(3.5f);
     EXPECT_EQ(Find("LevelCompleted"), nullptr);
@@ -187,7 +194,7 @@ TEST_F(GameManagerTest, TheBonusStageEndsAtTheFirstDefeatWithTheFinalScreenAndTh
     // The bonus stage was the last: the next level, from its first stage.
     EXPECT_EQ(levelVar.Value(), 2);
     EXPECT_EQ(stageVar.Value(), 0);
-    EXPECT_TRUE(gm->wonLast);
+    EXPECT_TRUE(gm->WonLast());
 }
 
 // A bonus stage switches the extra enemies off; the next fight's stage switches them on
@@ -198,7 +205,7 @@ TEST_F(GameManagerTest, ExtraEnemiesSwitchedOffByABonusStageFightAgainAfterIt) {
     encounterCount = 1;
     environment = encounterEnvironment;
     MakeController();
-    ShooterController* extra = AddExtraEnemy(50.0f);
+    ShooterController* extra = AddExtraEnemy(50);
     LoadLevel();
     EXPECT_TRUE(extra->enabled());
     Send("PlayGame");
@@ -220,26 +227,27 @@ TEST_F(GameManagerTest, ExtraEnemiesSwitchedOffByABonusStageFightAgainAfterIt) {
 }
 
 TEST_F(GameManagerTest, NextLevelWalksTheEnvironmentsAndFactions) {
+    prefs.SetInt(GameManager::kEnvironmentIndexKey, 1);  // the last of two
+    prefs.SetInt(GameManager::kFactionIndexKey, 0);
     MakeController();
-    gm->environmentIndex = 1;  // the last of two
-    gm->factionIndex = 0;
-    gm->visitedBackdropIndexes = {0, 1};
+    LoadLevel();  // a backdrop of the environment is visited
+    ASSERT_EQ(gm->EnvironmentIndex(), 1);
+    ASSERT_FALSE(gm->VisitedBackdropIndexes().empty());
     gm->NextLevel();
-    EXPECT_EQ(gm->environmentIndex, 0);
-    EXPECT_TRUE(gm->visitedBackdropIndexes.empty());
-    EXPECT_EQ(gm->factionIndex, 1);
+    EXPECT_EQ(gm->EnvironmentIndex(), 0);
+    EXPECT_TRUE(gm->VisitedBackdropIndexes().empty());
+    EXPECT_EQ(gm->FactionIndex(), 1);
     EXPECT_EQ(levelVar.Value(), 2);
-    EXPECT_EQ(gm->levelIndex, 1);
+    EXPECT_EQ(gm->LevelIndex(), 1);
     gm->NextLevel();
-    EXPECT_EQ(gm->environmentIndex, 1);
-    EXPECT_EQ(gm->factionIndex, 0);  // after the last faction
+    EXPECT_EQ(gm->EnvironmentIndex(), 1);
+    EXPECT_EQ(gm->FactionIndex(), 0);  // after the last faction
 
     // Leaving a dummy level resets the faction.
     rules.dummyLevels = {3};
-    gm->factionIndex = 0;
     gm->NextLevel();
     EXPECT_EQ(levelVar.Value(), 4);
-    EXPECT_EQ(gm->factionIndex, 0);
+    EXPECT_EQ(gm->FactionIndex(), 0);
 }
 
 TEST_F(GameManagerTest, TheReviveLetsTheLostFightGoOnInPlaceOnce) {
@@ -249,14 +257,14 @@ TEST_F(GameManagerTest, TheReviveLetsTheLostFightGoOnInPlaceOnce) {
     SetHealth(player, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
-    EXPECT_FALSE(player->active);
+    EXPECT_FALSE(player->Active());
     ASSERT_TRUE(gm->CanBeRevived());
     gm->DoRevivePlayer();
     EXPECT_EQ(player->CurrentHealth(), 1) << "revived with one point of health";
-    EXPECT_TRUE(player->active);
-    EXPECT_TRUE(enemy->active);
+    EXPECT_TRUE(player->Active());
+    EXPECT_TRUE(enemy->Active());
     EXPECT_FALSE(gm->CanBeRevived());
-    EXPECT_FALSE(gm->encounterOver);
+    EXPECT_FALSE(gm->EncounterOver());
     EXPECT_EQ(stageVar.Value(), 0);
     EXPECT_EQ(levelVar.Value(), 1);
     // The next level start allows a revive again.
@@ -269,10 +277,10 @@ TEST_F(GameManagerTest, MovingToTheNextEncounterStartsTheWalkAfterTheInterstitia
     encounterCount = 3;
     MakeController();
     LoadLevel();
-    auto* encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
+    auto* encounters = dynamic_cast<StandInEncounters*>(gm->Encounters());
     ASSERT_NE(encounters, nullptr);
     ASSERT_EQ(stagesVar.Value().stages.size(), 4u);  // regular, regular, boss, bonus
-    EXPECT_EQ(gm->enemyCountInStage.Value(), 1);
+    EXPECT_EQ(gm->EnemyCountInStage(), 1);
     Send("PlayGame");
     SetHealth(enemy, 0);
     Send("ShooterDefeated");
@@ -280,13 +288,13 @@ TEST_F(GameManagerTest, MovingToTheNextEncounterStartsTheWalkAfterTheInterstitia
     ASSERT_NE(RunUntil("LevelCompleted", 3.0f), nullptr);
     EXPECT_EQ(stageVar.Value(), 1);
     EXPECT_EQ(encounters->index, 1);
-    EXPECT_TRUE(gm->encounterOver);
+    EXPECT_TRUE(gm->EncounterOver());
 
     Send("MoveToNextEncounter");
     RunFor(0.2f);  // the interstitial plays and completes
     EXPECT_EQ(encounters->moves, 1);
-    EXPECT_FALSE(gm->encounterOver);
-    EXPECT_TRUE(player->active);
+    EXPECT_FALSE(gm->EncounterOver());
+    EXPECT_TRUE(player->Active());
 }
 
 }  // namespace
@@ -309,8 +317,8 @@ TEST_F(GameManagerTest, EnemyStatsComeFromTheLevelTheSwitchesAndThePlayersUpgrad
     power.maxValue = 109.0f;
     rules.dummyLevels = {1};
     MakeController();
-    gm->healthUpgrade = &health;
-    gm->powerUpgrade = &power;
+    gm->SetHealthUpgrade(&health);
+    gm->SetPowerUpgrade(&power);
     struct Case {
         const char* name;
         bool improvedBosses, boss;
@@ -324,10 +332,13 @@ TEST_F(GameManagerTest, EnemyStatsComeFromTheLevelTheSwitchesAndThePlayersUpgrad
         SCOPED_TRACE(c.name);
         ABTestManager::AdjustedBalancingV2 = true;
         ABTestManager::ImprovedBosses = c.improvedBosses;
-        gm->isLevelBossBattle = c.boss;
+        // The stage's set-up: a boss stage makes the level a boss battle.
+        stagesVar.SetValue(LevelStages{{c.boss ? &boss : &regular}});
+        gm->OnMessage({"GameLoaded", {}, {}});
+        ASSERT_EQ(gm->IsLevelBossBattle(), c.boss);
         gm->SetEnemyStats(enemy);
         EXPECT_FLOAT_EQ(enemy->BaseMaxHealth(), c.maxHealth);
-        EXPECT_FLOAT_EQ(enemy->basePowerValue.Value(), c.damage);
+        EXPECT_FLOAT_EQ(enemy->BasePowerValue(), c.damage);
     }
     // An enemy whose object is off is left alone.
     enemy->gameObject().SetActive(false);
@@ -346,13 +357,13 @@ TEST_F(GameManagerTest, InADummyLevelTheFirstDefeatDecidesTheFight) {
     rules.dummyLevels = {1};
     gm = nullptr;
     MakeController();
-    gm->dummyLevels = {&environment};
+    gm->SetDummyLevels({&environment});
     LoadLevel();
     AddExtraEnemy(50);  // alive, yet the dummy level's fight is over
     Send("PlayGame");
     SetHealth(enemy, 0);
     Send("ShooterDefeated");
-    EXPECT_TRUE(gm->encounterOver);
+    EXPECT_TRUE(gm->EncounterOver());
     // Decided, though not won: the living extra enemy leads.
     ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
     EXPECT_EQ(Find("LevelCompleted"), nullptr);
@@ -363,7 +374,7 @@ TEST_F(GameManagerTest, ALostEncounterReplaysTheLevelFromItsFirstEncounter) {
     encounterCount = 3;
     MakeController();
     LoadLevel();
-    auto* encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
+    auto* encounters = dynamic_cast<StandInEncounters*>(gm->Encounters());
     ASSERT_NE(encounters, nullptr);
     Send("PlayGame");
     SetHealth(enemy, 0);
@@ -378,7 +389,7 @@ TEST_F(GameManagerTest, ALostEncounterReplaysTheLevelFromItsFirstEncounter) {
     ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
     EXPECT_EQ(stageVar.Value(), 1) << "a loss advances nothing";
     LoadLevel();
-    encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
+    encounters = dynamic_cast<StandInEncounters*>(gm->Encounters());
     ASSERT_NE(encounters, nullptr);
     EXPECT_EQ(stageVar.Value(), 0);
     EXPECT_EQ(encounters->index, 0);

@@ -123,32 +123,40 @@ class GameManagerTest : public ::testing::Test {
         countdown = gmObject->AddComponent<StandInCountdown>();
         countdown->SetEnabled(false);
         gm->SetPrefsStore(&prefs);
-        gm->playerShooter = player;
-        gm->enemyShooter = enemy;
-        gm->currentLevel = SharedRef<int>(levelVar);
-        gm->currentStage = SharedRef<int>(stageVar);
-        gm->levelStages = SharedRef<LevelStages>(stagesVar);
-        gm->endOfLevelReward = SharedRef<RewardData>(rewardVar);
-        gm->currentEnemy = SharedRef<CharacterData>(currentEnemyVar);
-        gm->defaultLevels = {&environment, &environment};
-        gm->factionData = {&faction, &faction};
-        gm->levelRules = &rules;
-        gm->regularEnemyStageType = &regular;
-        gm->bossEnemyStageType = &boss;
-        gm->bonusStageType = &bonus;
+        gm->SetPlayerShooter(player);
+        gm->SetEnemyShooter(enemy);
+        gm->BindCurrentLevel(SharedRef<int>(levelVar));
+        gm->BindCurrentStage(SharedRef<int>(stageVar));
+        gm->BindLevelStages(SharedRef<LevelStages>(stagesVar));
+        gm->BindEndOfLevelReward(SharedRef<RewardData>(rewardVar));
+        gm->BindCurrentEnemy(SharedRef<CharacterData>(currentEnemyVar));
+        gm->BindShowPowerUpOffer(SharedRef<bool>(powerUpOfferVar));
+        gm->SetDefaultLevels({&environment, &environment});
+        gm->SetFactionData({&faction, &faction});
+        gm->SetLevelRules(&rules);
+        gm->SetRegularEnemyStageType(&regular);
+        gm->SetBossEnemyStageType(&boss);
+        gm->SetBonusStageType(&bonus);
         // The enemies' stats come from the player's upgrade curves, as in the game.
-        gm->healthUpgrade = &healthUpgrade;
-        gm->powerUpgrade = &powerUpgrade;
+        gm->SetHealthUpgrade(&healthUpgrade);
+        gm->SetPowerUpgrade(&powerUpgrade);
         if (start) Step();
     }
 
     // Adds an extra enemy (after the first frame, which empties the list).
-    ShooterController* AddExtraEnemy(float health) {
+    ShooterController* AddExtraEnemy(int health) {
         Scene& main = *world.scenes().GetSceneByName("Main");
         ShooterController* extra = AddBareShooter(*world.CreateGameObject("Extra", main));
         SetHealth(extra, health);
-        gm->otherEnemyShooters.push_back(extra);
+        AddToPool(extra);
         return extra;
+    }
+
+    // Puts `extra` in the level controller's pool of extra enemies, after those it holds.
+    void AddToPool(ShooterController* extra) {
+        std::vector<Ref<ShooterController>> pool = gm->OtherEnemyShooters();
+        pool.emplace_back(extra);
+        gm->SetOtherEnemyShooters(std::move(pool));
     }
 
     // A popup of that name in the main scene, hidden.
@@ -197,7 +205,7 @@ class GameManagerTest : public ::testing::Test {
             << "no GameLoaded after LoadGame";
     }
     std::string BackdropName() const {
-        Scene* s = gm->currentBackdropScene.Get();
+        Scene* s = gm->CurrentBackdropScene();
         return s ? s->name() : "";
     }
 
@@ -208,6 +216,7 @@ class GameManagerTest : public ::testing::Test {
     SharedVar<LevelStages> stagesVar{"LevelStages", {}};
     SharedVar<RewardData> rewardVar{"EndOfLevelReward", {}};
     SharedVar<CharacterData> currentEnemyVar{"CurrentEnemy", {}};
+    SharedVar<bool> powerUpOfferVar{"ShowPowerUpOffer", false};
     RewardData bounty;
     EnvironmentData environment;
     EnvironmentData encounterEnvironment;

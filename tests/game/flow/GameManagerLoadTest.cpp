@@ -7,7 +7,8 @@ namespace {
 
 TEST_F(GameManagerTest, LoadGamePreparesTheLevelAndGameLoadedFollowsTheSceneByPointFourSeconds) {
     MakeController();
-    player->active = enemy->active = true;
+    player->SetActive(true);
+    enemy->SetActive(true);
     enemy->SetStats(-1, -1);
     gm->SetCanBeRevived(false);
     rewardVar.Update([](RewardData& r) { r.amount.SetValue(42.0f); });
@@ -15,11 +16,11 @@ TEST_F(GameManagerTest, LoadGamePreparesTheLevelAndGameLoadedFollowsTheSceneByPo
     Send("LoadGame");
     // Handled at once: revive allowed, shooters off, reward reset, scene asked for.
     EXPECT_TRUE(gm->CanBeRevived());
-    EXPECT_FALSE(player->active);
-    EXPECT_FALSE(enemy->active);
+    EXPECT_FALSE(player->Active());
+    EXPECT_FALSE(enemy->Active());
     EXPECT_FLOAT_EQ(rewardVar.Value().amount.Value(), 0.0f);
-    EXPECT_EQ(gm->currentBackdropScene.Get(), nullptr);
-    EXPECT_FALSE(gm->isFirstLoad);
+    EXPECT_EQ(gm->CurrentBackdropScene(), nullptr);
+    EXPECT_FALSE(gm->IsFirstLoad());
 
     const RecordedEvent* loaded = RunUntil("GameLoaded", 2.0f);
     ASSERT_NE(loaded, nullptr);
@@ -28,26 +29,26 @@ TEST_F(GameManagerTest, LoadGamePreparesTheLevelAndGameLoadedFollowsTheSceneByPo
     EXPECT_GE(loaded->gameTime - sceneLoadedAt[0].gameTime, 0.4f - 1e-4f);
     EXPECT_TRUE(BackdropName() == "Backdrop0" || BackdropName() == "Backdrop1");
     // The spawn points of the loaded scene, the stage list of a scene without encounters.
-    ASSERT_TRUE(gm->playerSpawn);
-    EXPECT_EQ(gm->playerSpawn->gameObject().name(), "PlayerSpawn");
-    EXPECT_EQ(player->CachedSpawnPoint(), gm->playerSpawn.Get());
-    EXPECT_EQ(enemy->CachedSpawnPoint(), gm->enemySpawn.Get());
+    ASSERT_NE(gm->PlayerSpawn(), nullptr);
+    EXPECT_EQ(gm->PlayerSpawn()->gameObject().name(), "PlayerSpawn");
+    EXPECT_EQ(player->CachedSpawnPoint(), gm->PlayerSpawn());
+    EXPECT_EQ(enemy->CachedSpawnPoint(), gm->EnemySpawn());
     // A scene without encounters is one regular stage, bonus stages or not.
     ASSERT_EQ(stagesVar.Value().stages.size(), 1u);
     EXPECT_EQ(stagesVar.Value().stages[0], &regular);
     // Handling it: "NewLevelLoaded" at stage 0, the enemy got stats.
     EXPECT_EQ(Count("NewLevelLoaded"), 1);
     EXPECT_GE(enemy->BaseMaxHealth(), 0.0f);
-    EXPECT_GE(enemy->basePowerValue.Value(), 0.0f);
+    EXPECT_GE(enemy->BasePowerValue(), 0.0f);
 }
 
 TEST_F(GameManagerTest, ASecondLoadUnloadsTheBackdropBeforeLoadingTheNext) {
     MakeController();
     LoadLevel();
-    const Ref<Scene> first = gm->currentBackdropScene;
+    const Ref<Scene> first = gm->CurrentBackdropScene();
     const std::string firstName = BackdropName();
     LoadLevel();
-    EXPECT_NE(gm->currentBackdropScene.Get(), nullptr);
+    EXPECT_NE(gm->CurrentBackdropScene(), nullptr);
     EXPECT_EQ(first.Get(), nullptr) << "the first backdrop is gone";
     // Won last (the default): a new backdrop, not the one just played.
     EXPECT_NE(BackdropName(), firstName);
@@ -82,16 +83,17 @@ TEST_F(GameManagerTest, TheFirstLoadShowsNoInterstitialAndLaterOnesFollowTheAdRu
         ABTestManager::BossOnlyAds = c.bossOnlyAds;
         GameObject* go = world.CreateGameObject("GM", *world.scenes().GetSceneByName("Main"));
         auto* controller = go->AddComponent<GameManager>();
-        controller->regularEnemyStageType = &regular;
-        controller->bossEnemyStageType = &boss;
-        controller->bonusStageType = &bonus;
-        controller->levelStages = SharedRef<LevelStages>(LevelStages{{&regular, &boss}});
+        controller->SetRegularEnemyStageType(&regular);
+        controller->SetBossEnemyStageType(&boss);
+        controller->SetBonusStageType(&bonus);
+        controller->BindLevelStages(SharedRef<LevelStages>(LevelStages{{&regular, &boss}}));
         Step();
         const int before = sdk->interstitialsShown();
         controller->OnMessage({"LoadGame", {}, {}});
         EXPECT_EQ(sdk->interstitialsShown(), before) << "the very first load never shows one";
-        controller->isOnAdsOnboarding.SetValue(c.onboarding);
-        controller->wonLast = c.wonLast;
+        controller->BindIsOnAdsOnboarding(SharedRef<bool>(c.onboarding));
+        if (!c.wonLast) controller->OnMessage({"LevelFailed", {}, {}});
+        ASSERT_EQ(controller->WonLast(), c.wonLast);
         controller->SetCurrentStage(c.bossStage ? 1 : 0);
         RunFor(0.1f);  // the previous ad (if any) has ended
         const int second = sdk->interstitialsShown();
@@ -112,8 +114,8 @@ TEST_F(GameManagerTest, StoredIndexesBeyondTheListsAreReadAsZeroAndWrittenBackAt
         prefs.SetInt("factionIndex", c.storedFaction);
         gm = nullptr;
         MakeController();
-        EXPECT_EQ(gm->environmentIndex, c.environment);
-        EXPECT_EQ(gm->factionIndex, c.faction);
+        EXPECT_EQ(gm->EnvironmentIndex(), c.environment);
+        EXPECT_EQ(gm->FactionIndex(), c.faction);
         world.DestroyImmediate(&gm->gameObject());
         world.DestroyImmediate(&player->gameObject());
         world.DestroyImmediate(&enemy->gameObject());
@@ -121,12 +123,16 @@ TEST_F(GameManagerTest, StoredIndexesBeyondTheListsAreReadAsZeroAndWrittenBackAt
     // The bonus backdrop index is read (and written) only under its switch.
     ABTestManager::NextEnvAfterVisitingAllBackdrops = true;
     prefs.SetInt("bonusStageBackdropIndex", 7);
+    prefs.SetInt("environmentIndex", 1);
+    prefs.SetInt("factionIndex", 1);
     MakeController(false);
-    gm->bonusStageBackdrops = {SharedRef<SceneRecord>(SceneRecord{"Bonus", 3, true})};
+    gm->SetBonusStageBackdrops({SharedRef<SceneRecord>(SceneRecord{"Bonus", 3, true})});
     Step();
-    EXPECT_EQ(gm->bonusStageBackdropIndex, 0);
-    gm->environmentIndex = 1;
-    gm->factionIndex = 1;
+    EXPECT_EQ(gm->BonusStageBackdropIndex(), 0);
+    ASSERT_EQ(gm->EnvironmentIndex(), 1);
+    ASSERT_EQ(gm->FactionIndex(), 1);
+    prefs.SetInt("environmentIndex", 0);
+    prefs.SetInt("factionIndex", 0);
     gm->OnMessage({"LevelFailed", {}, {}});
     EXPECT_EQ(prefs.GetInt("environmentIndex"), 1);
     EXPECT_EQ(prefs.GetInt("factionIndex"), 1);
@@ -137,9 +143,9 @@ TEST_F(GameManagerTest, PowerupSelectIsOfferedFromTheSecondStageZeroLoadOnly) {
     levelVar.SetValue(5);
     gm = nullptr;
     MakeController();
-    gm->dummyLevels = {&environment, &environment};  // level must exceed 2 + 1
+    gm->SetDummyLevels({&environment, &environment});  // level must exceed 2 + 1
     LoadLevel();
-    EXPECT_TRUE(gm->showPowerupSelect);
+    EXPECT_TRUE(gm->OffersPowerupSelect());
     EXPECT_EQ(Count("PickPowerUp"), 0) << "the first stage-0 load only sets the flag";
     LoadLevel();
     EXPECT_EQ(Count("PickPowerUp"), 1);
@@ -180,13 +186,13 @@ TEST_F(GameManagerTest, ALostFightReplaysTheSameBackdropAndLevel) {
     SetHealth(player, 0);
     Send("ShooterDefeated");
     ASSERT_NE(RunUntil("LevelFailed", 3.0f), nullptr);
-    EXPECT_FALSE(gm->wonLast);
+    EXPECT_FALSE(gm->WonLast());
     EXPECT_EQ(levelVar.Value(), 1);
     EXPECT_EQ(stageVar.Value(), 0);
-    const std::vector<int> visited = gm->visitedBackdropIndexes;
+    const std::vector<int> visited = gm->VisitedBackdropIndexes();
     LoadLevel();
     EXPECT_EQ(BackdropName(), played);
-    EXPECT_EQ(gm->visitedBackdropIndexes, visited) << "a replay adds nothing to the visited list";
+    EXPECT_EQ(gm->VisitedBackdropIndexes(), visited) << "a replay adds nothing to the visited list";
 }
 
 }  // namespace

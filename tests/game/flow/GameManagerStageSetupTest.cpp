@@ -37,8 +37,10 @@ TEST_F(GameManagerTest, GameLoadedSetsThePromptTextsByControlSchemeTheLaterSwitc
     Scene& main = *world.scenes().GetSceneByName("Main");
     auto* prompt = world.CreateGameObject("Prompt", main)->AddComponent<PromptText>();
     auto* help = world.CreateGameObject("Help", main)->AddComponent<UiText>();
-    gm->playPromptText.styledTextComponent = prompt;
-    gm->helpMenuText = help;
+    StyledUiTextComponent promptText;
+    promptText.styledTextComponent = prompt;
+    gm->SetPlayPromptText(promptText);
+    gm->SetHelpMenuText(help);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompt->shown.clear();
@@ -56,7 +58,7 @@ TEST_F(GameManagerTest, GameLoadedShakesTheCameraInBossBattlesAndClearsPowerupsO
     MakeController();
     auto* camera = world.CreateGameObject("Cam", *world.scenes().GetSceneByName("Main"))
                        ->AddComponent<VirtualCamera>();
-    gm->defaultVirtualCamera = camera;
+    gm->SetDefaultVirtualCamera(camera);
     const PowerupAsset somePowerup;  // no behaviour: only which asset a shooter holds counts
     struct Case {
         const StageType* stage;
@@ -69,14 +71,15 @@ TEST_F(GameManagerTest, GameLoadedShakesTheCameraInBossBattlesAndClearsPowerupsO
           Case{&bonus, false, 0.0f, true, true}, Case{&regular, true, 0.0f, true, false}}) {
         SCOPED_TRACE(c.stage == &boss ? "boss" : c.stage == &bonus ? "bonus" : "regular");
         stagesVar.SetValue(LevelStages{{c.stage}});
-        gm->testPlayerPowerup = c.testPlayerPowerup;
-        player->currentPowerupAsset = enemy->currentPowerupAsset = &somePowerup;
+        gm->SetTestPlayerPowerup(c.testPlayerPowerup);
+        player->SetCurrentPowerup(&somePowerup);
+        enemy->SetCurrentPowerup(&somePowerup);
         gm->OnMessage({"GameLoaded", {}, {}});
         EXPECT_FLOAT_EQ(camera->noise.amplitudeGain, c.gain);
         EXPECT_FLOAT_EQ(camera->noise.frequencyGain, c.gain);
-        EXPECT_EQ(player->currentPowerupAsset != nullptr, c.playerKeeps);
-        EXPECT_EQ(enemy->currentPowerupAsset != nullptr, c.enemyKeeps);
-        EXPECT_TRUE(gm->showPowerUpOffer.Value());
+        EXPECT_EQ(player->CurrentPowerup() != nullptr, c.playerKeeps);
+        EXPECT_EQ(enemy->CurrentPowerup() != nullptr, c.enemyKeeps);
+        EXPECT_TRUE(powerUpOfferVar.Value());
     }
 }
 
@@ -93,41 +96,41 @@ TEST_F(GameManagerTest, HitsGoToTheAttachedSlowMotionForTheirDuration) {
     ASSERT_NE(end, nullptr);
     EXPECT_GE(end->realTime - started, 4.75f - 1e-3f) << "in real time";
     EXPECT_LT(end->realTime - started, 5.0f) << "each of its checks ends on a frame";
-    EXPECT_FALSE(gm->endSlowMotion);
+    EXPECT_FALSE(gm->EndSlowMotionRequested());
     Send("EndSlowMotion");
-    EXPECT_TRUE(gm->endSlowMotion);
+    EXPECT_TRUE(gm->EndSlowMotionRequested());
 
     // Detached, a hit slows nothing down, and the fight starts without a tutorial.
     slowMotion->SetEnabled(false);
     bus().Send("Headshot", bullet);
     EXPECT_EQ(Count("SlowMotionStart"), 2);
     Send("PlayGame");
-    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(player->Active());
 }
 
 TEST_F(GameManagerTest, PopupsAreLookedUpByNameAndTheEncounterPopupDrivesThePowerupOffer) {
     MakeController();
     PopupView* wheel = AddPopup("PowerupSpinWheelPopup");
     PopupView* start = AddPopup("EncounterStartPopup");
-    gm->showPowerUpOffer.SetValue(true);
+    powerUpOfferVar.SetValue(true);
     gm->ShowEncounterStartPopup(false);  // never shown: nothing at all
-    EXPECT_TRUE(gm->showPowerUpOffer.Value());
+    EXPECT_TRUE(powerUpOfferVar.Value());
     gm->ShowEncounterStartPopup(true);
     EXPECT_TRUE(start->isShown());
-    EXPECT_TRUE(gm->showPowerUpOffer.Value());
+    EXPECT_TRUE(powerUpOfferVar.Value());
     Send("PlayGame");  // hides it
     EXPECT_FALSE(start->isShown());
-    EXPECT_FALSE(gm->showPowerUpOffer.Value());
+    EXPECT_FALSE(powerUpOfferVar.Value());
 
     Send("BuyPowerUp");
     EXPECT_TRUE(wheel->isShown());
-    EXPECT_FALSE(gm->showPowerUpOffer.Value()) << "the spin wheel leaves the offer flag alone";
+    EXPECT_FALSE(powerUpOfferVar.Value()) << "the spin wheel leaves the offer flag alone";
 }
 
 TEST_F(GameManagerTest, TheBannerWaitsForTheEndOfTheAdsOnboarding) {
     SharedVar<bool> onboarding("IsOnAdsOnboarding", true);
     MakeController(false);
-    gm->isOnAdsOnboarding = SharedRef<bool>(onboarding);
+    gm->BindIsOnAdsOnboarding(SharedRef<bool>(onboarding));
     Step();
     EXPECT_FALSE(sdk->bannerShown());
     onboarding.SetValue(true);
@@ -196,11 +199,11 @@ TEST_F(GameManagerTest, WithTheAdBeforeTheWinScreenTheBookkeepingWaitsForTheInte
     EXPECT_EQ(levelVar.Value(), 2) << "the one-stage level was won";
 
     // A controller gone while the ad plays: its completion does nothing.
-    player->active = true;
+    player->SetActive(true);
     gm->OnMessage({"LevelCompleted", {}, {}});
     world.DestroyImmediate(&gm->gameObject());
     RunFor(1.1f);
-    EXPECT_TRUE(player->active);
+    EXPECT_TRUE(player->Active());
     EXPECT_EQ(levelVar.Value(), 2);
 }
 
@@ -223,25 +226,30 @@ TEST_F(GameManagerTest, EnemyCharactersDoNotRepeatAndWeaponsAreFreshCopies) {
         last = enemy->CharacterData()->characterName;
         EXPECT_EQ(currentEnemyVar.Value().characterName, last);
     }
-    gm->isLevelBossBattle = true;
+    // A boss stage's set-up makes the level a boss battle.
+    stagesVar.SetValue(LevelStages{{&boss}});
+    gm->OnMessage({"GameLoaded", {}, {}});
+    ASSERT_TRUE(gm->IsLevelBossBattle());
     gm->SetRandomEnemyShooterSkin(enemy);
     EXPECT_EQ(enemy->CharacterData()->characterName, "Boss");
 
     // With one regular character the no-repeat step comes back to it.
     faction.regularEnemies = {&a};
-    gm->isLevelBossBattle = false;
+    stagesVar.SetValue(LevelStages{{&regular}});
+    gm->OnMessage({"GameLoaded", {}, {}});
+    ASSERT_FALSE(gm->IsLevelBossBattle());
     gm->SetRandomEnemyShooterSkin(enemy);
     gm->SetRandomEnemyShooterSkin(enemy);
     EXPECT_EQ(enemy->CharacterData()->characterName, "A");
 
     gm->SetRandomEnemyWeapon(enemy);
-    ASSERT_NE(enemy->currentWeapon, nullptr);
-    EXPECT_NE(enemy->currentWeapon, &revolver);
-    EXPECT_EQ(enemy->currentWeapon->shootSfx, "Revolver");
+    ASSERT_NE(enemy->CurrentWeapon(), nullptr);
+    EXPECT_NE(enemy->CurrentWeapon(), &revolver);
+    EXPECT_EQ(enemy->CurrentWeapon()->shootSfx, "Revolver");
     enemy->SetWeapon(nullptr);
     enemy->SetIsDummy(true);
     gm->SetRandomEnemyWeapon(enemy);
-    EXPECT_EQ(enemy->currentWeapon, nullptr) << "a dummy is not armed";
+    EXPECT_EQ(enemy->CurrentWeapon(), nullptr) << "a dummy is not armed";
 }
 
 TEST_F(GameManagerTest, ThePlayersWeaponFollowsThePowerLevel) {
@@ -251,16 +259,16 @@ TEST_F(GameManagerTest, ThePlayersWeaponFollowsThePowerLevel) {
     upgrades.upgradesBetweenWeaponChange = 3;
     SharedVar<int> power("PowerLevel", 4);
     MakeController(false);
-    gm->weaponUpgradeData = &upgrades;
-    gm->currentPowerLevel = SharedRef<int>(power);
+    gm->SetWeaponUpgradeData(&upgrades);
+    gm->BindCurrentPowerLevel(SharedRef<int>(power));
     Step();  // the first frame equips the player
-    EXPECT_EQ(player->currentWeapon, &w1);
-    EXPECT_EQ(gm->currentWeapon.Value(), &w1);
-    EXPECT_EQ(gm->nextWeapon.Value(), &w2);
+    EXPECT_EQ(player->CurrentWeapon(), &w1);
+    EXPECT_EQ(gm->CurrentWeapon(), &w1);
+    EXPECT_EQ(gm->NextWeapon(), &w2);
     power.SetValue(9);
     gm->SetPlayerWeapon();
-    EXPECT_EQ(player->currentWeapon, &w2);
-    EXPECT_EQ(gm->nextWeapon.Value(), &w0) << "after the last weapon the list starts again";
+    EXPECT_EQ(player->CurrentWeapon(), &w2);
+    EXPECT_EQ(gm->NextWeapon(), &w0) << "after the last weapon the list starts again";
 }
 
 }  // namespace
@@ -276,12 +284,12 @@ TEST_F(GameManagerTest, AFleeingBossHandsTheCamerasOverAfterOneAndAHalfSeconds) 
     auto* transition = world.CreateGameObject("TransitionCam", main)->AddComponent<VirtualCamera>();
     follow->gameObject().SetActive(false);
     transition->gameObject().SetActive(false);
-    gm->enemyFollowVirtualCamera = follow;
-    gm->transitionVirtualCamera = transition;
-    player->active = true;
+    gm->SetEnemyFollowVirtualCamera(follow);
+    gm->SetTransitionVirtualCamera(transition);
+    player->SetActive(true);
     const float start = world.time().time();
     Send("ShooterFleeing");
-    EXPECT_FALSE(player->active);
+    EXPECT_FALSE(player->Active());
     EXPECT_TRUE(follow->gameObject().activeSelf());
     while (!transition->gameObject().activeSelf() && world.time().time() - start < 3.0f) Step();
     EXPECT_NEAR(world.time().time() - start, 1.5f, kFrame + 1e-4f);
@@ -291,11 +299,11 @@ TEST_F(GameManagerTest, AFleeingBossHandsTheCamerasOverAfterOneAndAHalfSeconds) 
 TEST_F(GameManagerTest, OnlyTheBackdropsOwnUnloadLoadsTheNextOne) {
     MakeController();
     LoadLevel();
-    const Ref<Scene> backdrop = gm->currentBackdropScene;
+    const Ref<Scene> backdrop = gm->CurrentBackdropScene();
     Scene& other = world.scenes().CreateScene("Menu");
     world.scenes().UnloadSceneAsync(other);
     RunFor(0.5f);
-    EXPECT_EQ(gm->currentBackdropScene.Get(), backdrop.Get());
+    EXPECT_EQ(gm->CurrentBackdropScene(), backdrop.Get());
     EXPECT_EQ(sceneLoadedAt.size(), 1u) << "no second backdrop";
 }
 
@@ -304,10 +312,10 @@ TEST_F(GameManagerTest, ADisabledControllerHearsNoEvents) {
     EXPECT_EQ(world.time().targetFrameRate(), 60) << "asked for on creation";
     gm->SetEnabled(false);
     Send("LoadGame");
-    EXPECT_TRUE(gm->isFirstLoad);
+    EXPECT_TRUE(gm->IsFirstLoad());
     gm->SetEnabled(true);
     Send("LoadGame");
-    EXPECT_FALSE(gm->isFirstLoad);
+    EXPECT_FALSE(gm->IsFirstLoad());
 }
 
 TEST_F(GameManagerTest, DuringTheAdsOnboardingTheNextEncounterStartsAtOnce) {
@@ -315,8 +323,8 @@ TEST_F(GameManagerTest, DuringTheAdsOnboardingTheNextEncounterStartsAtOnce) {
     encounterCount = 3;
     MakeController();
     LoadLevel();
-    gm->isOnAdsOnboarding.SetValue(true);
-    auto* encounters = dynamic_cast<StandInEncounters*>(gm->encounterController.Get());
+    gm->BindIsOnAdsOnboarding(SharedRef<bool>(true));
+    auto* encounters = dynamic_cast<StandInEncounters*>(gm->Encounters());
     ASSERT_NE(encounters, nullptr);
     const int shown = sdk->interstitialsShown();
     SetHealth(player, 3);

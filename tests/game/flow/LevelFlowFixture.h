@@ -158,7 +158,7 @@ class LevelFlowGame : public ::testing::Test {
     // stage) a target still standing.
     std::optional<glm::vec3> AimPoint(const ShooterController& player) {
         std::vector<const ShooterController*> enemies{player.OpposingShooter()};
-        for (const Ref<ShooterController>& other : player.otherOpposingShooters)
+        for (const Ref<ShooterController>& other : player.OtherOpposingShooters())
             enemies.push_back(other.Get());
         for (const ShooterController* enemy : enemies) {
             if (enemy && enemy->gameObject().activeInHierarchy() && enemy->CurrentHealth() > 0) {
@@ -178,8 +178,8 @@ class LevelFlowGame : public ::testing::Test {
         GameObject* playerObject = world().FindWithTag("Player");
         if (!playerObject) return std::nullopt;
         auto* shooter = playerObject->GetComponent<ShooterController>();
-        if (!shooter || !shooter->trajectoryLine) return std::nullopt;
-        TrajectoryLineController& trajectory = *shooter->trajectoryLine;
+        if (!shooter || !shooter->TrajectoryLine()) return std::nullopt;
+        TrajectoryLineController& trajectory = *shooter->TrajectoryLine();
         LineRenderer* line = trajectory.lineRenderer
                                  ? trajectory.lineRenderer.Get()
                                  : trajectory.gameObject().GetComponent<LineRenderer>();

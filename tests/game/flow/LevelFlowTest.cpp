@@ -27,7 +27,7 @@ TEST_F(LevelFlow, AWonFightLeadsThroughTheLevelEndScreenToTheNextLevelInANewBack
     ASSERT_TRUE(backdropLoadedAt_);
     EXPECT_NEAR(seen_[*loaded].time - *backdropLoadedAt_, 0.4, 2.5 * kFrame)
         << "GameLoaded comes 0.4 s after the backdrop has loaded";
-    const std::string firstBackdrop = gm().currentBackdropScene->name();
+    const std::string firstBackdrop = gm().CurrentBackdropScene()->name();
     EXPECT_EQ(gm().CurrentLevel(), 1);
 
     ASSERT_TRUE(RunUntil("ShowHelp", 1.0f));
@@ -54,7 +54,7 @@ TEST_F(LevelFlow, AWonFightLeadsThroughTheLevelEndScreenToTheNextLevelInANewBack
     ASSERT_TRUE(next);
     ASSERT_TRUE(RunUntil("GameLoaded", 5.0f, *next));
     EXPECT_FALSE(Shown("LevelEndScreen"));
-    EXPECT_NE(gm().currentBackdropScene->name(), firstBackdrop)
+    EXPECT_NE(gm().CurrentBackdropScene()->name(), firstBackdrop)
         << "the next level is in another place";
 
     // The trace holds every event seen, in order, with the level controller's state.
@@ -89,7 +89,7 @@ TEST_F(LevelFlow, ALostFightIsReplayedAtTheSameLevelAndBackdrop) {
     const auto loaded = RunUntil("GameLoaded", 5.0f);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(gm().CurrentLevel(), 2);
-    const std::string backdrop = gm().currentBackdropScene->name();
+    const std::string backdrop = gm().CurrentBackdropScene()->name();
     for (int i = 0; i < 30; ++i) Frame();
     Press("PlayButton");
     const auto failed = RunUntil("LevelFailed", 120.0f);
@@ -110,7 +110,7 @@ TEST_F(LevelFlow, ALostFightIsReplayedAtTheSameLevelAndBackdrop) {
     ASSERT_TRUE(next);
     ASSERT_TRUE(RunUntil("GameLoaded", 5.0f, *next));
     EXPECT_EQ(gm().CurrentLevel(), 2);
-    EXPECT_EQ(gm().currentBackdropScene->name(), backdrop);
+    EXPECT_EQ(gm().CurrentBackdropScene()->name(), backdrop);
 }
 
 }  // namespace

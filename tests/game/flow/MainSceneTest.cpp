@@ -105,37 +105,36 @@ TEST_F(MainScene, BuildsWithTheLevelControllerWiredAndSendsLoadGameAtLaunch) {
     ASSERT_NE(mainCamera, nullptr);
     EXPECT_NE(mainCamera->GetComponent<Camera>(), nullptr);
     EXPECT_NE(mainCamera->GetComponent<CameraBrain>(), nullptr);
-    EXPECT_EQ(gm_->defaultCameraTarget.Get(), world().FindWithTag("DefaultCameraTarget"));
-    EXPECT_EQ(gm_->cameraTarget.Get(), world().FindWithTag("CameraTarget"));
-    ASSERT_TRUE(gm_->defaultCameraTarget);
-    ASSERT_TRUE(gm_->cameraTarget);
+    EXPECT_EQ(gm_->DefaultCameraTarget(), world().FindWithTag("DefaultCameraTarget"));
+    EXPECT_EQ(gm_->CameraTarget(), world().FindWithTag("CameraTarget"));
+    ASSERT_NE(gm_->DefaultCameraTarget(), nullptr);
+    ASSERT_NE(gm_->CameraTarget(), nullptr);
 
     // Five different cameras; only the fight's default camera starts live.
     const std::vector<VirtualCamera*> cameras{
-        gm_->defaultVirtualCamera.Get(), gm_->bulletVirtualCamera.Get(),
-        gm_->transitionVirtualCamera.Get(), gm_->enemyVirtialCamera.Get(),
-        gm_->enemyFollowVirtualCamera.Get()};
+        gm_->DefaultVirtualCamera(), gm_->BulletVirtualCamera(), gm_->TransitionVirtualCamera(),
+        gm_->EnemyVirtialCamera(), gm_->EnemyFollowVirtualCamera()};
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         ASSERT_NE(cameras[i], nullptr) << "camera " << i;
         for (std::size_t j = 0; j < i; ++j) EXPECT_NE(cameras[i], cameras[j]);
         EXPECT_EQ(cameras[i]->isLive(), i == 0) << cameras[i]->gameObject().name();
     }
-    EXPECT_NE(gm_->defaultVirtualCameraTargetGroup.Get(), nullptr);
+    EXPECT_NE(gm_->DefaultVirtualCameraTargetGroup(), nullptr);
 
     // Flow data: three distinct stage kinds, the rules and the weapon progression.
-    ASSERT_NE(gm_->levelRules, nullptr);
-    ASSERT_NE(gm_->weaponUpgradeData, nullptr);
-    EXPECT_GT(gm_->weaponUpgradeData->upgradesBetweenWeaponChange, 0);
+    ASSERT_NE(gm_->LevelRules(), nullptr);
+    ASSERT_NE(gm_->WeaponUpgradeData(), nullptr);
+    EXPECT_GT(gm_->WeaponUpgradeData()->upgradesBetweenWeaponChange, 0);
     // The first frame armed the player for its power level: the shared weapons are set.
     EXPECT_NE(Var<const WeaponAsset*>("CurrentWeapon").Value(), nullptr);
     EXPECT_NE(Var<const WeaponAsset*>("NextWeapon").Value(), nullptr);
-    ASSERT_NE(gm_->regularEnemyStageType, nullptr);
-    EXPECT_NE(gm_->regularEnemyStageType, gm_->bossEnemyStageType);
-    EXPECT_NE(gm_->regularEnemyStageType, gm_->bonusStageType);
-    EXPECT_NE(gm_->bossEnemyStageType, gm_->bonusStageType);
-    ASSERT_NE(gm_->bossEnemyStageType, nullptr);
-    ASSERT_NE(gm_->bonusStageType, nullptr);
-    ASSERT_NE(gm_->helpMenuText.Get(), nullptr);
+    ASSERT_NE(gm_->RegularEnemyStageType(), nullptr);
+    EXPECT_NE(gm_->RegularEnemyStageType(), gm_->BossEnemyStageType());
+    EXPECT_NE(gm_->RegularEnemyStageType(), gm_->BonusStageType());
+    EXPECT_NE(gm_->BossEnemyStageType(), gm_->BonusStageType());
+    ASSERT_NE(gm_->BossEnemyStageType(), nullptr);
+    ASSERT_NE(gm_->BonusStageType(), nullptr);
+    ASSERT_NE(gm_->HelpMenuText(), nullptr);
 
     // The controller reads and writes the shared values the screens show.
     Var<int>("CurrentLevel").SetValue(7);
@@ -145,14 +144,14 @@ TEST_F(MainScene, BuildsWithTheLevelControllerWiredAndSendsLoadGameAtLaunch) {
     gm_->SetCanBeRevived(false);
     EXPECT_FALSE(Var<bool>("CanBeRevived").Value());
     Var<int>("CurrentPowerLevel").SetValue(4);
-    EXPECT_EQ(gm_->currentPowerLevel.Value(), 4);
+    EXPECT_EQ(gm_->CurrentPowerLevel(), 4);
 }
 
 TEST_F(MainScene, LaunchLoadsTheFirstLevelsBackdropBesideTheMainScene) {
-    ASSERT_FALSE(gm_->defaultLevels.empty());
-    ASSERT_FALSE(gm_->dummyLevels.empty());
+    ASSERT_FALSE(gm_->DefaultLevels().empty());
+    ASSERT_FALSE(gm_->DummyLevels().empty());
     Run(1.5f);
-    Scene* backdrop = gm_->currentBackdropScene.Get();
+    Scene* backdrop = gm_->CurrentBackdropScene();
     ASSERT_NE(backdrop, nullptr) << "no backdrop loaded after LoadGame";
     EXPECT_NE(backdrop, world().scenes().GetSceneByBuildIndex(0));
     ASSERT_TRUE(Sent("GameLoaded"));
@@ -173,14 +172,14 @@ TEST_F(MainScene, ShootersFaceEachOtherAndTheirHealthReachesTheBars) {
     auto* enemyShooter = enemy->GetComponent<ShooterController>();
     ASSERT_NE(playerShooter, nullptr);
     ASSERT_NE(enemyShooter, nullptr);
-    EXPECT_TRUE(playerShooter->isPlayer);
-    EXPECT_FALSE(enemyShooter->isPlayer);
-    EXPECT_EQ(playerShooter->opposingShooter.Get(), enemyShooter);
-    EXPECT_EQ(enemyShooter->opposingShooter.Get(), playerShooter);
+    EXPECT_TRUE(playerShooter->IsPlayer());
+    EXPECT_FALSE(enemyShooter->IsPlayer());
+    EXPECT_EQ(playerShooter->OpposingShooter(), enemyShooter);
+    EXPECT_EQ(enemyShooter->OpposingShooter(), playerShooter);
 
     Var<float>("PlayerCurrentHealth").SetValue(40.0f);
     Var<float>("EnemyMaxHealth").SetValue(250.0f);
-    EXPECT_FLOAT_EQ(playerShooter->currentHealth.Value(), 40.0f);
+    EXPECT_FLOAT_EQ(playerShooter->Health(), 40.0f);
     EXPECT_FLOAT_EQ(enemyShooter->BaseMaxHealth(), 250.0f);
     auto* playerBar = world().Find("PlayerHealthBar")->GetComponent<UiProgressBar>();
     auto* enemyBar = world().Find("EnemyHealthBar")->GetComponent<UiProgressBar>();
@@ -204,9 +203,9 @@ TEST_F(MainScene, HudShowsTheLevelNumberAndTheCoinBalance) {
 
 TEST_F(MainScene, HudFollowsTheBonusCountdownAndTheLevelsStages) {
     // The level controller's countdown is the one on its object; the view pops in while it runs.
-    ASSERT_NE(gm_->countdown.Get(), nullptr);
-    gm_->countdown->SetCountdownFrom(10.0f);
-    gm_->countdown->SetEnabled(true);
+    ASSERT_NE(gm_->Countdown(), nullptr);
+    gm_->Countdown()->SetCountdownFrom(10.0f);
+    gm_->Countdown()->SetEnabled(true);
     Run(1.5f);
     const int left = Var<int>("BonusCountdown").Value();
     EXPECT_TRUE(left == 8 || left == 9) << left;
@@ -214,15 +213,15 @@ TEST_F(MainScene, HudFollowsTheBonusCountdownAndTheLevelsStages) {
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->gameObject().activeSelf());
     EXPECT_EQ(content->gameObject().GetComponent<UiText>()->DisplayText(), std::to_string(left));
-    gm_->countdown->SetEnabled(false);
+    gm_->Countdown()->SetEnabled(false);
     Run(0.5f);
     EXPECT_FALSE(content->gameObject().activeSelf())
         << "the view pops out when the countdown stops";
 
     // A node per stage of the level's stage list.
     LevelStages stages;
-    stages.stages = {gm_->regularEnemyStageType, gm_->regularEnemyStageType,
-                     gm_->bossEnemyStageType};
+    stages.stages = {gm_->RegularEnemyStageType(), gm_->RegularEnemyStageType(),
+                     gm_->BossEnemyStageType()};
     Var<LevelStages>("LevelStages").SetValue(stages);
     Run(0.1f);
     Transform* nodes = world().Find("StageProgress")->transform().Find("Nodes");
@@ -345,9 +344,9 @@ TEST_F(MainScene, EveryImageNamesASpriteThatExists) {
             << image->gameObject().name() << " names '" << image->sprite << "'";
     }
     EXPECT_GT(named, 0);
-    EXPECT_NE(gm_->regularEnemyStageType->StageTypeIcon(), nullptr);
-    EXPECT_NE(gm_->bossEnemyStageType->StageTypeIcon(), nullptr);
-    EXPECT_NE(gm_->bonusStageType->StageTypeIcon(), nullptr);
+    EXPECT_NE(gm_->RegularEnemyStageType()->StageTypeIcon(), nullptr);
+    EXPECT_NE(gm_->BossEnemyStageType()->StageTypeIcon(), nullptr);
+    EXPECT_NE(gm_->BonusStageType()->StageTypeIcon(), nullptr);
 }
 
 }  // namespace

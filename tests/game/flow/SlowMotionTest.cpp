@@ -8,6 +8,7 @@
 #include "game/flow/SlowMotionController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Transform.h"
+#include "tests/game/combat/ShooterControllerTestAccess.h"
 #include "tests/game/flow/AimedShot.h"
 #include "tests/game/flow/GameManagerFixture.h"
 
@@ -20,28 +21,32 @@ class SlowMotionTest : public GameManagerTest {
     static constexpr float kCheck = kDuration / 14.0f;
 
     void SetUp() override {
-        MakeController();
+        MakeController(false);
         Scene& main = *world.scenes().GetSceneByName("Main");
+        // The camera targets, which the level controller finds by tag on its first frame.
+        home = world.CreateGameObject("DefaultCameraTarget", main);
+        home->SetTag("DefaultCameraTarget");
+        home->transform().SetPosition({1, 2, 3});
+        follow = world.CreateGameObject("CameraTarget", main);
+        follow->SetTag("CameraTarget");
+        follow->transform().SetPosition({9, 9, 9});
+        Step();
+        ASSERT_EQ(gm->DefaultCameraTarget(), home);
+        ASSERT_EQ(gm->CameraTarget(), follow);
         fighter = AddBareShooter(*world.CreateGameObject("Fighter", main));
         mainEnemy = AddBareShooter(*world.CreateGameObject("MainEnemy", main));
-        gm->playerShooter = fighter;
-        gm->enemyShooter = mainEnemy;
+        gm->SetPlayerShooter(fighter);
+        gm->SetEnemyShooter(mainEnemy);
         defaultCam = Camera("Default", true);
         bulletCam = Camera("Bullet", false);
         enemyCam = Camera("Enemy", false);
-        gm->defaultVirtualCamera = defaultCam;
-        gm->bulletVirtualCamera = bulletCam;
-        gm->enemyVirtialCamera = enemyCam;
-        home = world.CreateGameObject("DefaultCameraTarget", main);
-        home->transform().SetPosition({1, 2, 3});
-        follow = world.CreateGameObject("CameraTarget", main);
-        follow->transform().SetPosition({9, 9, 9});
-        gm->defaultCameraTarget = home;
-        gm->cameraTarget = follow;
+        gm->SetDefaultVirtualCamera(defaultCam);
+        gm->SetBulletVirtualCamera(bulletCam);
+        gm->SetEnemyVirtialCamera(enemyCam);
         bullet = MakeShot(nullptr);
         slowMotion = gm->gameObject().AddComponent<SlowMotionController>();
-        fighter->active = true;
-        mainEnemy->active = true;
+        fighter->SetActive(true);
+        mainEnemy->SetActive(true);
     }
 
     VirtualCamera* Camera(const std::string& name, bool on) {
@@ -84,15 +89,15 @@ TEST_F(SlowMotionTest, AHeadshotSlowsTheFightForItsDurationInRealTime) {
     EXPECT_TRUE(On(bulletCam));
     EXPECT_FALSE(On(defaultCam));
     EXPECT_EQ(bulletCam->lookAt.Get(), &bullet->transform());
-    EXPECT_FALSE(fighter->active);
-    EXPECT_FALSE(mainEnemy->active);
+    EXPECT_FALSE(fighter->Active());
+    EXPECT_FALSE(mainEnemy->Active());
 
     // The drop takes 4.75 x 0.005 s of game time, which itself slows down: a few frames.
     Step();
-    EXPECT_LT(gm->currentTimeScale, 1.0f);
-    EXPECT_GT(gm->currentTimeScale, 0.055f);
+    EXPECT_LT(gm->CurrentTimeScale(), 1.0f);
+    EXPECT_GT(gm->CurrentTimeScale(), 0.055f);
     RunFor(0.2f);
-    EXPECT_FLOAT_EQ(gm->currentTimeScale, 0.055f);
+    EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), 0.055f);
     Step();
     EXPECT_FLOAT_EQ(world.time().timeScale(), 0.055f);
 
@@ -107,14 +112,14 @@ TEST_F(SlowMotionTest, AHeadshotSlowsTheFightForItsDurationInRealTime) {
     EXPECT_TRUE(On(defaultCam));
     EXPECT_FALSE(On(bulletCam));
     EXPECT_FALSE(On(enemyCam));
-    EXPECT_TRUE(fighter->active);
-    EXPECT_TRUE(mainEnemy->active) << "enemies resume the fight";
+    EXPECT_TRUE(fighter->Active());
+    EXPECT_TRUE(mainEnemy->Active()) << "enemies resume the fight";
     EXPECT_EQ(follow->transform().position(), home->transform().position());
-    EXPECT_FALSE(gm->endSlowMotion);
+    EXPECT_FALSE(gm->EndSlowMotionRequested());
 
     // The time scale climbs back over 4.75 x 0.1 s of game time.
     RunFor(3.0f);
-    EXPECT_FLOAT_EQ(gm->currentTimeScale, 1.0f);
+    EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), 1.0f);
     EXPECT_EQ(Count("SlowMotionStart"), 1);
     EXPECT_EQ(Count("SlowMotionEnd"), 1);
 }
@@ -128,7 +133,7 @@ TEST_F(SlowMotionTest, EndSlowMotionEndsItAtTheNextCheck) {
     EXPECT_GE(RealLength(), 3 * kCheck - 1e-3f);
     EXPECT_LE(RealLength(), 3 * (kCheck + kFrame));
     EXPECT_TRUE(On(defaultCam));
-    EXPECT_FALSE(gm->endSlowMotion);
+    EXPECT_FALSE(gm->EndSlowMotionRequested());
     EXPECT_EQ(Count("SlowMotionEnd"), 1);
 }
 
@@ -169,7 +174,7 @@ TEST_F(SlowMotionTest, AVanishedBulletShowsTheEnemyOnlyWhenItFlewAtTheMainEnemy)
 TEST_F(SlowMotionTest, WalkingOrStumblingShootersStayOutOfTheFight) {
     Scene& main = *world.scenes().GetSceneByName("Main");
     ShooterController* extra = AddBareShooter(*world.CreateGameObject("Extra", main));
-    gm->otherEnemyShooters = {extra};
+    gm->SetOtherEnemyShooters({extra});
     struct Case {
         const char* name;
         bool playerWalks, playerStumbles, enemyWalks, enemyStumbles, extraStumbles;
@@ -184,16 +189,19 @@ TEST_F(SlowMotionTest, WalkingOrStumblingShootersStayOutOfTheFight) {
         for (ShooterController* s : {fighter, mainEnemy, extra}) s->SetActive(true, false);
         events.clear();
         Headshot();
-        fighter->moving = c.playerWalks;
-        fighter->stumbling = c.playerStumbles;
-        mainEnemy->moving = c.enemyWalks;
-        mainEnemy->stumbling = c.enemyStumbles;
-        extra->stumbling = c.extraStumbles;
+        if (c.playerWalks) fighter->SetMoving(true);
+        if (c.enemyWalks) mainEnemy->SetMoving(true);
+        ShooterControllerTestAccess::SetStumbling(*fighter, c.playerStumbles);
+        ShooterControllerTestAccess::SetStumbling(*mainEnemy, c.enemyStumbles);
+        ShooterControllerTestAccess::SetStumbling(*extra, c.extraStumbles);
         ASSERT_NE(RunUntil("SlowMotionEnd", 6.0f), nullptr);
-        EXPECT_EQ(fighter->active, !c.playerWalks);
-        EXPECT_EQ(mainEnemy->active, !c.enemyWalks && !c.enemyStumbles);
-        EXPECT_EQ(extra->active, !c.extraStumbles);
-        for (ShooterController* s : {fighter, mainEnemy, extra}) s->moving = s->stumbling = false;
+        EXPECT_EQ(fighter->Active(), !c.playerWalks);
+        EXPECT_EQ(mainEnemy->Active(), !c.enemyWalks && !c.enemyStumbles);
+        EXPECT_EQ(extra->Active(), !c.extraStumbles);
+        for (ShooterController* s : {fighter, mainEnemy, extra}) {
+            if (s->Moving()) s->SetMoving(false);
+            ShooterControllerTestAccess::SetStumbling(*s, false);
+        }
     }
 }
 
@@ -221,7 +229,7 @@ TEST_F(SlowMotionTest, WithoutTheControllerEnabledAHeadshotDoesNothing) {
     RunFor(0.5f);
     EXPECT_EQ(Count("SlowMotionStart"), 0);
     EXPECT_TRUE(On(defaultCam));
-    EXPECT_FLOAT_EQ(gm->currentTimeScale, 1.0f);
+    EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), 1.0f);
 }
 
 }  // namespace

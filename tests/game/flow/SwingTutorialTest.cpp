@@ -15,6 +15,7 @@
 // PuppetProp.h needs the mount complete for its inline holder().
 #include "platform/puppet/PuppetProp.h"
 #include "platform/puppet/PuppetPropMuscle.h"
+#include "tests/game/combat/ShooterControllerTestAccess.h"
 #include "tests/game/flow/GameManagerFixture.h"
 
 namespace duel::testing {
@@ -34,11 +35,12 @@ class SwingTutorialTest : public GameManagerTest {
         Scene& main = *world.scenes().GetSceneByName("Main");
         // A player that points a gun (a prop on a child object) and reports its shots.
         swinger = AddBareShooter(*world.CreateGameObject("Swinger", main));
-        swinger->weaponProp =
+        auto* prop =
             world.CreateGameObject("Gun", &swinger->transform())->AddComponent<PuppetProp>();
-        gun = &swinger->weaponProp->transform();
-        gm->playerShooter = swinger;
-        gm->isTutorialRunning = SharedRef<bool>(tutorialRunning);
+        ShooterControllerTestAccess::HoldWeaponProp(*swinger, prop);
+        gun = &prop->transform();
+        gm->SetPlayerShooter(swinger);
+        gm->BindIsTutorialRunning(SharedRef<bool>(tutorialRunning));
 
         GameObject* viewObject = world.CreateGameObject("TutorialView", main);
         view = viewObject->AddComponent<TutorialView>();
@@ -50,7 +52,7 @@ class SwingTutorialTest : public GameManagerTest {
         view->swingTutorialAimTargetRing = ring;
         shown = view->onShowSwingingTutorial.AddListener([this] { ++shows; });
         hidden = view->onHideSwingingTutorial.AddListener([this] { ++hides; });
-        gm->tutorialView = view;
+        gm->SetTutorialView(view);
         Step();
     }
 
@@ -136,19 +138,20 @@ TEST_F(SwingTutorialTest, PlayGameLetsOnlyThePlayerLooseWithTheTutorialShown) {
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(hides, 0);
     // Its shot is taken away first, then given back by the activation.
-    EXPECT_TRUE(swinger->active);
+    EXPECT_TRUE(swinger->Active());
     EXPECT_TRUE(swinger->CanShoot());
-    EXPECT_FALSE(enemy->active) << "the enemy of the first level waits";
+    EXPECT_FALSE(enemy->Active()) << "the enemy of the first level waits";
     for (int i = 0; i < 30; ++i) Step();
     EXPECT_TRUE(Running()) << "the tutorial waits for a shot";
-    EXPECT_FALSE(enemy->active);
+    EXPECT_FALSE(enemy->Active());
 
     // Without the tutorial the same event starts the fight for both.
     ABTestManager::ReworkOnboarding = false;
-    enemy->active = swinger->active = false;
+    enemy->SetActive(false);
+    swinger->SetActive(false);
     Send("PlayGame");
-    EXPECT_TRUE(swinger->active);
-    EXPECT_TRUE(enemy->active);
+    EXPECT_TRUE(swinger->Active());
+    EXPECT_TRUE(enemy->Active());
 }
 
 TEST_F(SwingTutorialTest, TimeCrawlsAsTheGunNearsTheTargetAndTheRingShrinksAndYellows) {
@@ -164,7 +167,7 @@ TEST_F(SwingTutorialTest, TimeCrawlsAsTheGunNearsTheTargetAndTheRingShrinksAndYe
                          Case{0.05f, 0.01f, 0.75f}, Case{2.5f, 1.0f, 1.5f}}) {
         SCOPED_TRACE(c.distance);
         GunAt(c.distance);
-        EXPECT_NEAR(gm->currentTimeScale, c.timeScale, 1e-5f);
+        EXPECT_NEAR(gm->CurrentTimeScale(), c.timeScale, 1e-5f);
         EXPECT_NEAR(ring->transform().localScale().x, c.ringScale, 1e-5f);
         EXPECT_NEAR(ring->transform().localScale().z, c.ringScale, 1e-5f);
         Step();  // the level controller hands its time scale to the engine every frame
@@ -179,12 +182,12 @@ TEST_F(SwingTutorialTest, TimeCrawlsAsTheGunNearsTheTargetAndTheRingShrinksAndYe
 }
 
 TEST_F(SwingTutorialTest, OnlyAShotFiredCloseEnoughEndsItAndTimeGoesBackToItsDefault) {
-    gm->defaultTimeScale = 0.8f;  // so that "back to the default" is not "back to 1"
+    gm->SetDefaultTimeScale(0.8f);  // so that "back to the default" is not "back to 1"
     Send("PlayGame");
     for (float far : {2.0f, 0.5f}) {
         SCOPED_TRACE(far);
         GunAt(far);
-        swinger->onShotFired.Emit();
+        ShooterControllerTestAccess::ReportShot(*swinger);
         Step();
         Step();
         EXPECT_TRUE(Running()) << "a shot " << far << " from the target misses";
@@ -194,24 +197,25 @@ TEST_F(SwingTutorialTest, OnlyAShotFiredCloseEnoughEndsItAndTimeGoesBackToItsDef
     GunAt(0.1f);
     Step();
     EXPECT_TRUE(Running());
-    EXPECT_NEAR(gm->currentTimeScale, 0.01f, 1e-6f);
+    EXPECT_NEAR(gm->CurrentTimeScale(), 0.01f, 1e-6f);
 
-    swinger->onShotFired.Emit();
+    ShooterControllerTestAccess::ReportShot(*swinger);
     GunAt(0.45f);
     EXPECT_FALSE(Running());
     EXPECT_EQ(hides, 1);
-    EXPECT_FLOAT_EQ(gm->currentTimeScale, 0.8f);
-    EXPECT_EQ(swinger->onShotFired.Size(), 0u) << "it stops listening to the player's shots";
+    EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), 0.8f);
+    EXPECT_EQ(ShooterControllerTestAccess::ShotListeners(*swinger), 0u)
+        << "it stops listening to the player's shots";
     Step();
     EXPECT_FLOAT_EQ(world.time().timeScale(), 0.8f);
 
     // Later frames and shots leave time alone.
     GunAt(0.1f);
-    swinger->onShotFired.Emit();
+    ShooterControllerTestAccess::ReportShot(*swinger);
     Step();
-    EXPECT_FLOAT_EQ(gm->currentTimeScale, 0.8f);
+    EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), 0.8f);
     EXPECT_EQ(hides, 1);
-    EXPECT_FALSE(enemy->active) << "ending the tutorial does not start the enemy";
+    EXPECT_FALSE(enemy->Active()) << "ending the tutorial does not start the enemy";
 }
 
 TEST_F(SwingTutorialTest, WithoutATargetOrAGunItEndsAtOnce) {
@@ -222,17 +226,17 @@ TEST_F(SwingTutorialTest, WithoutATargetOrAGunItEndsAtOnce) {
     for (const Case c : {Case{"no aim target", false, true}, Case{"no gun", true, false}}) {
         SCOPED_TRACE(c.name);
         view->swingTutorialAimTarget = c.target ? target : nullptr;
-        const Ref<PuppetProp> prop = swinger->weaponProp;
-        if (!c.gun) swinger->weaponProp = nullptr;
+        PuppetProp* prop = swinger->WeaponProp();
+        if (!c.gun) ShooterControllerTestAccess::HoldWeaponProp(*swinger, nullptr);
         shows = hides = 0;
-        swinger->active = false;
+        swinger->SetActive(false);
         Send("PlayGame");
         EXPECT_FALSE(Running());
         EXPECT_EQ(shows, 1);
         EXPECT_EQ(hides, 1);
-        EXPECT_TRUE(swinger->active) << "the player is let loose all the same";
-        EXPECT_FLOAT_EQ(gm->currentTimeScale, gm->defaultTimeScale);
-        swinger->weaponProp = prop;
+        EXPECT_TRUE(swinger->Active()) << "the player is let loose all the same";
+        EXPECT_FLOAT_EQ(gm->CurrentTimeScale(), gm->DefaultTimeScale());
+        ShooterControllerTestAccess::HoldWeaponProp(*swinger, prop);
         view->swingTutorialAimTarget = target;
     }
 }
@@ -249,7 +253,7 @@ TEST_F(SwingTutorialTest, ATutorialViewWithoutItsEditorPartsDoesNothing) {
     world.Destroy(&ring->gameObject());
     GunAt(0.6f);
     GunAt(0.3f);
-    EXPECT_NEAR(gm->currentTimeScale, SwingTutorialTimeScale(view->settings, 1.0f, 0.3f), 1e-6f);
+    EXPECT_NEAR(gm->CurrentTimeScale(), SwingTutorialTimeScale(view->settings, 1.0f, 0.3f), 1e-6f);
     EXPECT_TRUE(Running());
 }
 

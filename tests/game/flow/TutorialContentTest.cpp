@@ -92,10 +92,10 @@ TEST_F(TutorialContent, TheWalksMessagesFlyInOnTheMessageTemplate) {
 }
 
 TEST_F(TutorialContent, TheSwingTargetSitsOnThePlayersGunSwingAndShowsWithTheTutorial) {
-    ShooterController* player = gm_->playerShooter.Get();
+    ShooterController* player = gm_->PlayerShooter();
     ASSERT_NE(player, nullptr);
     // The main scene's own tutorial when it has one, else one made from the template.
-    TutorialView* view = gm_->tutorialView.Get();
+    TutorialView* view = gm_->TutorialView();
     if (!view) {
         GameObject* tutorial = Make("ui/swingTutorial", &player->transform());
         ASSERT_NE(tutorial, nullptr);
@@ -115,13 +115,13 @@ TEST_F(TutorialContent, TheSwingTargetSitsOnThePlayersGunSwingAndShowsWithTheTut
 
     // The gun swings about the right shoulder: the target must lie on that swing,
     // well within the distance at which a shot ends the tutorial.
-    ASSERT_TRUE(player->weaponProp) << "the player holds its weapon from the first frame";
+    ASSERT_NE(player->WeaponProp(), nullptr) << "the player holds its weapon from the first frame";
     Transform* rig = player->transform().FindDeep("PuppetRig");
     ASSERT_NE(rig, nullptr);
     Transform* shoulder = rig->Find("RightUpperArm");
     ASSERT_NE(shoulder, nullptr);
     const float reach =
-        glm::distance(shoulder->position(), player->weaponProp->transform().position());
+        glm::distance(shoulder->position(), player->WeaponProp()->transform().position());
     const float toTarget = glm::distance(shoulder->position(), target->position());
     EXPECT_NEAR(toTarget, reach, view->settings.hitDistance * 0.5f);
 

@@ -61,12 +61,12 @@ TEST(BonusStageInTheGame, TheLevelControllerEndsTheStageWhenItsTargetsAreDown) {
     vars.Find<int>("CurrentLevel")->SetValue(3);  // past the dummy levels
     const SceneRecord mesa{"backdrops/frontier/mesa", 4, true};
     ASSERT_EQ(session->assets().buildList()[4], mesa.sceneName);
-    gm->testScene = SharedRef<SceneRecord>(mesa);
+    gm->BindTestScene(SharedRef<SceneRecord>(mesa));
 
     // The level's last stage is its bonus stage (an encounter level's stages end so);
     // its backdrop is loaded with the index already on it, which keeps the list.
     LevelStages stages;
-    stages.stages = {gm->regularEnemyStageType, gm->bossEnemyStageType, gm->bonusStageType};
+    stages.stages = {gm->RegularEnemyStageType(), gm->BossEnemyStageType(), gm->BonusStageType()};
     gm->SetCurrentLevelStages(stages);
     vars.Find<int>("CurrentStage")->SetValue(2);
     // As the won boss fight before it leaves the enemy: defeated (the bonus stage does
@@ -88,7 +88,7 @@ TEST(BonusStageInTheGame, TheLevelControllerEndsTheStageWhenItsTargetsAreDown) {
     vars.Find<float>("EndOfLevelRewardAmount")->SetValue(0.0f);
 
     // The player's shots, one per target, each along the duel plane from its gun.
-    Transform* enemySpot = gm->currentBackdropScene->GetRoot(0)->transform().Find("EnemySpawn");
+    Transform* enemySpot = gm->CurrentBackdropScene()->GetRoot(0)->transform().Find("EnemySpawn");
     ASSERT_NE(enemySpot, nullptr);
     const glm::vec3 muzzle = player->transform().position() + glm::vec3(0.4f, 1.45f, -0.2f);
     ObjectPool& pool = world.Get<ObjectPool>();
@@ -101,7 +101,7 @@ TEST(BonusStageInTheGame, TheLevelControllerEndsTheStageWhenItsTargetsAreDown) {
         const glm::vec3 normal = glm::cross(enemySpot->position() - muzzle, glm::vec3(0, 1, 0));
         const glm::vec3 to =
             target->gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
-        GameObject* go = pool.Spawn(player->bullet, muzzle, IdentityRotation());
+        GameObject* go = pool.Spawn(player->Bullet(), muzzle, IdentityRotation());
         auto* bullet = go->GetComponent<BulletController>();
         bullet->velocity = 30.0f * glm::normalize(ProjectOnPlane(to, normal));
         bullet->Init();
@@ -132,7 +132,7 @@ class EveryBonusStage : public ::testing::Test {
         ASSERT_NE(gm, nullptr);
         session->assets().vars().Find<int>("CurrentLevel")->SetValue(3);
         LevelStages stages;
-        stages.stages = {gm->regularEnemyStageType, gm->bonusStageType};
+        stages.stages = {gm->RegularEnemyStageType(), gm->BonusStageType()};
         gm->SetCurrentLevelStages(stages);
         world().FindWithTag("Opponent")->GetComponent<ShooterController>()->SetCurrentHealth(0);
         for (const EnvironmentData* e : session->assets().GetAll<EnvironmentData>()) {
@@ -148,7 +148,7 @@ class EveryBonusStage : public ::testing::Test {
         for (float t = 0.0f; t < seconds; t += kFrame) world().Step(kFrame);
     }
     void Play(const SceneRecord& backdrop) {
-        gm->testScene = SharedRef<SceneRecord>(backdrop);
+        gm->BindTestScene(SharedRef<SceneRecord>(backdrop));
         session->assets().vars().Find<int>("CurrentStage")->SetValue(1);
         world().Get<EventBus>().Send("LoadGame");
         Run(1.0f);
@@ -160,14 +160,15 @@ class EveryBonusStage : public ::testing::Test {
     void Shoot(ShootableTargetController& target) {
         ShooterController* player =
             world().FindWithTag("Player")->GetComponent<ShooterController>();
-        Transform* enemySpot = gm->currentBackdropScene->GetRoot(0)->transform().Find("EnemySpawn");
+        Transform* enemySpot =
+            gm->CurrentBackdropScene()->GetRoot(0)->transform().Find("EnemySpawn");
         ASSERT_NE(enemySpot, nullptr);
         const glm::vec3 muzzle = player->transform().position() + glm::vec3(0.4f, 1.45f, -0.2f);
         const glm::vec3 normal = glm::cross(enemySpot->position() - muzzle, glm::vec3(0, 1, 0));
         const glm::vec3 to =
             target.gameObject().GetComponent<Collider>()->bounds().Center() - muzzle;
         GameObject* go =
-            world().Get<ObjectPool>().Spawn(player->bullet, muzzle, IdentityRotation());
+            world().Get<ObjectPool>().Spawn(player->Bullet(), muzzle, IdentityRotation());
         ASSERT_NE(go, nullptr);
         auto* bullet = go->GetComponent<BulletController>();
         bullet->velocity = 30.0f * glm::normalize(ProjectOnPlane(to, normal));
@@ -252,7 +253,8 @@ TEST_F(EveryBonusStage, KeepsItsTargetsInTheDuelPlane) {
         SCOPED_TRACE(backdrop.sceneName);
         Play(backdrop);
         const glm::vec3 player = world().FindWithTag("Player")->transform().position();
-        Transform* enemySpot = gm->currentBackdropScene->GetRoot(0)->transform().Find("EnemySpawn");
+        Transform* enemySpot =
+            gm->CurrentBackdropScene()->GetRoot(0)->transform().Find("EnemySpawn");
         ASSERT_NE(enemySpot, nullptr);
         const glm::vec3 across =
             glm::normalize(glm::cross(enemySpot->position() - player, glm::vec3(0, 1, 0)));

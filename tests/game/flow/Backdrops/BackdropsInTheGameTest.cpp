@@ -62,12 +62,12 @@ TEST(BackdropsInTheGame, TheLevelControllerLoadsAndWiresEveryBackdrop) {
     for (const SceneRecord& record : records) {
         SCOPED_TRACE(record.sceneName);
         // The controller's own way to force a backdrop: the test scene, when enabled.
-        gm->testScene = SharedRef<SceneRecord>(record);
+        gm->BindTestScene(SharedRef<SceneRecord>(record));
         events.clear();
         world.Get<EventBus>().Send("LoadGame");
         run(1.0f);
 
-        Scene* scene = gm->currentBackdropScene.Get();
+        Scene* scene = gm->CurrentBackdropScene();
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->name(), record.sceneName);
         EXPECT_EQ(scene->buildIndex(), record.sceneIndex);
@@ -78,12 +78,12 @@ TEST(BackdropsInTheGame, TheLevelControllerLoadsAndWiresEveryBackdrop) {
         // The first fight is at the spawn points; on the encounter path the player's own
         // transform stands for its spawn (it is put at the start of its path).
         auto* encounters = root.gameObject().GetComponent<EncounterController>();
-        EXPECT_EQ(gm->encounterController.Get(), encounters);
+        EXPECT_EQ(gm->Encounters(), encounters);
         if (!encounters) {
-            EXPECT_EQ(gm->playerSpawn.Get(), root.Find("PlayerSpawn"));
+            EXPECT_EQ(gm->PlayerSpawn(), root.Find("PlayerSpawn"));
         }
-        EXPECT_EQ(gm->enemySpawn.Get(), root.Find("EnemySpawn"));
-        EXPECT_TRUE(gm->enemySpawn);
+        EXPECT_EQ(gm->EnemySpawn(), root.Find("EnemySpawn"));
+        EXPECT_NE(gm->EnemySpawn(), nullptr);
         EXPECT_TRUE(sent("GameLoaded"));
     }
     listener.Disconnect();
