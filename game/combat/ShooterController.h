@@ -15,7 +15,10 @@
 //   ShooterHits.cpp           RegisterHit, defeat, the health-stage defeat
 //   ShooterHealthStages.cpp   health, stages, ApplyDamage
 //   ShooterEquipment.cpp      weapons, headwear, bodies, skins, materials
+//   ShooterLevelView.cpp      what the level controller reads of it (the weapon held,
+//                             a shot's first opponent)
 //   ShooterFields.cpp         the reads below that need the collaborators' full types
+//   ShooterInternal.h/.cpp    helpers those files share
 // and the pure rules (thresholds, damage, sweep steps) are free functions in
 // ShooterRules.h.
 //
