@@ -44,17 +44,43 @@ void ClaimReward::DoClaim() {
                 [this] { onClaimed.Invoke(); });
         return;
     }
-    // The reward is on disk before the first step; the steps only show the count.
+    // The reward is on disk before the first step; the steps only show the count, of
+    // the reward onto whatever the balance is (see OnBalanceWritten).
+    base_ = before;
+    shown_ = before;
+    counted_ = 0.f;
+    reward_ = target_ - before;  // a whole number, as the account rounds
     var->SaveAhead(target_);
-    countTo([var] { return var->Value(); },
-            [var](float value) { var->ShowValue(CurrencyAccount::AsStored(value)); }, target_,
+    written_ = var->OnChanged([this, var](const float& value) { OnBalanceWritten(*var, value); });
+    countTo([this] { return counted_; },
+            [this, var](float counted) {
+                counted_ = counted;
+                shown_ = CurrencyAccount::AsStored(base_ + counted_);
+                stepping_ = true;
+                var->ShowValue(shown_);
+                stepping_ = false;
+            },
+            reward_,
             [this, var] {
+                written_.Disconnect();
                 var->Save();  // what it holds now is what was saved ahead
                 onClaimed.Invoke();
             });
 }
 
+void ClaimReward::OnBalanceWritten(SharedVar<float>& var, float value) {
+    if (stepping_) return;
+    // Another write during the count (a purchase, say) changed the balance the reward is
+    // counted onto: the rest of the reward goes on counting on top of it, and the file,
+    // which that write just made short of the reward still to come, holds the whole again.
+    base_ += value - shown_;
+    shown_ = value;
+    target_ = CurrencyAccount::AsStored(base_ + reward_);
+    var.SaveAhead(target_);
+}
+
 void ClaimReward::OnDestroy() {
+    written_.Disconnect();
     if (!countUp_.IsActive() || countUp_.IsComplete() || !currencyAccount) return;
     countUp_.Kill();
     // A count to no number (refused step by step) has no target to jump to.

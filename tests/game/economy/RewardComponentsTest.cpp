@@ -353,6 +353,52 @@ TEST_F(RewardScreenParts, ACountingClaimSavesTheBalanceOnceAndNeverShortOfTheRew
     account_.balance = SharedRef<float>(coins_);
 }
 
+// A purchase during the count (the level-end screen's upgrade, bought while the coins
+// count up) is kept: the rest of the reward counts onto the balance it left, on screen
+// and in the save, and the save never holds less than the whole.
+TEST_F(RewardScreenParts, APurchaseDuringTheCountIsKeptAndTheRewardCountsOntoIt) {
+    test::TempDir dir;
+    PrefsStore store(dir.path());
+    SharedVar<float> saved{"SavedCoins", 0.f};
+    ASSERT_TRUE(saved.MakePersistent(store, "coins", 100.f));
+    account_.balance = SharedRef<float>(saved);
+    auto storedNow = [&dir] { return PrefsStore(dir.path()).GetFloat("coins", -1.f); };
+    auto& claim = Make<ClaimReward>("Claim");
+    claim.reward = SharedRef<RewardData>(reward_);
+    claim.currencyAccount = &account_;
+    claim.animate = true;
+    claim.duration = 1.f;
+    claim.gameObject().SetActive(true);
+
+    claim.DoClaim();  // 100 + 35
+    RunSeconds(0.5f);
+    const float midCount = saved.Value();
+    ASSERT_GT(midCount, 100.f);
+    ASSERT_LT(midCount, 135.f);
+    ASSERT_TRUE(account_.Withdraw(50.f));
+    EXPECT_EQ(saved.Value(), midCount - 50.f) << "the purchase shows at once";
+    EXPECT_EQ(storedNow(), 85.f) << "the save holds the purchase and the whole reward";
+    RunSeconds(0.6f);
+    EXPECT_FALSE(claim.IsCounting());
+    EXPECT_EQ(saved.Value(), 85.f);
+    EXPECT_EQ(storedNow(), 85.f);
+
+    // Gone mid-count after a purchase: the balance jumps to what is owed, the purchase kept.
+    auto& second = Make<ClaimReward>("Second");
+    second.reward = SharedRef<RewardData>(reward_);
+    second.currencyAccount = &account_;
+    second.animate = true;
+    second.gameObject().SetActive(true);
+    second.DoClaim();  // 85 + 35
+    RunSeconds(0.3f);
+    account_.Deposit(10.f);
+    world_.Destroy(&second.gameObject());
+    RunSeconds(0.1f);
+    EXPECT_EQ(saved.Value(), 130.f);
+    EXPECT_EQ(storedNow(), 130.f);
+    account_.balance = SharedRef<float>(coins_);
+}
+
 TEST_F(RewardScreenParts, TheRewardViewShowsTheRoundedAmountAndTheCurrencyIconWhenEnabled) {
     auto& view = Make<RewardView>("Reward");
     auto* icon =
