@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -63,16 +64,32 @@ std::filesystem::path TempPathFor(const std::filesystem::path& path) {
     return temp;
 }
 
-ReadStatus ReadWholeFile(const std::filesystem::path& path, std::string& out, std::string& error) {
+ReadStatus ReadWholeFile(const std::filesystem::path& path, std::string& out, std::string& error,
+                         std::size_t maxBytes) {
     out.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO in the file's place cannot hold the open up; only a
+    // regular file is read (a device such as /dev/zero would be read until memory runs out).
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         if (errno == ENOENT) return ReadStatus::Missing;
         error = "cannot open it: " + Errno(errno);
         return ReadStatus::Failed;
     }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        error = "cannot read it: " + Errno(errno);
+        return ReadStatus::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "it is not a regular file";
+        return ReadStatus::Failed;
+    }
     char buffer[16384];
     for (;;) {
+        if (out.size() > maxBytes) {
+            error = fmt::format("it is larger than {} bytes", maxBytes);
+            return ReadStatus::Failed;
+        }
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {

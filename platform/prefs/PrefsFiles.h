@@ -19,8 +19,14 @@ std::filesystem::path TempPathFor(const std::filesystem::path& path);
 
 enum class ReadStatus { Ok, Missing, Failed };
 
-// Reads the whole file into `out`; on Failed, `error` says why.
-ReadStatus ReadWholeFile(const std::filesystem::path& path, std::string& out, std::string& error);
+// The largest save file read: far above any store the game writes (a few kilobytes).
+inline constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
+
+// Reads the whole file into `out`; on Failed, `error` says why. Only a regular file of at
+// most `maxBytes` is read: anything else in its place (a FIFO, a device, a huge file) is
+// Failed, never waited on or read without end.
+ReadStatus ReadWholeFile(const std::filesystem::path& path, std::string& out, std::string& error,
+                         std::size_t maxBytes = kMaxFileBytes);
 
 // Replaces `path` with `data` so that a crash at any moment leaves either the old
 // or the new file whole: write TempPathFor(path), fsync it, rename it over `path`,

@@ -1,3 +1,4 @@
+#include "platform/prefs/PrefsFiles.h"
 #include "platform/prefs/PrefsStore.h"
 
 #include "platform/base/Log.h"
@@ -5,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace duel {
@@ -112,15 +116,42 @@ TEST(PrefsCorruptionNames, ASecondCorruptFileNeverReplacesTheFirstMovedAside) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second", "third"}));
 }
 
-TEST(PrefsCorruptionNames, AnUnreadableFileIsMovedAsideToo) {
+// Anything but a regular file in the save's place is never waited on (a FIFO with no
+// writer) or read without end (a link to /dev/zero): it is moved aside like damage.
+TEST(PrefsCorruptionNames, WhatIsNoRegularFileIsMovedAsideUnread) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }},
+        {"a FIFO", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/zero",
+         [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        c.make(dir / "prefs.json");
+        LogCapture log;
+        PrefsStore store(dir.path());
+        EXPECT_EQ(store.Size(), 0u);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "prefs.json")));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "it is not a regular file"));
+        EXPECT_EQ(FilesIn(dir.path()).size(), 1u) << "kept aside, not deleted";
+    }
+}
+
+TEST(PrefsCorruptionNames, AFileBeyondTheSizeLimitIsNotRead) {
     test::TempDir dir;
-    std::filesystem::create_directory(dir / "prefs.json");  // open() works, read() fails
-    LogCapture log;
-    PrefsStore store(dir.path());
-    EXPECT_EQ(store.Size(), 0u);
-    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot read it"));
-    EXPECT_EQ(FilesIn(dir.path()).size(), 1u);
+    WriteFile(dir / "prefs.json", std::string(40000, ' '));
+    std::string text, error;
+    EXPECT_EQ(prefs_files::ReadWholeFile(dir / "prefs.json", text, error, 30000),
+              prefs_files::ReadStatus::Failed);
+    EXPECT_EQ(error, "it is larger than 30000 bytes");
+    EXPECT_EQ(prefs_files::ReadWholeFile(dir / "prefs.json", text, error, 40000),
+              prefs_files::ReadStatus::Ok);
+    EXPECT_EQ(text.size(), 40000u);
 }
 
 }  // namespace
