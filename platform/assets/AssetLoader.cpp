@@ -9,6 +9,7 @@
 #include "platform/assets/FieldDecoding.h"
 #include "platform/assets/TreeParser.h"
 #include "platform/assets/TypeRegistry.h"
+#include "platform/base/JsonNesting.h"
 #include "platform/core/Layers.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -36,8 +37,14 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& path, const 
     }
     std::stringstream text;
     text << in.rdbuf();
+    const std::string whole = text.str();
+    if (JsonNestsDeeperThan(whole, kMaxJsonNesting)) {
+        report.Add(
+            LoadError{rel, "", "nests deeper than " + std::to_string(kMaxJsonNesting) + " levels"});
+        return std::nullopt;
+    }
     try {
-        return nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+        return nlohmann::json::parse(whole, nullptr, true, /*ignore_comments=*/true);
     } catch (const nlohmann::json::exception& e) {
         report.Add(LoadError{rel, "", "malformed JSON: " + ParseMessage(e)});
         return std::nullopt;

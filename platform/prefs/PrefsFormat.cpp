@@ -1,5 +1,8 @@
 #include "platform/prefs/PrefsFormat.h"
 
+#include "platform/base/JsonNesting.h"
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -64,6 +67,14 @@ bool FloatFromJson(const json& v, float& out) {
     return true;
 }
 
+// A value as a message shows it: never the whole of a long one.
+std::string Shown(const json& v) {
+    constexpr std::size_t kMax = 60;
+    std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+    return text;
+}
+
 // The key as a JSON pointer token ("~" and "/" escaped), so a message points at the entry.
 std::string PointerToken(const std::string& key) {
     std::string token;
@@ -89,20 +100,20 @@ bool EntryFromJson(const std::string& key, const json& e, PrefsValue& out, std::
     if (kind == "int") {
         std::int32_t i = 0;
         if (!IntFromJson(v, i)) {
-            error = where + ": value " + v.dump() + " is not a 32-bit integer";
+            error = where + ": value " + Shown(v) + " is not a 32-bit integer";
             return false;
         }
         out = i;
     } else if (kind == "float") {
         float f = 0;
         if (!FloatFromJson(v, f)) {
-            error = where + ": value " + v.dump() + " is not a float";
+            error = where + ": value " + Shown(v) + " is not a float";
             return false;
         }
         out = f;
     } else if (kind == "text") {
         if (!v.is_string()) {
-            error = where + ": value " + v.dump() + " is not a text";
+            error = where + ": value " + Shown(v) + " is not a text";
             return false;
         }
         out = v.get<std::string>();
@@ -134,6 +145,10 @@ Encoded Encode(const PrefsEntries& entries) {
 
 bool Decode(std::string_view text, PrefsEntries& out, std::string& error) {
     out.clear();
+    if (JsonNestsDeeperThan(text, kMaxJsonNesting)) {
+        error = fmt::format("it nests deeper than {} levels", kMaxJsonNesting);
+        return false;
+    }
     json doc;
     try {
         doc = json::parse(text);
@@ -150,7 +165,7 @@ bool Decode(std::string_view text, PrefsEntries& out, std::string& error) {
         return false;
     }
     if (doc["version"].get<std::int64_t>() != kVersion) {
-        error = "/version: unsupported format version " + doc["version"].dump() +
+        error = "/version: unsupported format version " + Shown(doc["version"]) +
                 " (this build reads " + std::to_string(kVersion) + ")";
         return false;
     }

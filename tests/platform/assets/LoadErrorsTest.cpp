@@ -33,6 +33,9 @@ const std::vector<BadCase> kCases = {
      {"data/x.json: malformed JSON: parse error at line 1, column 19: syntax error while parsing "
       "object key - "
       "unexpected '}'; expected string literal"}},
+    {"nested beyond what the JSON library can take",
+     {{"data/x.json", std::string(60000, '[') + std::string(60000, ']')}},
+     {"data/x.json: nests deeper than 256 levels"}},
     {"unknown asset type",
      {{"data/x.json", R"({"type": "Weapn"})"}},
      {R"(data/x.json:/type: unknown data asset type "Weapn" (did you mean "Weapon"?))"}},

@@ -67,6 +67,15 @@ const std::vector<CorruptCase> kCases = {
      "not a float"},
     {"TextHoldingNumber", R"({"version":1,"entries":{"name":{"kind":"text","value":5}}})",
      "not a text"},
+    // Printed into a message, or by the library at all, this overflowed the stack.
+    {"NestedSixtyThousandDeep",
+     R"({"version":1,"entries":{"level":{"kind":"int","value":)" + std::string(60000, '[') +
+         std::string(60000, ']') + "}}}",
+     "nests deeper than 256 levels"},
+    {"LongValueInAMessage",
+     R"({"version":1,"entries":{"name":{"kind":"text","value":[")" + std::string(5000, 'x') +
+         R"("]}}})",
+     "value [\"xxxxxxxx"},
 };
 
 class PrefsCorruption : public ::testing::TestWithParam<CorruptCase> {};
