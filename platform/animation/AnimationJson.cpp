@@ -1,4 +1,5 @@
 #include "platform/animation/AnimationJson.h"
+#include "platform/base/JsonNesting.h"
 
 #include <fmt/format.h>
 
@@ -135,6 +136,11 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& text,
     std::ostringstream buffer;
     buffer << in.rdbuf();
     text = buffer.str();
+    if (JsonNestsDeeperThan(text, kMaxJsonNesting)) {
+        errors.push_back(
+            fmt::format("{}: nests deeper than {} levels", file.string(), kMaxJsonNesting));
+        return false;
+    }
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/localization/Localization.h"
+#include "platform/base/JsonNesting.h"
 
 #include "platform/base/Log.h"
 
@@ -63,6 +64,8 @@ std::vector<std::string> Localization::LoadFile(const std::filesystem::path& fil
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return Logged({fmt::format("{}: cannot read the file", label)});
+    if (JsonNestsDeeperThan(text.view(), kMaxJsonNesting))
+        return Logged({fmt::format("{}: nests deeper than {} levels", label, kMaxJsonNesting)});
 
     LanguageFile language;
     std::vector<std::string> errors;
