@@ -14,6 +14,7 @@
 
 #include "app/AutoplayCommand.h"
 #include "app/BalanceCommand.h"
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/PlayCommand.h"
 #include "app/ScreenshotCommand.h"
@@ -60,9 +61,11 @@ int main(int argc, char** argv) {
     common.saveDir = DefaultSaveDir();
     common.assetsDir = DefaultAssetsDir();
     app.add_option("--save-dir", common.saveDir, "Where saves, analytics and traces are kept")
+        ->check(SaveFolder())
         ->capture_default_str();
     app.add_option("--assets", common.assetsDir, "The game's data folder")->capture_default_str();
     app.add_option("--seed", common.seed, "Seed of the game's random numbers")
+        ->check(NotNegative())
         ->capture_default_str();
     app.add_option("--cohort", common.cohort, "The player's A/B cohort (none by default)");
     app.add_option("--trace", common.tracePath,
@@ -86,8 +89,9 @@ int main(int argc, char** argv) {
                      "Quit after this many frames (default: play until closed)");
     ScreenshotOptions shotOptions;
     std::optional<int> level;
-    screenshot->add_option("--level", level,
-                           "The level to show (through the game's CurrentLevel var)");
+    screenshot
+        ->add_option("--level", level, "The level to show (through the game's CurrentLevel var)")
+        ->check(WholeNumberFrom(1, kMaxCommandLineLevel));
     screenshot->add_option("--frames", shotOptions.frames, "Frames played before the one saved")
         ->capture_default_str();
     screenshot->add_option("--out", shotOptions.out, "The PNG file to write")->required();
