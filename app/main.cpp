@@ -3,7 +3,8 @@
 // check (load and check every asset).
 //
 // Exit codes: 0 done, 1 a run went wrong, 2 the game's data has faults (every one
-// is printed, naming the file, the JSON path and the reason).
+// is printed, naming the file, the JSON path and the reason), and CLI11's own codes for
+// a bad command line (105 for a bad value, with one line naming the option).
 
 #include <CLI/CLI.hpp>
 
