@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/OptionChecks.h"
 #include "game/bot/AutoplayRun.h"
 
 namespace duel::app {
@@ -40,7 +41,7 @@ bool WriteSummary(const std::filesystem::path& path, const bot::RunSummary& summ
 void AddAutoplayOptions(CLI::App& sub, AutoplayOptions& options) {
     sub.add_option("--levels", options.levels,
                    "Stop after this many levels have been won or lost for good")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberFrom(1, kMaxCommandLineLevel))
         ->capture_default_str();
     sub.add_option("--summary", options.summaryPath,
                    "Write the run (levels, stages, shots, coins) to this JSON file");

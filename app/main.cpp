@@ -3,7 +3,8 @@
 // check (load and check every asset).
 //
 // Exit codes: 0 done, 1 a run went wrong, 2 the game's data has faults (every one
-// is printed, naming the file, the JSON path and the reason).
+// is printed, naming the file, the JSON path and the reason), and CLI11's own codes for
+// a bad command line (105 for a bad value, with one line naming the option).
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +15,7 @@
 
 #include "app/AutoplayCommand.h"
 #include "app/BalanceCommand.h"
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/PlayCommand.h"
 #include "app/ScreenshotCommand.h"
@@ -60,9 +62,11 @@ int main(int argc, char** argv) {
     common.saveDir = DefaultSaveDir();
     common.assetsDir = DefaultAssetsDir();
     app.add_option("--save-dir", common.saveDir, "Where saves, analytics and traces are kept")
+        ->check(SaveFolder())
         ->capture_default_str();
     app.add_option("--assets", common.assetsDir, "The game's data folder")->capture_default_str();
     app.add_option("--seed", common.seed, "Seed of the game's random numbers")
+        ->check(NotNegative())
         ->capture_default_str();
     app.add_option("--cohort", common.cohort, "The player's A/B cohort (none by default)");
     app.add_option("--trace", common.tracePath,
@@ -86,8 +90,9 @@ int main(int argc, char** argv) {
                      "Quit after this many frames (default: play until closed)");
     ScreenshotOptions shotOptions;
     std::optional<int> level;
-    screenshot->add_option("--level", level,
-                           "The level to show (through the game's CurrentLevel var)");
+    screenshot
+        ->add_option("--level", level, "The level to show (through the game's CurrentLevel var)")
+        ->check(WholeNumberFrom(1, kMaxCommandLineLevel));
     screenshot->add_option("--frames", shotOptions.frames, "Frames played before the one saved")
         ->capture_default_str();
     screenshot->add_option("--out", shotOptions.out, "The PNG file to write")->required();
