@@ -275,9 +275,8 @@ class GameManager : public Component {
     // seconds of real time on `target` (may be null) as a routine of this component.
     // Several may overlap.
     void StartSlowMotion(GameObject* target, float duration, const SlowMotionSettings& settings);
-    // The scene object of the first opponent of the damaging thing (a bullet) on `shot`,
-    // asking the player, the main enemy and the extra enemies in that order; null when
-    // none can tell.
+    // The scene object of the first opponent of the damaging thing (a bullet) on `shot`;
+    // null when it carries none, or this controller holds no shooter to ask.
     GameObject* FirstOpponentOfShot(GameObject& shot) const;
 
     // ---- Stages (GameManagerStages.cpp) -------------------------------------------------

@@ -79,13 +79,13 @@ void GameManager::DetermineCameraTargets() {
 }
 
 GameObject* GameManager::FirstOpponentOfShot(GameObject& shot) const {
-    std::vector<ShooterController*> shooters{playerShooter.Get(), enemyShooter.Get()};
-    for (const Ref<ShooterController>& other : otherEnemyShooters) shooters.push_back(other.Get());
-    for (ShooterController* shooter : shooters) {
-        if (!shooter) continue;
-        if (GameObject* opponent = shooter->FirstOpponentOfShot(shot)) return opponent;
+    // A shooter reads the shot's own opponents, so any one held answers for all.
+    ShooterController* asked = playerShooter ? playerShooter.Get() : enemyShooter.Get();
+    for (const Ref<ShooterController>& other : otherEnemyShooters) {
+        if (asked) break;
+        asked = other.Get();
     }
-    return nullptr;
+    return asked ? asked->FirstOpponentOfShot(shot) : nullptr;
 }
 
 Routine GameManager::SlowMotionSequence(Ref<GameObject> target, float duration,
