@@ -33,6 +33,11 @@ int RunPlay(GameSession& session, const PlayOptions& options) {
         return 1;
     }
     loop->window().SetTitle("Duel");
+    if (options.frames < 0 && loop->window().offscreen()) {
+        std::fprintf(stderr,
+                     "duel play: no display: the game runs unseen until SIGINT or SIGTERM (give "
+                     "--frames to stop by itself)\n");
+    }
     const int frames = loop->Run(options.frames);
     loop->Quit();  // also after --frames or a signal: the saves are flushed as on a close
     const int signal = StopSignal();

@@ -1,6 +1,8 @@
 #pragma once
 // `duel play`: the game in a window, the mouse as the touch, stepped by the real
-// clock until the player closes the window or presses Escape.
+// clock until the player closes the window or presses Escape. Without a display
+// (SDL's offscreen driver) nothing can close it: it says so, and runs until
+// --frames or a signal ends it.
 
 #include <string>
 

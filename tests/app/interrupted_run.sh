@@ -24,7 +24,18 @@ until [ -s "$saves/.duel-lock" ]; do
     [ "$tries" -le 200 ] || fail "the run never started"
     sleep 0.05
 done
-sleep 2  # well into the frames
+# Well into the frames: for autoplay, once a level is done (so there is progress to
+# save); for the others, a moment after the start.
+if [ "$summary" != - ]; then
+    tries=0
+    until grep -q '^\[1/' "$out/stdout.txt"; do
+        tries=$((tries + 1))
+        [ "$tries" -le 600 ] || fail "no level was finished"
+        sleep 0.05
+    done
+else
+    sleep 2
+fi
 kill -0 "$run" 2>/dev/null || fail "the run ended before the signal"
 kill -"$signal" "$run"
 wait "$run"
