@@ -1,42 +1,17 @@
 #include "app/AutoplayCommand.h"
 
-#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "app/OptionChecks.h"
+#include "app/OutputFile.h"
+#include "app/StopSignals.h"
 #include "game/bot/AutoplayRun.h"
 
 namespace duel::app {
-
-namespace {
-
-// Writes the summary next to nothing else; says why when it cannot.
-bool WriteSummary(const std::filesystem::path& path, const bot::RunSummary& summary,
-                  std::string& error) {
-    const std::filesystem::path folder = path.parent_path();
-    std::error_code ec;
-    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-        error = fmt::format("cannot write the summary '{}': the folder '{}' does not exist",
-                            path.string(), folder.string());
-        return false;
-    }
-    std::ofstream out(path);
-    out << summary.ToJson().dump(2) << '\n';
-    out.close();
-    if (!out) {
-        error = fmt::format("cannot write the summary '{}'", path.string());
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void AddAutoplayOptions(CLI::App& sub, AutoplayOptions& options) {
     sub.add_option("--levels", options.levels,
@@ -77,16 +52,23 @@ int RunAutoplay(const CommonOptions& common, const AutoplayOptions& options) {
             level.upgradesBought, level.upgradesBought == 1 ? "" : "s");
         std::fflush(stdout);
     };
+    callbacks.interruption = []() -> const char* {
+        const int signal = StopSignal();
+        return signal != 0 ? SignalName(signal) : nullptr;
+    };
     const bot::RunSummary summary = bot::PlayAutoplay(run, callbacks);
 
     std::printf("\n%s", summary.Table().c_str());
+    std::fflush(stdout);
     int exitCode = summary.completed ? 0 : (summary.dataFaults ? 2 : 1);
+    if (summary.interrupted) exitCode = ExitCodeForSignal(StopSignal());
     if (!summary.completed) std::fprintf(stderr, "duel autoplay: %s\n", summary.error.c_str());
     if (!options.summaryPath.empty()) {
         std::string error;
-        if (!WriteSummary(options.summaryPath, summary, error)) {
+        if (!WriteOutputFile(options.summaryPath, summary.ToJson().dump(2) + "\n", "the summary",
+                             error)) {
             std::fprintf(stderr, "duel autoplay: %s\n", error.c_str());
-            exitCode = 1;
+            if (!summary.interrupted) exitCode = 1;
         }
     }
     return exitCode;

@@ -7,7 +7,9 @@
 //
 // Exit code 0 when the run played every level asked for; 2 when the game's data
 // has faults (each one printed); 1, with the reason on stderr, when anything else
-// went wrong (an error was logged, the game stalled, the summary could not be written).
+// went wrong (an error was logged, the game stalled, the summary or the trace could
+// not be written); 128 + the signal's number when SIGINT or SIGTERM stopped it
+// (StopSignals.h), the summary then written and marked as interrupted.
 
 #include <filesystem>
 

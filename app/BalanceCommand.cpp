@@ -3,9 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
+#include "app/OutputFile.h"
 #include "game/session/GameSession.h"
 #include "game/tools/BalanceReport.h"
 #include "game/tools/BalanceSvg.h"
@@ -15,20 +15,10 @@ namespace duel::app {
 namespace {
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file << text;
-    if (!file) {
-        const std::filesystem::path folder = path.parent_path();
-        if (!folder.empty() && !std::filesystem::is_directory(folder)) {
-            std::fprintf(stderr,
-                         "duel balance: cannot write '%s': the folder '%s' does not exist\n",
-                         path.string().c_str(), folder.string().c_str());
-        } else {
-            std::fprintf(stderr, "duel balance: cannot write '%s'\n", path.string().c_str());
-        }
-        return false;
-    }
-    return true;
+    std::string error;
+    if (WriteOutputFile(path, text, "", error)) return true;
+    std::fprintf(stderr, "duel balance: %s\n", error.c_str());
+    return false;
 }
 
 }  // namespace
@@ -104,8 +94,11 @@ int RunBalance(GameSession& session, const BalanceOptions& options) {
     const std::string table =
         options.format == "json" ? BalanceJson(input, rows) : BalanceCsv(rows);
     if (options.out.empty()) {
-        std::fwrite(table.data(), 1, table.size(), stdout);
-        std::fflush(stdout);
+        const bool written = std::fwrite(table.data(), 1, table.size(), stdout) == table.size();
+        if (std::fflush(stdout) != 0 || !written) {
+            std::perror("duel balance: cannot write the table to the standard output");
+            return 1;
+        }
     } else if (!WriteFile(options.out, table)) {
         return 1;
     }

@@ -10,6 +10,7 @@
 
 #include "app/FrontEndAdOverlay.h"
 #include "app/FrontEndAudio.h"
+#include "app/StopSignals.h"
 #include "game/session/GameSession.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/base/Log.h"
@@ -121,8 +122,10 @@ float FrontEndLoop::FrameSeconds() {
 
 void FrontEndLoop::FlushSaves(const char* why) {
     PrefsStore& prefs = session_.prefs();
-    if (!prefs.Flush())
+    if (!prefs.Flush()) {
         log::Error("front end: the saves were not written on {}: {}", why, prefs.LastError());
+        writeFailures_.push_back(prefs.LastError());
+    }
 }
 
 void FrontEndLoop::Quit() {
@@ -203,7 +206,7 @@ bool FrontEndLoop::RunFrame() {
 
 int FrontEndLoop::Run(int maxFrames) {
     int frames = 0;
-    while ((maxFrames < 0 || frames < maxFrames) && RunFrame()) ++frames;
+    while ((maxFrames < 0 || frames < maxFrames) && StopSignal() == 0 && RunFrame()) ++frames;
     return frames;
 }
 
@@ -232,6 +235,7 @@ void FrontEndLoop::SaveScreenshot() {
                                       : window_->SavePng(path, &error);
     if (!saved) {
         log::Error("front end: {}", error);
+        writeFailures_.push_back(error);
         return;
     }
     screenshots_.push_back(path);

@@ -17,7 +17,8 @@
 //      or the fixed length of the settings; the World caps long frames)
 //   6. the game's pending sounds are played (or everything stops while muted)
 //   7. GameView::Draw (into the window, or the render target), F3 toggles the
-//      frame-time overlay, F12 saves the frame as a PNG in the save directory
+//      frame-time overlay, F12 saves the frame as a PNG in the save directory (a
+//      PNG or a save that cannot be written is logged and kept in writeFailures())
 //   8. swap (vsync waits here)
 //
 // Lifetime: the loop must not outlive its session; it owns the window and
@@ -65,8 +66,9 @@ class FrontEndLoop {
 
     // Runs one frame; false once the loop has quit (then it does nothing more).
     bool RunFrame();
-    // Frames until the player quits, or `maxFrames` of them (negative: no limit).
-    // Returns how many ran.
+    // Frames until the player quits, `maxFrames` of them (negative: no limit), or
+    // until SIGINT or SIGTERM comes (StopSignals.h; the frame under way is
+    // finished). Returns how many ran.
     int Run(int maxFrames = -1);
     // Quits as the close button does: the saves are flushed.
     void Quit();
@@ -85,6 +87,8 @@ class FrontEndLoop {
     bool keepLastFrame = false;
     // The PNGs F12 wrote, oldest first.
     const std::vector<std::filesystem::path>& screenshots() const { return screenshots_; }
+    // Every F12 screenshot and save flush that failed, each naming the file and why.
+    const std::vector<std::string>& writeFailures() const { return writeFailures_; }
 
   private:
     struct Parts;
@@ -108,6 +112,7 @@ class FrontEndLoop {
     FrameTimer::Clock::time_point lastFrame_{};
     Image kept_;
     std::vector<std::filesystem::path> screenshots_;
+    std::vector<std::string> writeFailures_;
 };
 
 }  // namespace duel::app

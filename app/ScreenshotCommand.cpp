@@ -7,6 +7,7 @@
 
 #include "app/FrontEndLoop.h"
 #include "app/FrontEndReport.h"
+#include "app/StopSignals.h"
 #include "game/bot/Bot.h"
 #include "game/bot/ControlScheme.h"
 #include "game/session/GameSession.h"
@@ -100,6 +101,13 @@ int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
     const int frames = loop->Run(options.frames);
     // A screenshot is no play: the player's saved level stays what it was.
     if (levelVar) levelVar->SetValue(savedLevel);
+    if (const int signal = StopSignal(); signal != 0) {
+        std::fprintf(stderr,
+                     "duel screenshot: interrupted by %s after %d of %d frames: no picture "
+                     "written\n",
+                     SignalName(signal), frames, options.frames);
+        return ExitCodeForSignal(signal);
+    }
     if (frames != options.frames) {
         std::fprintf(stderr, "duel screenshot: the run stopped after %d of %d frames\n", frames,
                      options.frames);

@@ -34,7 +34,8 @@ inline constexpr int kScreenshotFps = 60;
 std::string CheckScreenshotOut(const std::filesystem::path& out);
 
 // Exit code: 0 with the PNG written, 1 when the options are wrong or the picture
-// cannot be made or written (the reason on stderr).
+// cannot be made or written (the reason on stderr), 128 + the signal's number when
+// SIGINT or SIGTERM stopped the frames (no picture is written then).
 int RunScreenshot(GameSession& session, const ScreenshotOptions& options);
 
 }  // namespace duel::app

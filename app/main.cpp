@@ -2,13 +2,20 @@
 // headless), balance (the enemy balancing report), screenshot (one frame to PNG),
 // check (load and check every asset).
 //
-// Exit codes: 0 done, 1 a run went wrong, 2 the game's data has faults (every one
-// is printed, naming the file, the JSON path and the reason), and CLI11's own codes for
-// a bad command line (105 for a bad value, with one line naming the option).
+// Every subcommand holds the save folder's lock while it runs (SaveFolderLock.h): a
+// second `duel` on the same folder is refused. SIGINT and SIGTERM stop a run cleanly
+// (StopSignals.h).
+//
+// Exit codes: 0 done, 1 a run went wrong (also: the save folder is in use, or an
+// output file could not be written), 2 the game's data has faults (every one is
+// printed, naming the file, the JSON path and the reason), 128 + N when signal N
+// stopped the run, and CLI11's own codes for a bad command line (105 for a bad value,
+// with one line naming the option).
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +26,10 @@
 #include "app/Options.h"
 #include "app/PlayCommand.h"
 #include "app/ScreenshotCommand.h"
+#include "app/StopSignals.h"
+#include "game/session/EventTrace.h"
 #include "game/session/GameSession.h"
+#include "platform/prefs/SaveFolderLock.h"
 
 namespace {
 
@@ -40,6 +50,25 @@ std::unique_ptr<GameSession> OpenOrReport(const duel::app::CommonOptions& common
         exitCode = report.ok() ? 1 : report.ExitCode();
     }
     return session;
+}
+
+// Null, having said why, when another process holds the folder or it cannot be locked.
+std::unique_ptr<duel::SaveFolderLock> LockSaveFolder(const duel::app::CommonOptions& common,
+                                                     const std::string& command) {
+    duel::SaveFolderLock::Refusal refusal{};
+    std::string error;
+    auto lock = duel::SaveFolderLock::Take(common.saveDir, refusal, error);
+    if (!lock) std::fprintf(stderr, "duel %s: %s\n", command.c_str(), error.c_str());
+    return lock;
+}
+
+// The trace's last lines may fail only as it closes: a run that wrote no whole
+// trace has not succeeded.
+int CloseTrace(GameSession& session, const std::string& command, int exitCode) {
+    duel::EventTrace* trace = session.trace();
+    if (!trace || trace->Close()) return exitCode;
+    std::fprintf(stderr, "duel %s: %s\n", command.c_str(), trace->error().c_str());
+    return exitCode == 0 ? 1 : exitCode;
 }
 
 // A subcommand whose part of the game is not in this build yet: says so and fails,
@@ -84,45 +113,66 @@ int main(int argc, char** argv) {
     AddBalanceOptions(*balance, balanceOptions);
 
     // Parsed in every build; run only in builds with the desktop front end.
+    const CLI::Validator frameCount = WholeNumberFrom(1, std::numeric_limits<int>::max());
     PlayOptions playOptions;
     play->add_option("--size", playOptions.size, "The window's size, WxH")->capture_default_str();
     play->add_option("--frames", playOptions.frames,
-                     "Quit after this many frames (default: play until closed)");
+                     "Quit after this many frames (default: play until closed)")
+        ->check(frameCount);
     ScreenshotOptions shotOptions;
     std::optional<int> level;
     screenshot
         ->add_option("--level", level, "The level to show (through the game's CurrentLevel var)")
         ->check(WholeNumberFrom(1, kMaxCommandLineLevel));
     screenshot->add_option("--frames", shotOptions.frames, "Frames played before the one saved")
+        ->check(frameCount)
         ->capture_default_str();
     screenshot->add_option("--out", shotOptions.out, "The PNG file to write")->required();
     screenshot->add_option("--size", shotOptions.size, "The picture's size, WxH")
         ->capture_default_str();
 
     CLI11_PARSE(app, argc, argv);
-    // Autoplay opens its sessions itself (a run may reopen one, as a restart does).
-    if (autoplay->parsed()) return RunAutoplay(common, autoplayOptions);
+    CLI::App* command = nullptr;
+    for (CLI::App* sub : {play, autoplay, balance, screenshot, check}) {
+        if (sub->parsed()) command = sub;
+    }
+    if (!command) {
+        std::printf("%s\n%s", (std::string("duel ") + DUEL_VERSION).c_str(), app.help().c_str());
+        return 0;
+    }
+    const std::string name = command->get_name();
+    CatchStopSignals();
+    // Taken before the saves are read and let go after they are flushed.
+    const auto lock = LockSaveFolder(common, name);
+    if (!lock) return 1;
 
-    if (check->parsed() || balance->parsed() || play->parsed() || screenshot->parsed()) {
-        int exitCode = 0;
+    int exitCode = 0;
+    // Autoplay opens its sessions itself (a run may reopen one, as a restart does).
+    if (command == autoplay) {
+        exitCode = RunAutoplay(common, autoplayOptions);
+    } else {
         auto session = OpenOrReport(common, exitCode);
         if (!session) return exitCode;
-        if (check->parsed()) {
+        if (command == check) {
             std::printf("%s: every asset loaded and checked\n", common.assetsDir.string().c_str());
-            return 0;
-        }
-        if (balance->parsed()) return RunBalance(*session, balanceOptions);
+        } else if (command == balance) {
+            exitCode = RunBalance(*session, balanceOptions);
 #ifdef DUEL_FRONT_END
-        if (play->parsed()) return RunPlay(*session, playOptions);
-        if (screenshot->parsed()) {
+        } else if (command == play) {
+            exitCode = RunPlay(*session, playOptions);
+        } else if (command == screenshot) {
             shotOptions.level = level;
-            return RunScreenshot(*session, shotOptions);
-        }
+            exitCode = RunScreenshot(*session, shotOptions);
 #endif
+        } else {
+            exitCode = NotYetAvailable(name);
+        }
+        exitCode = CloseTrace(*session, name, exitCode);
     }
-    for (CLI::App* sub : {play, screenshot}) {
-        if (sub->parsed()) return NotYetAvailable(sub->get_name());
+    // A signal during a command without frames (check, balance) ends it all the same.
+    if (const int signal = StopSignal(); signal != 0 && exitCode < 128) {
+        std::fprintf(stderr, "duel %s: interrupted by %s\n", name.c_str(), SignalName(signal));
+        exitCode = ExitCodeForSignal(signal);
     }
-    std::printf("%s\n%s", (std::string("duel ") + DUEL_VERSION).c_str(), app.help().c_str());
-    return 0;
+    return exitCode;
 }

@@ -9,6 +9,7 @@
 #include "game/bot/Bot.h"
 #include "game/bot/RunRecorder.h"
 #include "game/bot/ScreenView.h"
+#include "game/session/EventTrace.h"
 #include "game/session/GameSession.h"
 #include "game/targets/ShootableTargetController.h"
 #include "platform/base/Log.h"
@@ -128,6 +129,12 @@ RunSummary PlayAutoplay(const RunOptions& options, const RunCallbacks& callbacks
         if (first && callbacks.afterFirstFrame) callbacks.afterFirstFrame(world);
         first = false;
         recorder.Sample();
+        if (const char* by = callbacks.interruption ? callbacks.interruption() : nullptr) {
+            summary.interrupted = true;
+            summary.error =
+                fmt::format("interrupted by {} at level {}", by, recorder.CurrentLevel());
+            break;
+        }
         if (errors.Count(LogLevel::Error) > 0) {
             for (const LogRecord& r : errors.records()) {
                 if (r.level == LogLevel::Error) {
@@ -151,6 +158,9 @@ RunSummary PlayAutoplay(const RunOptions& options, const RunCallbacks& callbacks
             break;
         }
     }
+    // A trace's last lines may fail only as its file closes.
+    if (EventTrace* trace = session->trace(); trace && !trace->Close() && summary.error.empty())
+        summary.error = trace->error();
     summary.levels = recorder.levels();
     summary.scheme = std::string(ToString(bot.scheme()));
     summary.revives = bot.revivesTaken();

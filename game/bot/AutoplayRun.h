@@ -39,6 +39,9 @@ struct RunCallbacks {
     // Once, after the first frame (the main scene is built and its switches set): a
     // tool or a test may adjust the game before the first level is played.
     std::function<void(World&)> afterFirstFrame;
+    // Asked after each frame: what stops the run now (a signal's name), or null to
+    // go on. The summary is then marked as interrupted.
+    std::function<const char*()> interruption;
 };
 
 // Plays one run. The summary holds every level finished, also when the run failed.

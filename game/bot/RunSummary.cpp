@@ -54,6 +54,7 @@ nlohmann::json RunSummary::ToJson() const {
     out["cohort"] = cohort;
     out["scheme"] = scheme;
     out["completed"] = completed;
+    out["interrupted"] = interrupted;
     out["error"] = error;
     out["levels"] = nlohmann::json::array();
     for (const LevelRecord& l : levels) {
@@ -109,6 +110,8 @@ std::string RunSummary::Table() const {
         "{:>5} {:>7} {:>6} {:>8.1f} {:>7.2f} {:>8} {:>6} {:>5} {:>5} {:>8.0f} {:>9} {:>8}\n", "all",
         fmt::format("{}/{}", t.won, t.won + t.lost), t.stages, t.gameSeconds, t.realSeconds,
         t.frames, t.shotsFired, t.shotsHit, t.headshots, t.coinsEarned, "", t.upgrades);
+    if (interrupted)
+        out += fmt::format("{}: only the levels finished before it are counted\n", error);
     return out;
 }
 

@@ -2,7 +2,8 @@
 // RunSummary: everything an autoplay run played, for its summary file and table.
 //
 // JSON form (ToJson):
-//   {"seed": 1, "cohort": "", "scheme": "swing", "completed": true, "error": "",
+//   {"seed": 1, "cohort": "", "scheme": "swing", "completed": true, "interrupted": false,
+//    "error": "",
 //    "levels": [{"level": 1, "outcome": "won", "encounters": 1, "gameSeconds": ..,
 //                "realSeconds": .., "frames": .., "shotsFired": .., "shotsHit": ..,
 //                "headshots": .., "coinsEarned": .., "balance": .., "upgradesBought": ..,
@@ -28,6 +29,9 @@ struct RunSummary {
     std::string cohort;
     std::string scheme;
     bool completed = false;
+    // Stopped from outside (a signal) before every level was played: the error says
+    // by what, and the levels are those finished before it.
+    bool interrupted = false;
     std::string error;
     bool dataFaults = false;  // the game's data did not load (the error lists every fault)
     std::vector<LevelRecord> levels;
@@ -36,7 +40,8 @@ struct RunSummary {
     int errorsLogged = 0;
 
     nlohmann::json ToJson() const;
-    // A fixed-width table: one row per level and a totals row.
+    // A fixed-width table: one row per level and a totals row (and, after an
+    // interruption, a line saying so).
     std::string Table() const;
 };
 

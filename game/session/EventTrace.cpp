@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstring>
 
 #include "game/flow/GameManager.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/events/EventBus.h"
 
@@ -21,16 +23,34 @@ std::unique_ptr<EventTrace> EventTrace::Open(World& world, const std::filesystem
         error = "cannot write the trace file: " + std::string(std::strerror(errno));
         return nullptr;
     }
-    return std::unique_ptr<EventTrace>(new EventTrace(world, std::move(out)));
+    return std::unique_ptr<EventTrace>(new EventTrace(world, file, std::move(out)));
 }
 
-EventTrace::EventTrace(World& world, std::ofstream out) : world_(world), out_(std::move(out)) {
+EventTrace::EventTrace(World& world, std::filesystem::path file, std::ofstream out)
+    : world_(world), file_(std::move(file)), out_(std::move(out)) {
     listener_ = world_.Get<EventBus>().Subscribe([this](const EventMessage& m) { Write(m); });
 }
 
 EventTrace::~EventTrace() {
+    Close();
+}
+
+bool EventTrace::Close() {
     listener_.Disconnect();
-    out_.flush();
+    if (out_.is_open()) {
+        errno = 0;
+        out_.close();
+        if (!out_) NoteFailure();
+    }
+    return error_.empty();
+}
+
+void EventTrace::NoteFailure() {
+    if (!error_.empty()) return;
+    const int e = errno;
+    error_ = "cannot write the trace '" + file_.string() +
+             "': " + (e != 0 ? std::strerror(e) : "the file refused the write");
+    log::Error("{}", error_);
 }
 
 GameManager* EventTrace::LevelController() {
@@ -40,6 +60,7 @@ GameManager* EventTrace::LevelController() {
 }
 
 void EventTrace::Write(const EventMessage& message) {
+    if (!error_.empty()) return;
     const Time& time = world_.time();
     nlohmann::ordered_json line;
     line["frame"] = time.frameCount();
@@ -65,8 +86,13 @@ void EventTrace::Write(const EventMessage& message) {
         line["stage"] = nullptr;
         line["stageKind"] = nullptr;
     }
+    errno = 0;
     out_ << line.dump() << '\n';
     out_.flush();
+    if (!out_) {
+        NoteFailure();
+        return;
+    }
     ++lines_;
 }
 

@@ -12,7 +12,9 @@
 // `stageKind` ("regular", "boss", "bonus", or null outside the stage list) are
 // the level controller's at the moment of the message; all three are null while
 // no level controller is loaded. Each line is flushed as it is written, so a run
-// that stops early keeps every event it had.
+// that stops early keeps every event it had. A line the file refuses (a full disk)
+// is logged as an error naming the file and why, once; nothing more is written,
+// and error() keeps the reason for whoever reports the run.
 
 #include <filesystem>
 #include <fstream>
@@ -38,14 +40,23 @@ class EventTrace {
     EventTrace& operator=(const EventTrace&) = delete;
 
     std::size_t linesWritten() const { return lines_; }
+    // Flushes and closes the file (the destructor does too); false when a line or
+    // the close failed.
+    bool Close();
+    // Why the file could not be written ("cannot write the trace '<file>': <why>"),
+    // or empty.
+    const std::string& error() const { return error_; }
 
   private:
-    EventTrace(World& world, std::ofstream out);
+    EventTrace(World& world, std::filesystem::path file, std::ofstream out);
     void Write(const EventMessage& message);
+    void NoteFailure();
     GameManager* LevelController();
 
     World& world_;
+    std::filesystem::path file_;
     std::ofstream out_;
+    std::string error_;
     Connection listener_;
     Ref<GameManager> levelController_;
     std::size_t lines_ = 0;

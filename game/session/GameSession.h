@@ -29,6 +29,8 @@ class GameSession {
     PrefsStore& prefs() { return *prefs_; }
     AssetDatabase& assets() { return *assets_; }
     TesselKitSimulation& sdk() { return *sdk_; }
+    // The event trace of options().tracePath, or null without one.
+    EventTrace* trace() { return trace_.get(); }
     const SessionOptions& options() const { return options_; }
 
     // The data asset holding the SDK's behaviour.

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace duel {
 
@@ -54,16 +57,31 @@ void Image::FlipRows() {
 }
 
 bool Image::SavePng(const std::filesystem::path& path, std::string* error) const {
-    if (empty()) {
-        if (error) *error = "cannot write " + path.string() + ": the image is empty";
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "cannot write " + path.string() + ": " + why;
         return false;
-    }
-    const int ok =
-        stbi_write_png(path.string().c_str(), width_, height_, 4, bytes_.data(), width_ * 4);
-    if (!ok) {
-        if (error)
-            *error = "cannot write " + path.string() + ": the file could not be created or written";
-        return false;
+    };
+    if (empty()) return fail("the image is empty");
+    // Encoded in memory, then written here: stb's own file writer does not check its
+    // writes, and a full disk passed for a saved picture.
+    std::string png;
+    const int encoded = stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                       static_cast<std::size_t>(size));
+        },
+        &png, width_, height_, 4, bytes_.data(), width_ * 4);
+    if (!encoded) return fail("the picture could not be encoded");
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return fail(std::strerror(errno));
+    const bool written =
+        std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    const int writeErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        const int e = written ? errno : writeErrno;
+        return fail(e != 0 ? std::strerror(e) : "the file refused the write");
     }
     return true;
 }

@@ -55,6 +55,10 @@ void RenderTarget::Bind() const {
 }
 
 void RenderTarget::Unbind() {
+    // No swap submits what was drawn into a target: without this the driver queued
+    // every frame's commands (and their orphaned buffers) until the read-back, 1.6 GB
+    // over a 3,000-frame screenshot.
+    glFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -182,6 +182,9 @@ const WindowEvents& Window::PollEvents() {
 }
 
 void Window::SwapBuffers() {
+    // SDL's offscreen driver has nothing to swap and submits nothing: without this
+    // every frame's commands stayed queued (1.5 GB over 3,000 headless frames).
+    if (offscreen_) glFlush();
     SDL_GL_SwapWindow(native_->window);
 }
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "app/FrontEndAdOverlay.h"
 #include "app/FrontEndSettings.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/Image.h"
@@ -201,6 +204,32 @@ TEST_F(PlayLoop, F12SavesTheFrameAsAPngInTheSaveFolder) {
     const glm::ivec2 drawable = loop_->window().drawableSize();
     EXPECT_EQ(shot->width(), drawable.x);
     EXPECT_EQ(shot->height(), drawable.y);
+}
+
+// Both ways a frame is saved (from the window, from a render target) must tell of a
+// picture that did not reach the disk; the save folder turned into a file takes none.
+TEST_F(PlayLoop, AnF12ScreenshotThatCannotBeWrittenIsKeptAsAFailure) {
+    for (const bool drawToTarget : {false, true}) {
+        SCOPED_TRACE(drawToTarget ? "render target" : "window");
+        TearDown();
+        SetUp();
+        DUEL_OPEN_LOOP_OR_SKIP(drawToTarget);
+        std::filesystem::remove_all(saves_.path());
+        std::ofstream(saves_.path()) << "not a folder";
+        loop_->SetScript([](std::int64_t frame, WindowEvents& events) {
+            events.screenshotPressed = frame == 1;
+        });
+        LogCapture quiet;
+        EXPECT_EQ(loop_->Run(3), 3);
+        EXPECT_TRUE(loop_->screenshots().empty());
+        ASSERT_EQ(loop_->writeFailures().size(), 1u);
+        const std::string& failure = loop_->writeFailures().front();
+        EXPECT_NE(failure.find(saves_.path().string() + "/screenshot-"), std::string::npos)
+            << failure;
+        EXPECT_NE(failure.find("Not a directory"), std::string::npos) << failure;
+        std::filesystem::remove(saves_.path());
+        std::filesystem::create_directory(saves_.path());
+    }
 }
 
 }  // namespace
