@@ -39,7 +39,7 @@ LoadReport AssetDatabase::Load(AssetLoadOptions options) {
         prefs = ownPrefs_.get();
     }
     auto store = std::make_unique<AssetStore>();
-    AssetLoader loader(*types_, world_.layers(), vars_, *prefs);
+    AssetLoader loader(*types_, world_.layers(), vars_, *prefs, std::move(options.names));
     report = loader.Load(options.root, *store);
     if (!report.ok()) return report;
     store_ = std::move(store);

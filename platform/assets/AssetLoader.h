@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,8 +24,10 @@ class PrefsStore;
 
 class AssetLoader final : public DecodeSources {
   public:
+    using NameSets =
+        std::map<std::string, std::function<std::string(std::string_view name)>, std::less<>>;
     AssetLoader(const TypeRegistry& types, Layers& layers, SharedVarRegistry& vars,
-                PrefsStore& prefs);
+                PrefsStore& prefs, NameSets names = {});
     ~AssetLoader() override;
 
     // Fills `out`; every fault found is in the report (`out` is then incomplete).
@@ -35,6 +38,8 @@ class AssetLoader final : public DecodeSources {
     SharedVarRegistry& vars() const override { return vars_; }
     const ObjectTemplate* FindTemplate(std::string_view id) const override;
     const Component* Prototype(const TypeInfo& type) override;
+    std::string NameFault(std::string_view set, std::string_view name) const override;
+    const std::vector<std::string>& BuildList() const override { return store_->buildList; }
 
   private:
     struct File {
@@ -55,6 +60,7 @@ class AssetLoader final : public DecodeSources {
     Layers& layers_;
     SharedVarRegistry& vars_;
     PrefsStore& prefs_;
+    NameSets names_;
     LoadReport report_;
     AssetStore* store_ = nullptr;
     std::map<const TypeInfo*, std::unique_ptr<Component>> prototypes_;
