@@ -53,13 +53,36 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     for (const std::string& e : animationErrors) report.Add(LoadError{"animations", "", e});
     if (!report.ok()) return nullptr;
 
+    // Screens show terms in the player's language. Loaded before the assets, so that
+    // every term the data names is checked against the game's own language.
+    auto& localization = world.Get<LocalizationService>().localization;
+    const std::filesystem::path terms = options.assetsDir / "localization";
+    const bool hasTerms = std::filesystem::is_directory(terms);
+    if (hasTerms) {
+        for (const std::string& e : localization.LoadFolder(terms))
+            report.Add(LoadError{"localization", "", e});
+    }
+
     session->assets_ = &world.Get<AssetDatabase>();
     AssetLoadOptions load;
     load.root = options.assetsDir;
     load.types = MakeGameTypeRegistry(std::move(animations));
     load.prefs = session->prefs_.get();
-    report.Append(session->assets_->Load(load));
+    if (hasTerms && report.ok()) {
+        load.names["term"] = [&localization](std::string_view term) -> std::string {
+            if (localization.Has(term)) return "";
+            return "no term \"" + std::string(term) + "\" in localization/" +
+                   localization.CurrentLanguage() + ".json";
+        };
+    }
+    report.Append(session->assets_->Load(std::move(load)));
     if (!report.ok()) return nullptr;
+    if (session->assets_->buildList().empty()) {
+        report.Add(
+            LoadError{"project.json", "/scenes",
+                      "the game needs a scene in its build list (it starts with the first)"});
+        return nullptr;
+    }
     // The designer's gravity, solver, friction, sleep and fall floor, and which pairs of
     // layers pass through each other (named as project.json names them), before any scene.
     PhysicsService& physics = world.Get<PhysicsService>();
@@ -74,14 +97,6 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     if (!report.ok()) return nullptr;
     EnableUpgrades(*session->assets_);
 
-    // Screens show terms in the player's language.
-    auto& localization = world.Get<LocalizationService>().localization;
-    const std::filesystem::path terms = options.assetsDir / "localization";
-    if (std::filesystem::is_directory(terms)) {
-        for (const std::string& e : localization.LoadFolder(terms))
-            report.Add(LoadError{"localization", "", e});
-    }
-    if (!report.ok()) return nullptr;
     world.Get<UiService>().SetLocalization(&localization);
 
     TesselSettings settings;
