@@ -68,6 +68,7 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     load.root = options.assetsDir;
     load.types = MakeGameTypeRegistry(std::move(animations));
     load.prefs = session->prefs_.get();
+    load.needsAScene = true;  // the game starts with the build list's first scene
     if (hasTerms && report.ok()) {
         load.names["term"] = [&localization](std::string_view term) -> std::string {
             if (localization.Has(term)) return "";
@@ -77,12 +78,6 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     }
     report.Append(session->assets_->Load(std::move(load)));
     if (!report.ok()) return nullptr;
-    if (session->assets_->buildList().empty()) {
-        report.Add(
-            LoadError{"project.json", "/scenes",
-                      "the game needs a scene in its build list (it starts with the first)"});
-        return nullptr;
-    }
     // The designer's gravity, solver, friction, sleep and fall floor, and which pairs of
     // layers pass through each other (named as project.json names them), before any scene.
     PhysicsService& physics = world.Get<PhysicsService>();

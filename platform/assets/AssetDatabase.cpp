@@ -40,7 +40,7 @@ LoadReport AssetDatabase::Load(AssetLoadOptions options) {
     }
     auto store = std::make_unique<AssetStore>();
     AssetLoader loader(*types_, world_.layers(), vars_, *prefs, std::move(options.names));
-    report = loader.Load(options.root, *store);
+    report = loader.Load(options.root, *store, options.needsAScene);
     if (!report.ok()) return report;
     store_ = std::move(store);
     if (options.installSceneSource) InstallSceneSource();

@@ -84,6 +84,8 @@ struct AssetLoadOptions {
     PrefsStore* prefs = nullptr;
     // Give the SceneManager the build list and build its scenes from their files.
     bool installSceneSource = true;
+    // The program starts with the build list's first scene: an empty list is a fault.
+    bool needsAScene = false;
     // Sets of names, beyond the load's own, that text fields may be declared to name
     // (FieldRules::names), such as "term": each tells why a name is not in it (empty
     // when it is).

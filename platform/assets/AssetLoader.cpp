@@ -137,7 +137,7 @@ std::vector<AssetLoader::File> AssetLoader::ReadFolder(const std::filesystem::pa
     return files;
 }
 
-LoadReport AssetLoader::Load(const std::filesystem::path& root, AssetStore& out) {
+LoadReport AssetLoader::Load(const std::filesystem::path& root, AssetStore& out, bool needsAScene) {
     store_ = &out;
     report_ = LoadReport{};
     std::error_code ec;
@@ -202,7 +202,7 @@ LoadReport AssetLoader::Load(const std::filesystem::path& root, AssetStore& out)
         for (std::size_t i = 0; i < scene.roots.size(); ++i)
             trees.Decode(objects[i], f.rel, scene.roots[i], space);
     }
-    CheckBuildList();
+    CheckBuildList(needsAScene);
     prototypes_.clear();
     return report_;
 }
@@ -432,7 +432,12 @@ void AssetLoader::MakeList(const nlohmann::json& d, DecodeContext& ctx) {
     }
 }
 
-void AssetLoader::CheckBuildList() {
+void AssetLoader::CheckBuildList(bool needsAScene) {
+    if (needsAScene && store_->buildList.empty()) {
+        report_.Add(LoadError{kProjectFile, "/scenes",
+                              "the build list names no scene, and the program starts with its "
+                              "first"});
+    }
     for (std::size_t i = 0; i < store_->buildList.size(); ++i) {
         const std::string& name = store_->buildList[i];
         if (store_->scenes.count(name)) continue;

@@ -31,7 +31,8 @@ class AssetLoader final : public DecodeSources {
     ~AssetLoader() override;
 
     // Fills `out`; every fault found is in the report (`out` is then incomplete).
-    LoadReport Load(const std::filesystem::path& root, AssetStore& out);
+    // With `needsAScene`, an empty build list is one.
+    LoadReport Load(const std::filesystem::path& root, AssetStore& out, bool needsAScene = false);
 
     const TypeRegistry& types() const override { return types_; }
     const AssetHandle* FindAsset(std::string_view id) const override;
@@ -54,7 +55,7 @@ class AssetLoader final : public DecodeSources {
     void MakeRecordVar(const nlohmann::json& description, DecodeContext& ctx);
     void MakeList(const nlohmann::json& description, DecodeContext& ctx);
     void DecodeAssets(const std::vector<File>& files);
-    void CheckBuildList();
+    void CheckBuildList(bool needsAScene);
 
     const TypeRegistry& types_;
     Layers& layers_;

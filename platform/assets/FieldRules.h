@@ -13,7 +13,8 @@
 // - Names: a text names one of a set the load knows: "scene" (a scene's id),
 //   "asset:<Record>" (the id of a data asset of that type), or a set the program
 //   gives (AssetLoadOptions::names, such as "term"); a set it does not give, or an
-//   asset type its registry lacks, is not checked. An empty text names nothing and passes (add NonEmpty to refuse it).
+//   asset type its registry lacks, is not checked. An empty text names nothing and passes (add
+//   NonEmpty to refuse it).
 // - Required: the JSON gives the field, where it describes a whole value (a data
 //   asset, a component, a nested record); an override changes only what it names.
 

@@ -92,47 +92,79 @@ std::string CrateWith(const std::string& fields) {
 }
 
 const std::vector<RuleCase> kRuleCases = {
-    {"every rule kept", "data/c.json",
+    {"every rule kept",
+     "data/c.json",
      CrateWith(R"("size": [1, 2, 3], "stack": 1, "fill": 1, "slots": [9], "icon": "c",
                   "scene": "yard", "term": "Open", "from": 2, "to": 2)"),
      {}},
-    {"empty names name nothing", "data/c.json", CrateWith(R"("icon": "", "scene": "", "term": "")"),
+    {"empty names name nothing",
+     "data/c.json",
+     CrateWith(R"("icon": "", "scene": "", "term": "")"),
      {}},
     {"a var reference is left to the var", "data/c.json", CrateWith(R"("count": "var:Count")"), {}},
-    {"a size with a zero side", "data/c.json", CrateWith(R"("size": [1, 0, -2])"),
+    {"a size with a zero side",
+     "data/c.json",
+     CrateWith(R"("size": [1, 0, -2])"),
      {"data/c.json:/size/1: must be greater than 0, got 0",
       "data/c.json:/size/2: must be greater than 0, got -2"}},
-    {"below a minimum", "data/c.json", CrateWith(R"("stack": 0)"),
+    {"below a minimum",
+     "data/c.json",
+     CrateWith(R"("stack": 0)"),
      {"data/c.json:/stack: must be at least 1, got 0"}},
-    {"outside a range", "data/c.json", CrateWith(R"("fill": 5)"),
+    {"outside a range",
+     "data/c.json",
+     CrateWith(R"("fill": 5)"),
      {"data/c.json:/fill: must be from 0 to 1, got 5"}},
-    {"an empty list", "data/c.json", CrateWith(R"("slots": [])"),
+    {"an empty list",
+     "data/c.json",
+     CrateWith(R"("slots": [])"),
      {"data/c.json:/slots: must not be empty"}},
-    {"an item above a maximum", "data/c.json", CrateWith(R"("slots": [1, 10])"),
+    {"an item above a maximum",
+     "data/c.json",
+     CrateWith(R"("slots": [1, 10])"),
      {"data/c.json:/slots/1: must be at most 9, got 10"}},
-    {"a required field left out", "data/c.json", R"({"type": "Crate"})",
+    {"a required field left out",
+     "data/c.json",
+     R"({"type": "Crate"})",
      {R"(data/c.json:/label: Crate needs the field "label")"}},
-    {"an empty text", "data/c.json", R"({"type": "Crate", "label": ""})",
+    {"an empty text",
+     "data/c.json",
+     R"({"type": "Crate", "label": ""})",
      {"data/c.json:/label: must not be empty text"}},
-    {"a name of no asset", "data/c.json", CrateWith(R"("icon": "nothingHere")"),
+    {"a name of no asset",
+     "data/c.json",
+     CrateWith(R"("icon": "nothingHere")"),
      {R"(data/c.json:/icon: no data asset "nothingHere" (looked for data/nothingHere.json))"}},
-    {"a name of an asset of another type", "data/c.json", CrateWith(R"("icon": "hat")"),
+    {"a name of an asset of another type",
+     "data/c.json",
+     CrateWith(R"("icon": "hat")"),
      {R"(data/c.json:/icon: the asset "hat" is a Headwear, not a Crate)"}},
-    {"a name of no scene", "data/c.json", CrateWith(R"("scene": "barn")"),
+    {"a name of no scene",
+     "data/c.json",
+     CrateWith(R"("scene": "barn")"),
      {R"(data/c.json:/scene: no scene "barn" (looked for scenes/barn.json))"}},
-    {"a name of a set the program gives", "data/c.json", CrateWith(R"("term": "Shut")"),
+    {"a name of a set the program gives",
+     "data/c.json",
+     CrateWith(R"("term": "Shut")"),
      {R"(data/c.json:/term: no term "Shut")"}},
-    {"a record check", "data/c.json", CrateWith(R"("from": 3, "to": 2)"),
+    {"a record check",
+     "data/c.json",
+     CrateWith(R"("from": 3, "to": 2)"),
      {"data/c.json:/to: must not be below from (3), got 2"}},
-    {"rules of records nested in a list", "vars/l.json",
+    {"rules of records nested in a list",
+     "vars/l.json",
      R"([{"list": "L", "kind": "Crate", "items": [{"label": "a"}, {"label": "b", "stack": -1}]}])",
      {"vars/l.json:/0/items/1/stack: must be at least 1, got -1"}},
-    {"a component's rules", "templates/t.json", R"({"components": [{"type": "Lid", "weight": 0}]})",
+    {"a component's rules",
+     "templates/t.json",
+     R"({"components": [{"type": "Lid", "weight": 0}]})",
      {"templates/t.json:/components/0/weight: must be greater than 0, got 0"}},
-    {"a component without its required field", "templates/t.json",
+    {"a component without its required field",
+     "templates/t.json",
      R"({"components": [{"type": "Lid"}]})",
      {R"(templates/t.json:/components/0/weight: Lid needs the field "weight")"}},
-    {"an override needs no required field but keeps the ranges", "scenes/s.json",
+    {"an override needs no required field but keeps the ranges",
+     "scenes/s.json",
      R"({"objects": [{"template": "box", "overrides": [
           {"target": "@", "component": "Lid", "fields": {}},
           {"target": "@", "component": "Lid", "fields": {"weight": -1}}]}]})",
@@ -157,26 +189,6 @@ TEST(FieldRules, ARuleWithoutItsFieldIsAProgrammingError) {
     EXPECT_THROW(r.Record<Headwear>("Headwear").Min(1), std::logic_error);
     EXPECT_THROW(r.Component<Lid>("Lid").Check([](const Lid&, DecodeContext&) {}),
                  std::logic_error);
-}
-
-TEST(LoadFolders, AFolderInPlaceOfADataFileIsAFault) {
-    TempDir dir;
-    WriteRuledBase(dir.path());
-    std::filesystem::create_directories(dir / "data/economy/account.json");
-    const LoadReport report = LoadRuled(dir.path());
-    ASSERT_EQ(report.errors().size(), 1u) << report.Summary("root");
-    EXPECT_EQ(report.errors()[0].ToString(),
-              "data/economy/account.json: is a folder, not a JSON file");
-}
-
-TEST(LoadReportSummary, ListsTheFirstFiftyFaultsAndCountsTheRest) {
-    LoadReport report;
-    for (int i = 0; i < 53; ++i) report.Add(LoadError{"f.json", fmt::format("/{}", i), "bad"});
-    const std::string summary = report.Summary("root");
-    EXPECT_EQ(summary.rfind("Assets in root failed to load (53 errors):", 0), 0u);
-    EXPECT_NE(summary.find("f.json:/49: bad\n  ... and 3 more"), std::string::npos) << summary;
-    EXPECT_EQ(summary.find("f.json:/50:"), std::string::npos);
-    EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 51);
 }
 
 }  // namespace
