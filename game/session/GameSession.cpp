@@ -17,6 +17,21 @@
 #include "platform/ui/UiService.h"
 
 namespace duel {
+namespace {
+
+// The animation and language loaders say "<file>: <what>"; a fault of a file under the
+// assets root names it as the asset loader does (relative to the root), else the folder.
+LoadError FileFault(const std::filesystem::path& root, const std::string& folder,
+                    const std::string& line) {
+    const std::string prefix = (root / "").string();
+    const std::size_t colon = line.find(": ");
+    if (colon != std::string::npos && line.starts_with(prefix) && colon > prefix.size())
+        return LoadError{line.substr(prefix.size(), colon - prefix.size()), "",
+                         line.substr(colon + 2)};
+    return LoadError{folder, "", line};
+}
+
+}  // namespace
 
 std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, LoadReport& report) {
     std::unique_ptr<GameSession> session(new GameSession());
@@ -50,7 +65,8 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
 
     std::vector<std::string> animationErrors;
     auto animations = LoadAnimations(options.assetsDir, animationErrors);
-    for (const std::string& e : animationErrors) report.Add(LoadError{"animations", "", e});
+    for (const std::string& e : animationErrors)
+        report.Add(FileFault(options.assetsDir, "animations", e));
     if (!report.ok()) return nullptr;
 
     // Screens show terms in the player's language. Loaded before the assets, so that
@@ -60,7 +76,7 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     const bool hasTerms = std::filesystem::is_directory(terms);
     if (hasTerms) {
         for (const std::string& e : localization.LoadFolder(terms))
-            report.Add(LoadError{"localization", "", e});
+            report.Add(FileFault(options.assetsDir, "localization", e));
     }
 
     session->assets_ = &world.Get<AssetDatabase>();

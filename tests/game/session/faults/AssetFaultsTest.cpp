@@ -4,9 +4,9 @@
 // to show the exit code.
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,9 +70,8 @@ const std::vector<Fault> kFaults = {
      "/weapons", "needs the field \"weapons\""},
     {"an empty weapon list", kWeaponUpgrades, Edit::Set, "/weapons", "[]", kWeaponUpgrades,
      "/weapons", "must not be empty"},
-    {"a weapon change every 0 upgrades", kWeaponUpgrades, Edit::Set,
-     "/upgradesBetweenWeaponChange", "0", kWeaponUpgrades, "/upgradesBetweenWeaponChange",
-     "must be at least 1, got 0"},
+    {"a weapon change every 0 upgrades", kWeaponUpgrades, Edit::Set, "/upgradesBetweenWeaponChange",
+     "0", kWeaponUpgrades, "/upgradesBetweenWeaponChange", "must be at least 1, got 0"},
     {"a backdrop's build index past the list", kFrontier, Edit::Set,
      "/regularBackdrops/0/backdropScene/sceneIndex", "999", kFrontier,
      "/regularBackdrops/0/backdropScene/sceneIndex", "has 15 scenes, no index 999"},
@@ -80,11 +79,10 @@ const std::vector<Fault> kFaults = {
      "/regularBackdrops/0/backdropScene/sceneIndex", "2", kFrontier,
      "/regularBackdrops/0/backdropScene/sceneIndex",
      "is \"backdrops/frontier/canyon\", not \"backdrops/frontier/mainStreet\""},
-    {"a CurrentLevel default below 1", "vars/level.json", Edit::Set,
-     "/0/persistent/default", "-1", "vars/level.json", "/0/persistent/default", "", false,
-     true},
-    {"a box mesh of no size", "data/meshes/box.json", Edit::Set, "/primitives/0/size",
-     "[0, 0, 0]", "data/meshes/box.json", "/primitives/0/size/0", "must be greater than 0"},
+    {"a CurrentLevel default below 1", "vars/level.json", Edit::Set, "/0/persistent/default", "-1",
+     "vars/level.json", "/0/persistent/default", "", false, true},
+    {"a box mesh of no size", "data/meshes/box.json", Edit::Set, "/primitives/0/size", "[0, 0, 0]",
+     "data/meshes/box.json", "/primitives/0/size/0", "must be greater than 0"},
     {"a target's collider of negative size", kCrate, Edit::Set, "/components/1/size",
      "[0.8, -0.8, 0.8]", kCrate, "/components/1/size/1", "must be greater than 0, got -0.8"},
 
@@ -97,16 +95,15 @@ const std::vector<Fault> kFaults = {
     {"a bonus backdrop naming no scene", kFrontier, Edit::Set, "/bonusBackdropScene/sceneName",
      R"("backdrops/frontier/moon")", kFrontier, "/bonusBackdropScene/sceneName",
      "no scene \"backdrops/frontier/moon\""},
-    {"a term the game's language lacks", kPower, Edit::Set, "/upgradeName/term",
-     R"("Powr")", kPower, "/upgradeName/term", "no term \"Powr\" in localization/en.json"},
+    {"a term the game's language lacks", kPower, Edit::Set, "/upgradeName/term", R"("Powr")",
+     kPower, "/upgradeName/term", "no term \"Powr\" in localization/en.json"},
     {"an icon naming no sprite", kPower, Edit::Set, "/icon", R"("sprites/nothingHere")", kPower,
      "/icon", "no data asset \"sprites/nothingHere\""},
     {"an icon naming a mesh", "data/economy/coins.json", Edit::Set, "/currencyIcon",
      R"("meshes/box")", "data/economy/coins.json", "/currencyIcon", "is a Mesh, not a Sprite"},
     {"a screen image naming no sprite", "templates/ui/upgradeCell.json", Edit::Set,
-     "/children/5/components/1/sprite", R"("sprites/nothingHere")",
-     "templates/ui/upgradeCell.json", "/children/5/components/1/sprite",
-     "no data asset \"sprites/nothingHere\""},
+     "/children/5/components/1/sprite", R"("sprites/nothingHere")", "templates/ui/upgradeCell.json",
+     "/children/5/components/1/sprite", "no data asset \"sprites/nothingHere\""},
     {"a faction without bosses", kFaction, Edit::Set, "/bosses", "[]", kFaction, "/bosses",
      "must not be empty"},
     {"a faction without regular enemies", kFaction, Edit::Set, "/regularEnemies", "[]", kFaction,
@@ -125,8 +122,8 @@ const std::vector<Fault> kFaults = {
      "must be greater than 0, got -0.06"},
     {"a trajectory line of no width", kRevolver, Edit::Set, "/components/4/lineWidth", "0",
      kRevolver, "/components/4/lineWidth", "must be greater than 0, got 0"},
-    {"a line renderer of negative width", kRevolver, Edit::Set, "/components/3/startWidth",
-     "-1", kRevolver, "/components/3/startWidth", "must be at least 0, got -1"},
+    {"a line renderer of negative width", kRevolver, Edit::Set, "/components/3/startWidth", "-1",
+     kRevolver, "/components/3/startWidth", "must be at least 0, got -1"},
     {"an upgrade of no levels", kPower, Edit::Set, "/maxLevel", "0", kPower, "/maxLevel",
      "must be at least 1, got 0"},
     {"an upgrade of negative levels", kPower, Edit::Set, "/maxLevel", "-5", kPower, "/maxLevel",
@@ -190,6 +187,11 @@ const std::vector<Fault> kFaults = {
      "/children/5/components/1/onReinitialize/0/method", R"("SetActiv")",
      "templates/ui/levelEndScreen.json", "/children/5/components/1/onReinitialize/0/method",
      "has no method \"SetActiv\""},
+
+    {"a term that is no text", "localization/en.json", Edit::Set, "/terms/Play", "3",
+     "localization/en.json", "", "term \"Play\" must be a text"},
+    {"an animation clip of malformed JSON", "animations/humanoid/run.clip.json", Edit::Text,
+     nullptr, "{", "animations/humanoid/run.clip.json", "", "not valid JSON"},
 
     // Harmless changes: the game starts.
     {"an upgrade of one level", kPower, Edit::Set, "/maxLevel", "1"},
@@ -293,9 +295,10 @@ TEST_F(AssetFaults, EachFaultIsRefusedNamingFilePathAndReasonAndHarmlessChangesS
                           << f.wantReason << "...\n"
                           << report.Summary(f.what);
     }
-    std::printf("%zu faults: %d refused as expected, %d harmless changes started, %d taken "
-                "silently, %d left to the saves work\n",
-                kFaults.size(), refused, started, silentlyTaken, awaitingMerge);
+    std::printf(
+        "%zu faults: %d refused as expected, %d harmless changes started, %d taken "
+        "silently, %d left to the saves work\n",
+        kFaults.size(), refused, started, silentlyTaken, awaitingMerge);
     EXPECT_EQ(silentlyTaken, 0);
 }
 
