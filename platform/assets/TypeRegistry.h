@@ -98,7 +98,8 @@ class TypeRegistration {
     }
 
     // A check of a whole record that only the game can make (its fields together, or
-    // against the load): `check(const T&, DecodeContext&)` reports with ctx.Error.
+    // against the load): `check(const T&, DecodeContext&)` reports with ctx.Error. It
+    // sees the record as T's constructor and the JSON make it (paths read as null).
     template <class F>
     TypeRegistration& Check(F check) {
         static_assert(std::is_invocable_v<F, const T&, DecodeContext&>,

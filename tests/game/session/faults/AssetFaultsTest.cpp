@@ -296,7 +296,7 @@ TEST_F(AssetFaults, EachFaultIsRefusedNamingFilePathAndReasonAndHarmlessChangesS
                           << report.Summary(f.what);
     }
     std::printf(
-        "%zu faults: %d refused as expected, %d harmless changes started, %d taken "
+        "%zu rows: %d faults refused as expected, %d harmless changes started, %d taken "
         "silently, %d left to the saves work\n",
         kFaults.size(), refused, started, silentlyTaken, awaitingMerge);
     EXPECT_EQ(silentlyTaken, 0);
