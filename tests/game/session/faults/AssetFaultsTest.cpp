@@ -79,8 +79,10 @@ const std::vector<Fault> kFaults = {
      "/regularBackdrops/0/backdropScene/sceneIndex", "2", kFrontier,
      "/regularBackdrops/0/backdropScene/sceneIndex",
      "is \"backdrops/frontier/canyon\", not \"backdrops/frontier/mainStreet\""},
+    // Expected after the merge of the saves work, which gives the persistent block its
+    // min and max; until then the load takes it (afterSavesMerge: drop it once merged).
     {"a CurrentLevel default below 1", "vars/level.json", Edit::Set, "/0/persistent/default", "-1",
-     "vars/level.json", "/0/persistent/default", "", false, true},
+     "vars/level.json", "/0/persistent/default", "is outside the range", false, true},
     {"a box mesh of no size", "data/meshes/box.json", Edit::Set, "/primitives/0/size", "[0, 0, 0]",
      "data/meshes/box.json", "/primitives/0/size/0", "must be greater than 0"},
     {"a target's collider of negative size", kCrate, Edit::Set, "/components/1/size",
