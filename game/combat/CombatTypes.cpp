@@ -48,6 +48,7 @@ void RegisterEffects(TypeRegistry& r) {
         .Field("lineRenderer", &TrajectoryLineController::lineRenderer)
         .Field("originTransform", &TrajectoryLineController::originTransform)
         .Field("lineWidth", &TrajectoryLineController::lineWidth)
+        .Positive()
         .Field("alpha", &TrajectoryLineController::alpha)
         .Field("aim", &TrajectoryLineController::aim)
         .Field("color", &TrajectoryLineController::color)

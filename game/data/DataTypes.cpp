@@ -1,5 +1,7 @@
 #include "game/data/DataTypes.h"
 
+#include <fmt/format.h>
+
 #include "game/data/ABTestManager.h"
 #include "game/data/ABTestToggles.h"
 #include "game/data/CharacterData.h"
@@ -18,12 +20,34 @@
 #include "platform/graphics/Sprite.h"
 
 namespace duel {
+namespace {
+
+// A backdrop is loaded by its build index: the index must be in the build list and
+// be the scene the record names (an unnamed record is no scene and is never loaded).
+void CheckSceneRecord(const SceneRecord& record, DecodeContext& ctx) {
+    if (record.sceneName.empty()) return;
+    const std::vector<std::string>& build = ctx.sources().BuildList();
+    DecodeContext::PathScope scope(ctx, "sceneIndex");
+    const auto index = static_cast<std::size_t>(record.sceneIndex);
+    if (index >= build.size()) {
+        ctx.Error(fmt::format("the build list (project.json) has {} scenes, no index {}",
+                              build.size(), record.sceneIndex));
+    } else if (build[index] != record.sceneName) {
+        ctx.Error(fmt::format("scene {} of the build list (project.json) is \"{}\", not \"{}\"",
+                              record.sceneIndex, build[index], record.sceneName));
+    }
+}
+
+}  // namespace
 
 void RegisterDataTypes(TypeRegistry& r) {
     r.Record<SceneRecord>("SceneRecord")
         .Field("sceneName", &SceneRecord::sceneName)
+        .Names("scene")
         .Field("sceneIndex", &SceneRecord::sceneIndex)
-        .Field("isSceneEnabled", &SceneRecord::isSceneEnabled);
+        .Min(0)
+        .Field("isSceneEnabled", &SceneRecord::isSceneEnabled)
+        .Check(&CheckSceneRecord);
     r.Record<VoiceAsset>("VoiceAsset")
         .Field("DamagedSfx", &VoiceAsset::DamagedSfx)
         .Field("DeathSfx", &VoiceAsset::DeathSfx)
@@ -34,7 +58,10 @@ void RegisterDataTypes(TypeRegistry& r) {
         .Field("representationTemplate", &WeaponAsset::representationTemplate);
     r.Record<WeaponUpgradeData>("WeaponUpgradeData")
         .Field("weapons", &WeaponUpgradeData::weapons)
-        .Field("upgradesBetweenWeaponChange", &WeaponUpgradeData::upgradesBetweenWeaponChange);
+        .Required()
+        .NonEmpty()
+        .Field("upgradesBetweenWeaponChange", &WeaponUpgradeData::upgradesBetweenWeaponChange)
+        .Min(1);
     r.Record<HeadwearAsset>("HeadwearAsset")
         .Field("representationTemplate", &HeadwearAsset::representationTemplate);
     r.Record<CharacterData>("CharacterData")
@@ -50,20 +77,32 @@ void RegisterDataTypes(TypeRegistry& r) {
         .Field("factionName", &FactionData::factionName)
         .Field("weapons", &FactionData::weapons)
         .Field("regularEnemies", &FactionData::regularEnemies)
-        .Field("bosses", &FactionData::bosses);
+        .Required()
+        .NonEmpty()
+        .Field("bosses", &FactionData::bosses)
+        .Required()
+        .NonEmpty();
     r.Record<RegularBackdrops>("RegularBackdrops")
         .Field("levelBarrier", &RegularBackdrops::levelBarrier)
+        .Min(0)
         .Field("backdropScene", &RegularBackdrops::backdropScene);
     r.Record<EnvironmentData>("EnvironmentData")
         .Field("environmentName", &EnvironmentData::environmentName)
         .Field("regularBackdrops", &EnvironmentData::regularBackdrops)
+        .Required()
+        .NonEmpty()
         .Field("bonusBackdropScene", &EnvironmentData::bonusBackdropScene)
-        .Field("bonusStageCountdownDuration", &EnvironmentData::bonusStageCountdownDuration);
+        .Field("bonusStageCountdownDuration", &EnvironmentData::bonusStageCountdownDuration)
+        .Min(0);
     r.Record<LevelRules>("LevelRules")
         .Field("unlosableLevels", &LevelRules::unlosableLevels)
+        .Min(1)
         .Field("dummyLevels", &LevelRules::dummyLevels)
+        .Min(1)
         .Field("levelsBetweenBossBattles", &LevelRules::levelsBetweenBossBattles)
-        .Field("multipleEnemyLevelBarrier", &LevelRules::multipleEnemyLevelBarrier);
+        .Min(1)
+        .Field("multipleEnemyLevelBarrier", &LevelRules::multipleEnemyLevelBarrier)
+        .Min(0);
     r.Record<StageType>("StageType").Field("stageTypeIcon", &StageType::stageTypeIcon);
     r.Record<LevelStages>("LevelStages").Field("stages", &LevelStages::stages);
 

@@ -26,29 +26,38 @@ void RegisterRecords(TypeRegistry& r) {
     r.Record<Currency>("Currency")
         .Field("currencyName", &Currency::currencyName)
         .Field("currencyIcon", &Currency::currencyIcon)
+        .Names("asset:Sprite")
         .Field("valueWeight", &Currency::valueWeight);
     r.Record<CurrencyAccount>("CurrencyAccount")
         .Field("currencyType", &CurrencyAccount::currencyType)
-        .Field("balance", &CurrencyAccount::balance);
+        .Required()
+        .Field("balance", &CurrencyAccount::balance)
+        .Required();
     r.Record<RewardData>("RewardData")
         .Field("currencyType", &RewardData::currencyType)
         .Field("amount", &RewardData::amount);
     r.Record<IncrementalValue>("IncrementalValue")
         .Field("baseValue", &IncrementalValue::baseValue)
         .Field("maxValue", &IncrementalValue::maxValue)
-        .Field("valueIncrementCurve", &IncrementalValue::valueIncrementCurve);
+        .Field("valueIncrementCurve", &IncrementalValue::valueIncrementCurve)
+        .NonEmpty();
     r.Record<Upgrade>("Upgrade")
         .Field("upgradeName", &Upgrade::upgradeName)
         .Field("description", &Upgrade::description)
         .Field("icon", &Upgrade::icon)
+        .Names("asset:Sprite")
         .Field("maxLevel", &Upgrade::maxLevel)
+        .Min(1)
         .Field("baseValue", &Upgrade::baseValue)
         .Field("maxValue", &Upgrade::maxValue)
         .Field("valueIncrementCurve", &Upgrade::valueIncrementCurve)
+        .NonEmpty()
         .Field("basePrice", &Upgrade::basePrice)
         .Field("maxPrice", &Upgrade::maxPrice)
         .Field("priceIncrementCurve", &Upgrade::priceIncrementCurve)
+        .NonEmpty()
         .Field("currentUpgradeLevel", &Upgrade::currentUpgradeLevel)
+        .Required()
         .Field("currentUpgradeValue", &Upgrade::currentUpgradeValue)
         .Field("currentUpgradePrice", &Upgrade::currentUpgradePrice);
 }

@@ -52,6 +52,7 @@ void RegisterFightViewTypes(TypeRegistry& r) {
 
     r.Component<CountdownController>("CountdownController")
         .Field("countdownFrom", &CountdownController::countdownFrom)
+        .Min(0)
         .Field("countdownReference", &CountdownController::countdownReference)
         .Method("Init", &CountdownController::Init)
         .Method("SetCountdownFrom", &CountdownController::SetCountdownFrom);

@@ -24,7 +24,9 @@ void RegisterTextWrappers(TypeRegistry& r) {
     // Other modules hold localised texts too and register the record when they come
     // first: one registration, whoever makes it.
     if (!r.Find<LocalizedString>()) {
-        r.Record<LocalizedString>("LocalizedString").Field("term", &LocalizedString::term);
+        r.Record<LocalizedString>("LocalizedString")
+            .Field("term", &LocalizedString::term)
+            .Names("term");
     }
     r.Record<TextComponent>("TextComponent").Field("textComponent", &TextComponent::textComponent);
     r.Record<TextMeshComponent>("TextMeshComponent")

@@ -17,6 +17,21 @@
 #include "platform/ui/UiService.h"
 
 namespace duel {
+namespace {
+
+// The animation and language loaders say "<file>: <what>"; a fault of a file under the
+// assets root names it as the asset loader does (relative to the root), else the folder.
+LoadError FileFault(const std::filesystem::path& root, const std::string& folder,
+                    const std::string& line) {
+    const std::string prefix = (root / "").string();
+    const std::size_t colon = line.find(": ");
+    if (colon != std::string::npos && line.starts_with(prefix) && colon > prefix.size())
+        return LoadError{line.substr(prefix.size(), colon - prefix.size()), "",
+                         line.substr(colon + 2)};
+    return LoadError{folder, "", line};
+}
+
+}  // namespace
 
 std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, LoadReport& report) {
     std::unique_ptr<GameSession> session(new GameSession());
@@ -50,15 +65,34 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
 
     std::vector<std::string> animationErrors;
     auto animations = LoadAnimations(options.assetsDir, animationErrors);
-    for (const std::string& e : animationErrors) report.Add(LoadError{"animations", "", e});
+    for (const std::string& e : animationErrors)
+        report.Add(FileFault(options.assetsDir, "animations", e));
     if (!report.ok()) return nullptr;
+
+    // Screens show terms in the player's language. Loaded before the assets, so that
+    // every term the data names is checked against the game's own language.
+    auto& localization = world.Get<LocalizationService>().localization;
+    const std::filesystem::path terms = options.assetsDir / "localization";
+    const bool hasTerms = std::filesystem::is_directory(terms);
+    if (hasTerms) {
+        for (const std::string& e : localization.LoadFolder(terms))
+            report.Add(FileFault(options.assetsDir, "localization", e));
+    }
 
     session->assets_ = &world.Get<AssetDatabase>();
     AssetLoadOptions load;
     load.root = options.assetsDir;
     load.types = MakeGameTypeRegistry(std::move(animations));
     load.prefs = session->prefs_.get();
-    report.Append(session->assets_->Load(load));
+    load.needsAScene = true;  // the game starts with the build list's first scene
+    if (hasTerms && report.ok()) {
+        load.names["term"] = [&localization](std::string_view term) -> std::string {
+            if (localization.Has(term)) return "";
+            return "no term \"" + std::string(term) + "\" in localization/" +
+                   localization.CurrentLanguage() + ".json";
+        };
+    }
+    report.Append(session->assets_->Load(std::move(load)));
     if (!report.ok()) return nullptr;
     // The designer's gravity, solver, friction, sleep and fall floor, and which pairs of
     // layers pass through each other (named as project.json names them), before any scene.
@@ -74,14 +108,6 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
     if (!report.ok()) return nullptr;
     EnableUpgrades(*session->assets_);
 
-    // Screens show terms in the player's language.
-    auto& localization = world.Get<LocalizationService>().localization;
-    const std::filesystem::path terms = options.assetsDir / "localization";
-    if (std::filesystem::is_directory(terms)) {
-        for (const std::string& e : localization.LoadFolder(terms))
-            report.Add(LoadError{"localization", "", e});
-    }
-    if (!report.ok()) return nullptr;
     world.Get<UiService>().SetLocalization(&localization);
 
     TesselSettings settings;

@@ -29,10 +29,14 @@ void RegisterPublisherTypes(TypeRegistry& r) {
         .Field("IsChinaApp", &TesselSettings::IsChinaApp)
         .Field("abTests", &TesselSettings::abTests)
         .Field("cohorts", &TesselSettings::cohorts)
+        .NonEmpty()
         .Field("rewardedAvailability", &TesselSettings::rewardedAvailability)
         .Field("rewardedFillRate", &TesselSettings::rewardedFillRate)
+        .Range(0, 1)
         .Field("interstitialSeconds", &TesselSettings::interstitialSeconds)
+        .Min(0)
         .Field("rewardedVideoSeconds", &TesselSettings::rewardedVideoSeconds)
+        .Min(0)
         .Field("gdprApplicable", &TesselSettings::gdprApplicable);
 }
 }  // namespace

@@ -39,8 +39,8 @@ LoadReport AssetDatabase::Load(AssetLoadOptions options) {
         prefs = ownPrefs_.get();
     }
     auto store = std::make_unique<AssetStore>();
-    AssetLoader loader(*types_, world_.layers(), vars_, *prefs);
-    report = loader.Load(options.root, *store);
+    AssetLoader loader(*types_, world_.layers(), vars_, *prefs, std::move(options.names));
+    report = loader.Load(options.root, *store, options.needsAScene);
     if (!report.ok()) return report;
     store_ = std::move(store);
     if (options.installSceneSource) InstallSceneSource();

@@ -41,7 +41,8 @@
 //
 // Load() reads and checks EVERYTHING before anything runs: every value of every
 // asset, var, template and scene is decoded and every reference resolved (assets
-// by type, templates, vars, paths inside trees, wired methods). It reports every
+// by type, templates, vars, paths inside trees, wired methods), and every field
+// holds to the rules its type's registration declares (FieldRules.h). It reports every
 // fault it finds; with any fault the database stays empty and the program must
 // not start (LoadReport::ExitCode() is 2). Templates and scenes are kept parsed:
 // building them never reads a file again.
@@ -52,6 +53,8 @@
 #include <glm/fwd.hpp>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +84,12 @@ struct AssetLoadOptions {
     PrefsStore* prefs = nullptr;
     // Give the SceneManager the build list and build its scenes from their files.
     bool installSceneSource = true;
+    // The program starts with the build list's first scene: an empty list is a fault.
+    bool needsAScene = false;
+    // Sets of names, beyond the load's own, that text fields may be declared to name
+    // (FieldRules::names), such as "term": each tells why a name is not in it (empty
+    // when it is).
+    std::map<std::string, std::function<std::string(std::string_view name)>, std::less<>> names{};
 };
 
 class AssetDatabase : public WorldService {

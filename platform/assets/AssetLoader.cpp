@@ -54,8 +54,8 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& path, const 
 }  // namespace
 
 AssetLoader::AssetLoader(const TypeRegistry& types, Layers& layers, SharedVarRegistry& vars,
-                         PrefsStore& prefs)
-    : types_(types), layers_(layers), vars_(vars), prefs_(prefs) {}
+                         PrefsStore& prefs, NameSets names)
+    : types_(types), layers_(layers), vars_(vars), prefs_(prefs), names_(std::move(names)) {}
 
 AssetLoader::~AssetLoader() = default;
 
@@ -76,6 +76,28 @@ const Component* AssetLoader::Prototype(const TypeInfo& type) {
     return slot.get();
 }
 
+std::string AssetLoader::NameFault(std::string_view set, std::string_view name) const {
+    constexpr std::string_view kAssetPrefix = "asset:";
+    if (set == "scene") {
+        if (store_->scenes.count(name)) return "";
+        return fmt::format("no scene \"{}\" (looked for scenes/{}.json)", name, name);
+    }
+    if (set.starts_with(kAssetPrefix)) {
+        // A registry without the type (a module's own tests) cannot tell.
+        const TypeInfo* want = types_.Find(set.substr(kAssetPrefix.size()));
+        if (!want) return "";
+        const AssetHandle* asset = FindAsset(name);
+        if (!asset)
+            return fmt::format("no data asset \"{}\" (looked for data/{}.json)", name, name);
+        if (!asset->type->IsA(*want))
+            return fmt::format("the asset \"{}\" is a {}, not a {}", name, asset->type->name,
+                               want->name);
+        return "";
+    }
+    auto it = names_.find(set);
+    return it == names_.end() ? "" : it->second(name);
+}
+
 std::vector<AssetLoader::File> AssetLoader::ReadFolder(const std::filesystem::path& root,
                                                        const std::string& folder) {
     std::vector<File> files;
@@ -84,9 +106,16 @@ std::vector<AssetLoader::File> AssetLoader::ReadFolder(const std::filesystem::pa
     if (!std::filesystem::is_directory(dir, ec)) return files;
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::end(it); it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        File f;
+        if (it->path().extension() != ".json") continue;
         const std::filesystem::path rel = std::filesystem::relative(it->path(), dir);
+        if (!it->is_regular_file()) {
+            // A data file turned into a folder (or a device) would drop its asset unseen.
+            report_.Add(LoadError{
+                folder + "/" + rel.generic_string(), "",
+                it->is_directory() ? "is a folder, not a JSON file" : "is not a regular file"});
+            continue;
+        }
+        File f;
         f.id = (rel.parent_path() / rel.stem()).generic_string();
         f.rel = folder + "/" + rel.generic_string();
         files.push_back(std::move(f));
@@ -108,7 +137,7 @@ std::vector<AssetLoader::File> AssetLoader::ReadFolder(const std::filesystem::pa
     return files;
 }
 
-LoadReport AssetLoader::Load(const std::filesystem::path& root, AssetStore& out) {
+LoadReport AssetLoader::Load(const std::filesystem::path& root, AssetStore& out, bool needsAScene) {
     store_ = &out;
     report_ = LoadReport{};
     std::error_code ec;
@@ -173,7 +202,7 @@ LoadReport AssetLoader::Load(const std::filesystem::path& root, AssetStore& out)
         for (std::size_t i = 0; i < scene.roots.size(); ++i)
             trees.Decode(objects[i], f.rel, scene.roots[i], space);
     }
-    CheckBuildList();
+    CheckBuildList(needsAScene);
     prototypes_.clear();
     return report_;
 }
@@ -403,7 +432,12 @@ void AssetLoader::MakeList(const nlohmann::json& d, DecodeContext& ctx) {
     }
 }
 
-void AssetLoader::CheckBuildList() {
+void AssetLoader::CheckBuildList(bool needsAScene) {
+    if (needsAScene && store_->buildList.empty()) {
+        report_.Add(LoadError{kProjectFile, "/scenes",
+                              "the build list names no scene, and the program starts with its "
+                              "first"});
+    }
     for (std::size_t i = 0; i < store_->buildList.size(); ++i) {
         const std::string& name = store_->buildList[i];
         if (store_->scenes.count(name)) continue;

@@ -8,6 +8,7 @@
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/FieldDecoding.h"
+#include "platform/assets/FieldRules.h"
 #include "platform/assets/ReferenceCodecs.h"
 #include "platform/assets/TypeRegistry.h"
 
@@ -217,9 +218,42 @@ void ReportVarMismatch(const std::string& name, bool list, const std::string& wa
     ctx.Error(fmt::format("no shared var \"{}\"", name));
 }
 
+namespace {
+
+// Every required field of `type` and its bases that `object` leaves out, reported.
+bool HasRequiredFields(const TypeInfo& type, const nlohmann::json& object, DecodeContext& ctx) {
+    bool ok = true;
+    for (const TypeInfo* t = &type; t; t = t->base) {
+        for (const FieldInfo& f : t->fields) {
+            if (!f.rules.required || object.contains(f.name)) continue;
+            DecodeContext::PathScope scope(ctx, f.name);
+            ctx.Error(fmt::format("{} needs the field \"{}\"", type.name, f.name));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// The checks of `type` and its bases, on a record bound from `bind` alone.
+bool PassesRecordChecks(const TypeInfo& type, const FieldBinder& bind, DecodeContext& ctx) {
+    bool any = false;
+    for (const TypeInfo* t = &type; t; t = t->base) any = any || t->check;
+    if (!any || type.kind != TypeKind::Record || !type.makeRecord) return true;
+    std::shared_ptr<void> record = type.makeRecord();
+    bind(record.get(), BindContext{});
+    const std::size_t before = ctx.errorCount();
+    for (const TypeInfo* t = &type; t; t = t->base) {
+        if (t->check) t->check(type.Upcast(record.get(), *t), ctx);
+    }
+    return ctx.errorCount() == before;
+}
+
+}  // namespace
+
 std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::json& object,
                                         DecodeContext& ctx,
-                                        std::initializer_list<std::string_view> skip) {
+                                        std::initializer_list<std::string_view> skip,
+                                        FieldsGiven given) {
     std::vector<FieldBinder> binders;
     bool ok = true;
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -238,7 +272,7 @@ std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::js
             continue;
         }
         auto bind = field->Decode(*it, ctx);
-        if (!bind) {
+        if (!bind || !CheckFieldRules(field->rules, *it, ctx)) {
             ok = false;
             continue;
         }
@@ -251,10 +285,13 @@ std::optional<FieldBinder> DecodeFields(const TypeInfo& type, const nlohmann::js
                 });
         }
     }
+    if (given == FieldsGiven::Whole && !HasRequiredFields(type, object, ctx)) ok = false;
     if (!ok) return std::nullopt;
-    return [binders = std::move(binders)](void* obj, const BindContext& bc) {
+    FieldBinder all = [binders = std::move(binders)](void* obj, const BindContext& bc) {
         for (const FieldBinder& b : binders) b(obj, bc);
     };
+    if (!PassesRecordChecks(type, all, ctx)) return std::nullopt;
+    return all;
 }
 
 std::string DidYouMean(std::string_view word, const std::vector<std::string>& options) {

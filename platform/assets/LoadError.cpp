@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace duel {
 
 std::string LoadError::ToString() const {
@@ -17,7 +19,9 @@ std::string LoadReport::Summary(const std::string& root) const {
     if (ok()) return fmt::format("Assets in {} loaded", root);
     std::string out = fmt::format("Assets in {} failed to load ({} error{}):", root, errors_.size(),
                                   errors_.size() == 1 ? "" : "s");
-    for (const LoadError& e : errors_) out += "\n  " + e.ToString();
+    const std::size_t shown = std::min(errors_.size(), kMaxListed);
+    for (std::size_t i = 0; i < shown; ++i) out += "\n  " + errors_[i].ToString();
+    if (shown < errors_.size()) out += fmt::format("\n  ... and {} more", errors_.size() - shown);
     return out;
 }
 

@@ -6,6 +6,7 @@
 // of the whole file) and the reason. A report collects every fault one load
 // found; the program refuses to start when it is not ok (ExitCode() is 2).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ class LoadReport {
 
     // 0 when ok, 2 (the program's "bad data" exit code) otherwise.
     int ExitCode() const { return ok() ? 0 : 2; }
-    // One line per fault under a heading naming the root, for the program to print.
+    // One line per fault (the first kMaxListed, then how many more) under a heading
+    // naming the root and the count, for the program to print.
     std::string Summary(const std::string& root) const;
+    static constexpr std::size_t kMaxListed = 50;
 
   private:
     std::vector<LoadError> errors_;

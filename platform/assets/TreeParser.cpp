@@ -280,7 +280,8 @@ void TreeParser::DecodeOverride(const nlohmann::json& j, const std::string& file
     }
     if (auto it = j.find("fields"); it != j.end() && it->is_object()) {
         DecodeContext::PathScope scope(ctx, "fields");
-        if (auto bind = codec_detail::DecodeFields(*spec.component, *it, ctx))
+        if (auto bind = codec_detail::DecodeFields(*spec.component, *it, ctx, {},
+                                                   codec_detail::FieldsGiven::Some))
             spec.fields.push_back(std::move(*bind));
     }
 }

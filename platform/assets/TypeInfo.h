@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/assets/Binder.h"
+#include "platform/assets/FieldRules.h"
 #include "platform/events/EventArg.h"
 
 namespace duel {
@@ -43,6 +44,7 @@ struct FieldInfo {
     // A data member: its type's decoder and its place in an object of the declaring type.
     MemberDecoder decodeMember = nullptr;
     std::ptrdiff_t offset = 0;
+    FieldRules rules;  // what the value must be beyond its type (FieldRules.h)
 
     // The field's JSON as a binder for an object of the declaring type.
     std::optional<FieldBinder> Decode(const nlohmann::json& value, DecodeContext& ctx) const {
@@ -81,6 +83,10 @@ struct TypeInfo {
 
     // Records.
     std::shared_ptr<void> (*makeRecord)() = nullptr;
+    // Checks that need the game's knowledge (a record's fields together), run on a
+    // record decoded from each JSON value of this type; `record` points at one of
+    // these. Faults go to the context, at paths under the record's.
+    std::function<void(const void* record, DecodeContext& ctx)> check;
     // Adds a SharedVar<T> (or SharedVar<const T*> for `pointer`) named `name` to
     // the context's var registry, its value decoded from `value`; null on a fault
     // (reported in ctx).

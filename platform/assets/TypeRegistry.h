@@ -24,6 +24,10 @@
 // overloaded member with a cast: static_cast<void (Explosion::*)()>(&Explosion::Explode).
 // "type" is reserved (and "enabled" on components). Registration faults are
 // programming errors: std::logic_error.
+//
+// What a field's value must be beyond its type follows the field (FieldRules.h), and a
+// record may have a check of the game's (Check):
+//   registry.Record<Upgrade>("Upgrade").Field("maxLevel", &Upgrade::maxLevel).Min(1);
 
 #include <initializer_list>
 #include <map>
@@ -68,6 +72,46 @@ class TypeRegistration {
     template <class B>
     TypeRegistration& Base();
 
+    // Rules of the field registered last (FieldRules.h): what data may give it.
+    TypeRegistration& Required() {
+        return Rule([](FieldRules& r) { r.required = true; });
+    }
+    TypeRegistration& NonEmpty() {
+        return Rule([](FieldRules& r) { r.nonEmpty = true; });
+    }
+    TypeRegistration& Min(double min) {
+        return Rule([min](FieldRules& r) { r.min = min; });
+    }
+    TypeRegistration& Max(double max) {
+        return Rule([max](FieldRules& r) { r.max = max; });
+    }
+    TypeRegistration& Range(double min, double max) { return Min(min).Max(max); }
+    // Greater than 0.
+    TypeRegistration& Positive() {
+        return Rule([](FieldRules& r) {
+            r.min = 0.0;
+            r.minExclusive = true;
+        });
+    }
+    TypeRegistration& Names(std::string set) {
+        return Rule([&set](FieldRules& r) { r.names = std::move(set); });
+    }
+
+    // A check of a whole record that only the game can make (its fields together, or
+    // against the load): `check(const T&, DecodeContext&)` reports with ctx.Error. It
+    // sees the record as T's constructor and the JSON make it (paths read as null).
+    template <class F>
+    TypeRegistration& Check(F check) {
+        static_assert(std::is_invocable_v<F, const T&, DecodeContext&>,
+                      "a record check takes the record and the decode context");
+        if (info_.kind != TypeKind::Record)
+            throw std::logic_error("only records have checks (" + info_.name + ")");
+        info_.check = [check = std::move(check)](const void* record, DecodeContext& ctx) {
+            check(*static_cast<const T*>(record), ctx);
+        };
+        return *this;
+    }
+
     template <class R, class C>
     TypeRegistration& Method(std::string name, R (C::*fn)()) {
         return AddMethod(std::move(name), [fn](T& self, const EventArg&) { (self.*fn)(); });
@@ -104,6 +148,14 @@ class TypeRegistration {
     const TypeInfo& info() const { return info_; }
 
   private:
+    template <class F>
+    TypeRegistration& Rule(F set) {
+        if (info_.fields.empty())
+            throw std::logic_error("a field rule follows the field it is for (" + info_.name + ")");
+        set(info_.fields.back().rules);
+        return *this;
+    }
+
     template <class F>
     TypeRegistration& AddMethod(std::string name, F call) {
         MethodInfo m;

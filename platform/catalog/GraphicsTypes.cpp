@@ -68,6 +68,7 @@ void RegisterGraphicsRecords(TypeRegistry& r) {
         .Field("position", &MeshPrimitive::position)
         .Field("rotation", &MeshPrimitive::rotation)
         .Field("size", &MeshPrimitive::size)
+        .Positive()
         .Field("bone", &MeshPrimitive::bone)
         .Field("materialIndex", &MeshPrimitive::materialIndex);
     r.Record<Mesh>("Mesh").Field("name", &Mesh::name).Field("primitives", &Mesh::primitives);
@@ -102,7 +103,9 @@ void RegisterRenderers(TypeRegistry& r) {
         .Base<Renderer>()
         .Field("positions", &LineRenderer::positions)
         .Field("startWidth", &LineRenderer::startWidth)
+        .Min(0)
         .Field("endWidth", &LineRenderer::endWidth)
+        .Min(0)
         .Field("startColor", &LineRenderer::startColor)
         .Field("endColor", &LineRenderer::endColor)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
@@ -113,6 +116,7 @@ void RegisterRenderers(TypeRegistry& r) {
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)
         .Field("size", &SpriteRenderer::size)
+        .Positive()
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);
 

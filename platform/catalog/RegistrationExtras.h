@@ -38,16 +38,18 @@ void AddDecodedField(TypeRegistration<T>& registration, std::string name, M T::*
     }
     if (info.FindField(name))
         throw std::logic_error(info.name + " already has a field \"" + name + "\"");
-    info.fields.push_back(FieldInfo{
-        std::move(name),
-        [member, decode = std::move(decode)](const nlohmann::json& value,
-                                             DecodeContext& ctx) -> std::optional<FieldBinder> {
-            std::optional<Binder<M>> bind = decode(value, ctx);
-            if (!bind) return std::nullopt;
-            return [member, bind = std::move(*bind)](void* object, const BindContext& bc) {
-                bind(static_cast<T*>(object)->*member, bc);
-            };
-        }});
+    FieldInfo field;
+    field.name = std::move(name);
+    field.decode = [member, decode = std::move(decode)](
+                       const nlohmann::json& value,
+                       DecodeContext& ctx) -> std::optional<FieldBinder> {
+        std::optional<Binder<M>> bind = decode(value, ctx);
+        if (!bind) return std::nullopt;
+        return [member, bind = std::move(*bind)](void* object, const BindContext& bc) {
+            bind(static_cast<T*>(object)->*member, bc);
+        };
+    };
+    info.fields.push_back(std::move(field));
 }
 
 // Registers an enum whose values run from 0 to Count - 1 under the names `nameOf` gives.

@@ -17,6 +17,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     // bodies and colliders are made from the loaded values.
     registry.Component<Rigidbody>("Rigidbody")
         .Field("mass", &Rigidbody::mass_)
+        .Positive()
         .Field("isKinematic", &Rigidbody::isKinematic_)
         .Field("useGravity", &Rigidbody::useGravity_)
         .Field("drag", &Rigidbody::drag_)
@@ -39,15 +40,19 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Method("SetTrigger", &Collider::SetTrigger);
     registry.Component<SphereCollider>("SphereCollider")
         .Base<Collider>()
-        .Field("radius", &SphereCollider::radius_);
+        .Field("radius", &SphereCollider::radius_)
+        .Positive();
     registry.Component<CapsuleCollider>("CapsuleCollider")
         .Base<Collider>()
         .Field("radius", &CapsuleCollider::radius_)
+        .Positive()
         .Field("height", &CapsuleCollider::height_)
+        .Min(0)
         .Field("direction", &CapsuleCollider::direction_);
     registry.Component<BoxCollider>("BoxCollider")
         .Base<Collider>()
-        .Field("size", &BoxCollider::size_);
+        .Field("size", &BoxCollider::size_)
+        .Positive();
 
     registry.Record<PhysicsLayerPair>("PhysicsLayerPair")
         .Field("a", &PhysicsLayerPair::a)

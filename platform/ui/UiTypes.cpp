@@ -125,6 +125,7 @@ void RegisterElements(TypeRegistry& r) {
 
     r.Component<UiImage>("UiImage")
         .Field("sprite", &UiImage::sprite)
+        .Names("asset:Sprite")
         .Field("color", &UiImage::color)
         .Field("imageType", &UiImage::type)  // "type" names the component itself
         .Field("fillMethod", &UiImage::fillMethod)

@@ -214,7 +214,8 @@ TEST(EconomyTypesErrors, BadReferencesAreReportedAtTheirPath) {
         const char* reason;
     };
     const Case cases[] = {
-        {"data/bad.json", R"({"type": "CurrencyAccount", "balance": "var:Level"})", "/balance",
+        {"data/bad.json",
+         R"({"type": "CurrencyAccount", "currencyType": null, "balance": "var:Level"})", "/balance",
          "the shared var \"Level\" holds an int, not a float"},
         {"templates/bad.json",
          R"({"components": [{"type": "UpgradeCell", "runtimeUpgradeCells": "list:Cells"},
@@ -224,8 +225,9 @@ TEST(EconomyTypesErrors, BadReferencesAreReportedAtTheirPath) {
         {"templates/bad.json",
          R"({"components": [{"type": "UiText"}, {"type": "WeaponCell", "progressor": "@"}]})",
          "/components/1/progressor", "has no progress element (a UiProgressBar"},
-        {"data/bad.json", R"({"type": "Upgrade", "upgradeName": "Health"})", "/upgradeName",
-         "expected an object (a LocalizedString)"},
+        {"data/bad.json",
+         R"({"type": "Upgrade", "upgradeName": "Health", "currentUpgradeLevel": 1})",
+         "/upgradeName", "expected an object (a LocalizedString)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -45,6 +45,7 @@ void BuildScreenAssets(const fs::path& root) {
     }
     fs::copy(assets / "data/economy", root / "data/economy", fs::copy_options::recursive);
     fs::copy(assets / "data/upgrades", root / "data/upgrades", fs::copy_options::recursive);
+    fs::copy(assets / "data/sprites", root / "data/sprites", fs::copy_options::recursive);
     fs::copy_file(assets / "vars/economy.json", root / "vars/economy.json");
 }
 
