@@ -28,8 +28,8 @@
 // current value at any time; Load() re-reads it and notifies.
 //
 // A stored value is read with the store's checked reads (PrefsStore.h): an entry of
-// another kind that converts exactly is taken, converted (a bool reads an int, or a
-// whole float, as above); one that does not, a float that is not finite, or an int or
+// another kind is taken when it converts exactly (an int for a float, a whole float
+// for an int or a bool); one that does not, a float that is not finite, or an int or
 // float outside the var's range is damage: the store keeps the file aside, drops the
 // entry and warns, and the var takes its default.
 //
