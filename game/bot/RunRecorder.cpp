@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "game/combat/BulletController.h"
 #include "game/combat/ShooterController.h"
 #include "game/flow/GameManager.h"
@@ -29,7 +32,12 @@ std::string StageKind(const GameManager& gm) {
 RunRecorder::RunRecorder(World& world, AssetDatabase& assets) : world_(world), assets_(assets) {
     events_ = world_.Get<EventBus>().Subscribe([this](const EventMessage& m) { OnEvent(m); });
     lastBalance_ = FloatVar("CoinBalance");
-    lastUpgradeLevels_ = IntVar("CurrentPowerLevel") + IntVar("CurrentHealthLevel");
+    lastUpgradeLevels_ = UpgradeLevels();
+}
+
+std::int64_t RunRecorder::UpgradeLevels() const {
+    // Two levels near the int's end would overflow an int sum.
+    return std::int64_t{IntVar("CurrentPowerLevel")} + IntVar("CurrentHealthLevel");
 }
 
 RunRecorder::Mark RunRecorder::Now() const {
@@ -183,9 +191,12 @@ void RunRecorder::Sample() {
     const double balance = FloatVar("CoinBalance");
     if (level_ && balance > lastBalance_) level_->coinsEarned += balance - lastBalance_;
     lastBalance_ = balance;
-    const int upgradeLevels = IntVar("CurrentPowerLevel") + IntVar("CurrentHealthLevel");
-    if (level_ && upgradeLevels > lastUpgradeLevels_)
-        level_->upgradesBought += upgradeLevels - lastUpgradeLevels_;
+    const std::int64_t upgradeLevels = UpgradeLevels();
+    if (level_ && upgradeLevels > lastUpgradeLevels_) {
+        const std::int64_t bought = level_->upgradesBought + (upgradeLevels - lastUpgradeLevels_);
+        level_->upgradesBought =
+            static_cast<int>(std::min<std::int64_t>(bought, std::numeric_limits<int>::max()));
+    }
     lastUpgradeLevels_ = upgradeLevels;
 }
 

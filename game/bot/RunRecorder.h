@@ -66,6 +66,8 @@ class RunRecorder {
     void SampleStageInfo();
     Mark Now() const;
     int IntVar(const char* name) const;
+    // The power and health upgrade levels added up.
+    std::int64_t UpgradeLevels() const;
     double FloatVar(const char* name) const;
 
     World& world_;
@@ -84,7 +86,7 @@ class RunRecorder {
     std::map<const GameObject*, float>
         opponentHealth_;  // last frame's health of each opponent in view
     double lastBalance_ = 0.0;
-    int lastUpgradeLevels_ = 0;
+    std::int64_t lastUpgradeLevels_ = 0;
 
     double lastEventTime_ = 0.0;
     std::int64_t lastEventFrame_ = 0;

@@ -26,19 +26,24 @@ void PrefsStore::Load() {
     }
     entries_.clear();
     std::string moveError;
-    if (auto aside = prefs_files::MoveAside(path_, moveError)) {
+    if (auto aside = KeepFileAside(moveError)) {
         log::Warning(
             "prefs: '{}' is unusable ({}); moved it aside to '{}' and starting from defaults",
             path_.string(), fault, aside->string());
     } else {
-        // Saving now would overwrite the only copy of the player's old progress.
-        refuseToSave_ = true;
         log::Error(
             "prefs: '{}' is unusable ({}) and could not be moved aside ({}); starting from "
             "defaults "
             "and not saving over it",
             path_.string(), fault, moveError);
     }
+}
+
+std::optional<std::filesystem::path> PrefsStore::KeepFileAside(std::string& error) {
+    auto aside = prefs_files::MoveAside(path_, error);
+    // Saving now would overwrite the only copy of the player's old progress.
+    if (!aside) refuseToSave_ = true;
+    return aside;
 }
 
 void PrefsStore::Put(std::string_view key, PrefsValue value) {
@@ -132,6 +137,7 @@ bool PrefsStore::Flush() {
     }
     lastError_.clear();
     dirty_ = false;
+    keptAside_.reset();
     return true;
 }
 

@@ -20,11 +20,21 @@
 // for the life of this store. A leftover "<fileName>.tmp" from an interrupted
 // save is never read; the next Flush() replaces it.
 //
+// Values the game relies on are read with ReadInt/ReadFloat/ReadString, which hold
+// the entry to what its reader can use. An entry of another kind that converts
+// exactly (an int for a float, a whole float for an int) is converted, with a
+// warning naming the file and the key. Anything else is damage, handled as for an
+// unusable file but entry by entry: the file is kept aside as above (once for the
+// store, however many entries are damaged), the entry is dropped, a warning names
+// the file, the key and the fault, and the reader takes its default; the other
+// entries stay and the next Flush() writes them without it.
+//
 // An in-memory store (default constructor) behaves the same but Flush() only
 // counts. Single-threaded, like the rest of the game's main thread. Shared vars
 // bound to a store keep its address: do not move a store once vars use it.
 
 #include "platform/prefs/PrefsFiles.h"
+#include "platform/prefs/PrefsRange.h"
 #include "platform/prefs/PrefsValue.h"
 
 #include <cstddef>
@@ -59,6 +69,12 @@ class PrefsStore {
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
+    // Checked reads (see above): the entry under `key` as the kind asked for, or nothing
+    // when it is absent or damaged. A float must be finite; a number must lie in `range`.
+    std::optional<std::int32_t> ReadInt(std::string_view key, const PrefsRange& range = {});
+    std::optional<float> ReadFloat(std::string_view key, const PrefsRange& range = {});
+    std::optional<std::string> ReadString(std::string_view key);
+
     bool HasKey(std::string_view key) const;
     // The kind stored under `key`, or nothing when absent.
     std::optional<Kind> KindOf(std::string_view key) const;
@@ -86,6 +102,14 @@ class PrefsStore {
   private:
     void Load();
     void Put(std::string_view key, PrefsValue value);
+    // Renames the file aside (PrefsFiles' MoveAside); when it cannot be, nothing, with
+    // `error` set, and the store refuses to save over it from then on.
+    std::optional<std::filesystem::path> KeepFileAside(std::string& error);
+    // The entry under `key` cannot be used: dropped, the file kept aside, a warning.
+    void DropDamaged(std::string_view key, const std::string& fault);
+    // The entry under `key` was read as `value`, of another kind: stored so, with a warning.
+    void Convert(std::string_view key, PrefsValue value, const std::string& what);
+    std::string Where() const;
 
     PrefsEntries entries_;
     std::filesystem::path path_;
@@ -94,6 +118,9 @@ class PrefsStore {
     std::size_t flushCount_ = 0;
     bool dirty_ = false;
     bool refuseToSave_ = false;  // an unreadable file could not be moved aside
+    // Where the file read at opening was kept aside for a damaged entry; cleared by the
+    // next save, which writes a file of the store's own.
+    std::optional<std::filesystem::path> keptAside_;
 };
 
 }  // namespace duel

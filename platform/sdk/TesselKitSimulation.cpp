@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/sdk/TesselKit.h"
@@ -11,6 +13,11 @@ namespace duel {
 namespace {
 constexpr const char* kGameCountKey = "gameCount";
 constexpr const char* kLaunchedKey = "launchedBefore";
+
+// One more, stopping at the int's end rather than wrapping.
+int CountedOn(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
 
 nlohmann::json ToJson(const EventProperties& properties) {
     nlohmann::json out = nlohmann::json::object();
@@ -44,8 +51,9 @@ void TesselKitSimulation::Configure(const TesselSettings& settings, std::string 
         store_ = std::make_unique<PrefsStore>();
         analyticsPath_.clear();
     }
-    gameCount_ = store_->GetInt(kGameCountKey, 0);
-    firstLaunch_ = store_->GetInt(kLaunchedKey, 0) != 1;
+    // A count is never negative; OnGameStarted stops it at the int's end.
+    gameCount_ = store_->ReadInt(kGameCountKey, PrefsRange{0, std::nullopt}).value_or(0);
+    firstLaunch_ = store_->ReadInt(kLaunchedKey).value_or(0) != 1;
     store_->SetInt(kLaunchedKey, 1);
     store_->Flush();
     analyticsInitialized_ = false;
@@ -151,8 +159,8 @@ void TesselKitSimulation::Tick() {
 
 void TesselKitSimulation::OnGameStarted(const std::string& level,
                                         const EventProperties* properties) {
-    ++gameCount_;
-    ++gamesSinceInterstitial_;
+    gameCount_ = CountedOn(gameCount_);
+    gamesSinceInterstitial_ = CountedOn(gamesSinceInterstitial_);
     store_->SetInt(kGameCountKey, gameCount_);
     store_->Flush();
     EventProperties p = properties ? *properties : EventProperties{};

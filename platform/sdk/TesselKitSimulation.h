@@ -16,7 +16,9 @@
 //   rewarded video ended.
 // - Analytics events are appended to `<saveDir>/analytics.jsonl`, one JSON object
 //   a line: name, properties, type, destinations, game time, real time.
-// - The game count and the first-launch flag live in `<saveDir>/tesselkit.json`.
+// - The game count and the first-launch flag live in `<saveDir>/tesselkit.json`,
+//   read as the store reads any value the game relies on (a negative count or an
+//   entry of the wrong kind is damage: the file is kept aside, the value starts over).
 
 #include <filesystem>
 #include <fstream>

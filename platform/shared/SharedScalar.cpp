@@ -19,6 +19,12 @@ SharedKind SharedScalarKind(const SharedScalar& value) {
     }
 }
 
+std::optional<double> SharedScalarNumber(const SharedScalar& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+    if (const auto* f = std::get_if<float>(&value)) return *f;
+    return std::nullopt;
+}
+
 bool SharedScalarFits(SharedKind kind, const SharedScalar& value) {
     switch (kind) {
         case SharedKind::Int:

@@ -32,6 +32,9 @@ std::optional<T> SharedScalarAs(const SharedScalar& value) {
 // The kind of a SharedScalar value.
 SharedKind SharedScalarKind(const SharedScalar& value);
 
+// An int or float value as a number; nothing for a bool or a string.
+std::optional<double> SharedScalarNumber(const SharedScalar& value);
+
 // True when SharedScalarAs for `kind`'s type would give a value (false for Record).
 bool SharedScalarFits(SharedKind kind, const SharedScalar& value);
 

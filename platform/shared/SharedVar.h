@@ -16,8 +16,8 @@
 //
 // Persistence (the four scalar kinds only; MakePersistent does not compile for
 // records): a persistent var reads its value from a PrefsStore when it is made
-// persistent (stored entry, or the default when the key is absent or holds
-// another kind), and from then on EVERY write saves it: the entry is written and
+// persistent (the stored entry, or the default when the key is absent), and from
+// then on EVERY write saves it: the entry is written and
 // the store flushed, before the listeners run. Nothing in the game calls a save
 // of its own (coin balances, upgrade levels and the level number simply survive a
 // restart), so saving on write is the only reading under which they persist.
@@ -26,6 +26,12 @@
 // as an integer entry 1 or 0 (reading: exactly 1 is true, any other number —
 // 0, 2, -1 — is false), string as a text entry. Save() writes and flushes the
 // current value at any time; Load() re-reads it and notifies.
+//
+// A stored value is read with the store's checked reads (PrefsStore.h): an entry of
+// another kind is taken when it converts exactly (an int for a float, a whole float
+// for an int or a bool); one that does not, a float that is not finite, or an int or
+// float outside the var's range is damage: the store keeps the file aside, drops the
+// entry and warns, and the var takes its default.
 //
 // A SharedVar is neither copyable nor movable: refs and listeners point at it.
 // Vars made by a SharedVarRegistry live as long as the registry.
@@ -89,13 +95,18 @@ class SharedVar final : public SharedVarBase {
     }
     std::any ValueAsAny() const override { return value_; }
 
-    // Binds to `store` under `key` and reads the value (no listener is called).
-    // Returns false, changing nothing, when the key is empty or the var is already
-    // persistent. The store must outlive the var.
-    bool MakePersistent(PrefsStore& store, std::string key,
-                        T defaultValue) requires SharedScalarType<T> {
+    // Binds to `store` under `key` and reads the value (no listener is called); a
+    // stored number outside `range` is damage. Returns false, changing nothing, when
+    // the key is empty, the var is already persistent, or the range is refused (one
+    // on a bool or string, or one the default lies outside). The store must outlive
+    // the var.
+    bool MakePersistent(PrefsStore& store, std::string key, T defaultValue,
+                        const PrefsRange& range = {}) requires SharedScalarType<T> {
+        std::optional<double> defaultNumber;
+        if constexpr (std::same_as<T, std::int32_t> || std::same_as<T, float>)
+            defaultNumber = defaultValue;
         std::string error;
-        if (!Bind(store, std::move(key), error)) return false;
+        if (!Bind(store, std::move(key), range, defaultNumber, error)) return false;
         default_ = std::move(defaultValue);
         value_ = Read();
         return true;
@@ -138,13 +149,13 @@ class SharedVar final : public SharedVarBase {
 
     T Read() const requires SharedScalarType<T> {
         if constexpr (std::same_as<T, std::int32_t>)
-            return store_->GetInt(key_, *default_);
+            return store_->ReadInt(key_, range_).value_or(*default_);
         else if constexpr (std::same_as<T, float>)
-            return store_->GetFloat(key_, *default_);
+            return store_->ReadFloat(key_, range_).value_or(*default_);
         else if constexpr (std::same_as<T, bool>)
-            return store_->GetInt(key_, *default_ ? 1 : 0) == 1;
+            return store_->ReadInt(key_).value_or(*default_ ? 1 : 0) == 1;
         else
-            return store_->GetString(key_, *default_);
+            return store_->ReadString(key_).value_or(*default_);
     }
 
     T value_;

@@ -4,11 +4,13 @@
 // a PrefsStore. SharedVar<T> is the only kind of it.
 
 #include "platform/base/Signal.h"
+#include "platform/prefs/PrefsRange.h"
 #include "platform/shared/SharedKind.h"
 #include "platform/shared/SharedScalar.h"
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,12 +39,16 @@ class SharedVarBase {
     bool IsPersistent() const { return store_ != nullptr; }
     // The preference key; empty when not persistent.
     const std::string& PersistentKey() const { return key_; }
-    // Binds to `store` under `key`, reading the value now (no listener is called).
-    // Fails, changing nothing, for a record, an empty key, a var already bound, or
-    // a default that is not of the var's kind (an integer is taken for a float
-    // when exact); `error` (if given) says why. The store must outlive the var.
+    // Binds to `store` under `key`, reading the value now (no listener is called); a
+    // stored number outside `range` is damage (see SharedVar.h). Fails, changing
+    // nothing, for a record, an empty key, a var already bound, a default that is not
+    // of the var's kind (an integer is taken for a float when exact), a range on a
+    // kind other than int or float, or a default outside the range; `error` (if given)
+    // says why. The store must outlive the var.
     bool BindPersistent(PrefsStore& store, std::string key, const SharedScalar& defaultValue,
-                        std::string* error = nullptr);
+                        const PrefsRange& range, std::string* error = nullptr);
+    // The numbers a stored value may hold; open at both ends when not persistent.
+    const PrefsRange& PersistentRange() const { return range_; }
     // Re-reads the value from the store and notifies listeners; nothing when not persistent.
     virtual void Load() = 0;
     // Writes the current value to the store and flushes it; nothing when not persistent.
@@ -53,11 +59,14 @@ class SharedVarBase {
 
     // Takes the default (already checked to fit the kind) and reads the stored value.
     virtual void SetDefaultAndLoad(const SharedScalar& defaultValue) = 0;
-    // Checks and records the binding, without loading.
-    bool Bind(PrefsStore& store, std::string key, std::string& error);
+    // Checks and records the binding, without loading. `defaultNumber` is the default
+    // as a number, for an int or float var (checked against `range`).
+    bool Bind(PrefsStore& store, std::string key, const PrefsRange& range,
+              std::optional<double> defaultNumber, std::string& error);
 
     PrefsStore* store_ = nullptr;
     std::string key_;
+    PrefsRange range_;
 
   private:
     std::string name_;

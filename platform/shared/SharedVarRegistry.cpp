@@ -1,5 +1,6 @@
 #include "platform/shared/SharedVarRegistry.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace duel {
@@ -8,6 +9,24 @@ namespace {
 template <class T>
 std::unique_ptr<SharedVarBase> MakeVar(std::string name, const SharedScalar& initial) {
     return std::make_unique<SharedVar<T>>(std::move(name), *SharedScalarAs<T>(initial));
+}
+
+// The "min" and "max" of a persistent block into `range`; the fault, with its path, or "".
+// Each end is read as a value of the var's kind, so a float's ends round as its values do.
+std::string ReadRange(SharedKind kind, const nlohmann::json& block, PrefsRange& range) {
+    for (const char* end : {"min", "max"}) {
+        if (!block.contains(end)) continue;
+        const std::string where = std::string("/persistent/") + end;
+        if (kind != SharedKind::Int && kind != SharedKind::Float)
+            return where + ": only an int or a float value has a range";
+        std::string why;
+        const std::optional<SharedScalar> bound = SharedScalarFromJson(kind, block[end], why);
+        if (!bound) return where + ": " + why;
+        (std::string_view(end) == "min" ? range.min : range.max) = SharedScalarNumber(*bound);
+    }
+    if (range.min && range.max && *range.min > *range.max)
+        return fmt::format("/persistent/max: {} is below the min {}", *range.max, *range.min);
+    return {};
 }
 
 }  // namespace
@@ -85,10 +104,17 @@ SharedVarBase* SharedVarRegistry::CreateFromJson(const nlohmann::json& descripti
 
     std::optional<SharedScalar> defaultValue;
     std::string key;
+    PrefsRange range;
     if (description.contains("persistent")) {
         const auto& p = description["persistent"];
         if (!p.is_object())
             return fail("/persistent: expected an object with \"key\" and \"default\"");
+        for (const auto& [field, unused] : p.items()) {
+            if (field != "key" && field != "default" && field != "min" && field != "max") {
+                return fail("/persistent/" + field +
+                            ": unknown field (a persistent value has key, default, min and max)");
+            }
+        }
         if (!p.contains("key") || !p["key"].is_string() ||
             p["key"].get_ref<const std::string&>().empty()) {
             return fail("/persistent/key: expected a non-empty string");
@@ -97,13 +123,20 @@ SharedVarBase* SharedVarRegistry::CreateFromJson(const nlohmann::json& descripti
         defaultValue = SharedScalarFromJson(*kind, p["default"], why);
         if (!defaultValue) return fail("/persistent/default: " + why);
         key = p["key"].get<std::string>();
+        if (const std::string fault = ReadRange(*kind, p, range); !fault.empty())
+            return fail(fault);
+        if (const std::optional<double> d = SharedScalarNumber(*defaultValue);
+            d && !range.Contains(*d)) {
+            return fail(
+                fmt::format("/persistent/default: {} is outside the range {}", *d, range.Text()));
+        }
     }
 
     SharedVarBase* var =
         Create(kindName.get_ref<const std::string&>(), name.get<std::string>(), *initial, &why);
     if (!var) return fail("/name: " + why);  // the only fault left is a taken name
-    if (defaultValue)
-        var->BindPersistent(store, std::move(key), *defaultValue);  // checked above: cannot fail
+    if (defaultValue)                        // checked above: cannot fail
+        var->BindPersistent(store, std::move(key), *defaultValue, range);
     return var;
 }
 

@@ -8,7 +8,9 @@
 //
 // Asset files describe a var as
 //   {"name": "CurrentLevel", "kind": "int", "value": 1,
-//    "persistent": {"key": "level", "default": 1}}       ("persistent" optional)
+//    "persistent": {"key": "level", "default": 1, "min": 1, "max": 1000000}}
+// ("persistent" optional; "min" and "max", each optional, for an int or float: a stored
+// value outside them is damage, and the default must lie within them)
 // and refer to it as "var:CurrentLevel".
 
 #include "platform/shared/SharedList.h"

@@ -140,6 +140,45 @@ TEST(TesselKit, GameCountLaunchFlagAndAnalyticsLiveInTheSaveDirectory) {
     EXPECT_TRUE(lines[1].contains("realTime"));
 }
 
+// The saved state is held to what the SDK can count on: the game count stops at the
+// int's end rather than wrapping, and a negative count or a flag of the wrong kind is
+// damage (the file kept aside, the value started over).
+TEST(TesselKit, TheSavedGameCountIsCheckedAndNeverOverflows) {
+    struct Case {
+        const char* name;
+        const char* entries;
+        int countAfterAGame;
+        bool firstLaunch;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"the int's end", R"("gameCount":{"kind":"int","value":2147483647})", 2147483647, true,
+         false},
+        {"negative", R"("gameCount":{"kind":"int","value":-5})", 1, true, true},
+        {"a text", R"("gameCount":{"kind":"text","value":"12"})", 1, true, true},
+        {"a whole float", R"("gameCount":{"kind":"float","value":12.0})", 13, true, false},
+        {"a flag of text", R"("launchedBefore":{"kind":"text","value":"yes"})", 1, true, true},
+        {"a sound save",
+         R"("gameCount":{"kind":"int","value":4},"launchedBefore":{"kind":"int","value":1})", 5,
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        std::ofstream(dir / "tesselkit.json") << R"({"version":1,"entries":{)" << c.entries << "}}";
+        World world;
+        auto& sdk = world.Get<TesselKitSimulation>();
+        sdk.Configure(TesselSettings{}, "", dir.path());
+        TesselKit::OnGameStarted("1");
+        EXPECT_EQ(TesselKit::GetGameCount(), c.countAfterAGame);
+        EXPECT_EQ(TesselKit::IsFirstAppLaunch(), c.firstLaunch);
+        int aside = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            aside += e.path().filename().string().starts_with("tesselkit.json.corrupt-") ? 1 : 0;
+        EXPECT_EQ(aside, c.keptAside ? 1 : 0);
+    }
+}
+
 TEST(TesselKit, ConsentAnswersArriveOnALaterFrameOnce) {
     World world;
     auto& sdk = world.Get<TesselKitSimulation>();

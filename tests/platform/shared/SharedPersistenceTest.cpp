@@ -1,5 +1,6 @@
 #include "platform/shared/SharedVar.h"
 
+#include "platform/base/Log.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -127,24 +128,66 @@ TEST(SharedPersistenceEntries, BoolReadsTrueOnlyForAStoredOne) {
     }
 }
 
-TEST(SharedPersistenceEntries, AnEntryOfAnotherKindReadsAsTheDefault) {
+TEST(SharedPersistenceEntries, AnEntryOfAnotherKindIsConvertedWhenExactElseTheDefault) {
     PrefsStore store;
     store.SetFloat("level", 3.0f);
     store.SetString("coins", "250");
     store.SetFloat("flag", 1.0f);
+    store.SetInt("name", 4);
     SharedVar<std::int32_t> level("Level", 0);
     SharedVar<float> coins("Coins", 0);
     SharedVar<bool> flag("Flag", false);
+    SharedVar<std::string> name("Name", "");
+    LogCapture log;
     ASSERT_TRUE(level.MakePersistent(store, "level", 1));
     ASSERT_TRUE(coins.MakePersistent(store, "coins", 10.0f));
     ASSERT_TRUE(flag.MakePersistent(store, "flag", false));
-    EXPECT_EQ(level.Value(), 1);
+    ASSERT_TRUE(name.MakePersistent(store, "name", "none"));
+    EXPECT_EQ(level.Value(), 3);
+    EXPECT_EQ(store.KindOf("level"), PrefsStore::Kind::Int);  // stored as read from now on
     EXPECT_EQ(coins.Value(), 10.0f);
-    EXPECT_FALSE(flag.Value());
+    EXPECT_FALSE(store.HasKey("coins"));
+    EXPECT_TRUE(flag.Value());
+    EXPECT_EQ(name.Value(), "none");
+    // Each names its key: two conversions, two damaged entries.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
+    for (const char* key : {"'level'", "'coins'", "'flag'", "'name'"})
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, key)) << key;
+}
 
-    // The first write replaces the foreign entry with the var's own kind.
-    level.SetValue(2);
-    EXPECT_EQ(store.KindOf("level"), PrefsStore::Kind::Int);
+TEST(SharedPersistenceEntries, AStoredNumberOutsideTheRangeTakesTheDefault) {
+    PrefsStore store;
+    store.SetInt("level", std::numeric_limits<std::int32_t>::max());
+    store.SetFloat("coins", -5.0f);
+    SharedVar<std::int32_t> level("Level", 0);
+    SharedVar<float> coins("Coins", 0);
+    LogCapture log;
+    ASSERT_TRUE(level.MakePersistent(store, "level", 1, PrefsRange{1, 1000000}));
+    ASSERT_TRUE(coins.MakePersistent(store, "coins", 0.0f, PrefsRange{0, {}}));
+    EXPECT_EQ(level.Value(), 1);
+    EXPECT_EQ(coins.Value(), 0.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "outside 1 to 1000000"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "outside at least 0"));
+
+    // A re-read is held to the range too; the ends themselves are in it.
+    store.SetInt("level", 0);
+    level.Load();
+    EXPECT_EQ(level.Value(), 1);
+    store.SetInt("level", 1000000);
+    level.Load();
+    EXPECT_EQ(level.Value(), 1000000);
+}
+
+TEST(SharedPersistenceEntries, ARangeTheDefaultLiesOutsideOrOnANonNumberIsRefused) {
+    PrefsStore store;
+    SharedVar<std::int32_t> level("Level", 0);
+    SharedVar<bool> flag("Flag", false);
+    EXPECT_FALSE(level.MakePersistent(store, "level", 0, PrefsRange{1, 10}));
+    EXPECT_FALSE(level.MakePersistent(store, "level", 5, PrefsRange{10, 1}));
+    EXPECT_FALSE(flag.MakePersistent(store, "flag", false, PrefsRange{0, 1}));
+    EXPECT_FALSE(level.IsPersistent());
+    EXPECT_FALSE(flag.IsPersistent());
+    EXPECT_TRUE(level.MakePersistent(store, "level", 10, PrefsRange{1, 10}));
 }
 
 TEST(SharedPersistenceEntries, SaveWritesTheCurrentValueAndLoadRereadsAndNotifies) {

@@ -1,5 +1,7 @@
 #include "platform/shared/SharedVarRegistry.h"
 
+#include "platform/base/Log.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -114,6 +116,29 @@ TEST(SharedVarRegistry, CreatesAPersistentVarFromItsAssetDescription) {
     EXPECT_FALSE(registry.FindAny("Stage")->IsPersistent());
 }
 
+TEST(SharedVarRegistry, APersistentRangeFromTheDescriptionHoldsTheStoredValue) {
+    PrefsStore store;
+    store.SetInt("level", 2147483647);
+    store.SetInt("power", 40);
+    SharedVarRegistry registry;
+    LogCapture log;
+    for (const char* description : {
+             R"({"name":"CurrentLevel","kind":"int","value":1,
+                 "persistent":{"key":"level","default":1,"min":1,"max":1000000}})",
+             R"({"name":"Power","kind":"int","value":1,
+                 "persistent":{"key":"power","default":1,"min":1,"max":1000000}})",
+         }) {
+        std::string error;
+        ASSERT_NE(registry.CreateFromJson(nlohmann::json::parse(description), store, &error),
+                  nullptr)
+            << error;
+    }
+    EXPECT_EQ(registry.Find<std::int32_t>("CurrentLevel")->Value(), 1);
+    EXPECT_EQ(registry.Find<std::int32_t>("Power")->Value(), 40);
+    EXPECT_EQ(registry.FindAny("CurrentLevel")->PersistentRange().max, 1000000.0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "entry 'level' holds the int 2147483647"));
+}
+
 TEST(SharedVarRegistry, CreateFromJsonNamesTheFaultyPart) {
     struct Case {
         const char* json;
@@ -136,6 +161,18 @@ TEST(SharedVarRegistry, CreateFromJsonNamesTheFaultyPart) {
         {R"({"name":"A","kind":"bool","value":true,"persistent":{"key":"a","default":"yes"}})",
          "/persistent/default: expected true or false"},
         {R"({"name":"Taken","kind":"int","value":1})", "/name: shared var 'Taken' already exists"},
+        {R"({"name":"A","kind":"int","value":1,"persistent":{"key":"a","default":0,"min":1,"max":9}})",
+         "/persistent/default: 0 is outside the range 1 to 9"},
+        {R"({"name":"A","kind":"float","value":1,"persistent":{"key":"a","default":1,"max":0.5}})",
+         "/persistent/default: 1 is outside the range at most 0.5"},
+        {R"({"name":"A","kind":"int","value":1,"persistent":{"key":"a","default":1,"min":9,"max":1}})",
+         "/persistent/max: 1 is below the min 9"},
+        {R"({"name":"A","kind":"int","value":1,"persistent":{"key":"a","default":1,"min":0.5}})",
+         "/persistent/min: expected a 32-bit integer"},
+        {R"({"name":"A","kind":"bool","value":true,"persistent":{"key":"a","default":true,"max":1}})",
+         "/persistent/max: only an int or a float value has a range"},
+        {R"({"name":"A","kind":"int","value":1,"persistent":{"key":"a","default":1,"mx":9}})",
+         "/persistent/mx: unknown field"},
     };
     for (const Case& c : cases) {
         PrefsStore store;
@@ -156,13 +193,13 @@ TEST(SharedVarRegistry, BindPersistentChecksTheKindThroughTheBase) {
     SharedVarBase* coins = registry.Create("float", "Coins", 0.0f);
     SharedVarBase& reward = registry.Add("Reward", Reward{});
     std::string error;
-    EXPECT_FALSE(coins->BindPersistent(store, "coins", std::string("0"), &error));
+    EXPECT_FALSE(coins->BindPersistent(store, "coins", std::string("0"), {}, &error));
     EXPECT_NE(error.find("cannot take a default of kind string"), std::string::npos) << error;
     EXPECT_FALSE(coins->IsPersistent());
-    EXPECT_FALSE(reward.BindPersistent(store, "reward", std::int32_t{0}, &error));
+    EXPECT_FALSE(reward.BindPersistent(store, "reward", std::int32_t{0}, {}, &error));
     EXPECT_NE(error.find("cannot persist"), std::string::npos) << error;
 
-    ASSERT_TRUE(coins->BindPersistent(store, "coins", std::int32_t{0}, &error)) << error;
+    ASSERT_TRUE(coins->BindPersistent(store, "coins", std::int32_t{0}, {}, &error)) << error;
     EXPECT_EQ(registry.Find<float>("Coins")->Value(), 120.0f);
     EXPECT_EQ(std::any_cast<float>(coins->ValueAsAny()), 120.0f);
 }
