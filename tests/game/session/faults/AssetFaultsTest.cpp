@@ -43,9 +43,6 @@ struct Fault {
     const char* wantPath = nullptr;
     const char* wantReason = nullptr;
     bool viaProgram = false;  // also through `duel check` (exit code 2, the fault printed)
-    // Checked by the persistent block's own range, which comes with the saves work:
-    // until that is merged the load takes it, and the row says so instead of failing.
-    bool afterSavesMerge = false;
 };
 
 constexpr const char* kFrontier = "data/environments/frontier.json";
@@ -79,10 +76,9 @@ const std::vector<Fault> kFaults = {
      "/regularBackdrops/0/backdropScene/sceneIndex", "2", kFrontier,
      "/regularBackdrops/0/backdropScene/sceneIndex",
      "is \"backdrops/frontier/canyon\", not \"backdrops/frontier/mainStreet\""},
-    // Expected after the merge of the saves work, which gives the persistent block its
-    // min and max; until then the load takes it (afterSavesMerge: drop it once merged).
+    // The persistent block's own range.
     {"a CurrentLevel default below 1", "vars/level.json", Edit::Set, "/0/persistent/default", "-1",
-     "vars/level.json", "/0/persistent/default", "is outside the range", false, true},
+     "vars/level.json", "/0/persistent/default", "is outside the range"},
     {"a box mesh of no size", "data/meshes/box.json", Edit::Set, "/primitives/0/size", "[0, 0, 0]",
      "data/meshes/box.json", "/primitives/0/size/0", "must be greater than 0"},
     {"a target's collider of negative size", kCrate, Edit::Set, "/components/1/size",
@@ -272,7 +268,7 @@ class AssetFaults : public ::testing::Test {
 };
 
 TEST_F(AssetFaults, EachFaultIsRefusedNamingFilePathAndReasonAndHarmlessChangesStart) {
-    int refused = 0, started = 0, silentlyTaken = 0, awaitingMerge = 0;
+    int refused = 0, started = 0, silentlyTaken = 0;
     for (const Fault& f : kFaults) {
         SCOPED_TRACE(f.what);
         const fs::path root = Broken(f);
@@ -281,10 +277,6 @@ TEST_F(AssetFaults, EachFaultIsRefusedNamingFilePathAndReasonAndHarmlessChangesS
         if (!f.wantFile) {
             EXPECT_TRUE(session) << report.Summary(f.what);
             started += session ? 1 : 0;
-            continue;
-        }
-        if (session && f.afterSavesMerge) {
-            ++awaitingMerge;
             continue;
         }
         session.reset();
@@ -299,8 +291,8 @@ TEST_F(AssetFaults, EachFaultIsRefusedNamingFilePathAndReasonAndHarmlessChangesS
     }
     std::printf(
         "%zu rows: %d faults refused as expected, %d harmless changes started, %d taken "
-        "silently, %d left to the saves work\n",
-        kFaults.size(), refused, started, silentlyTaken, awaitingMerge);
+        "silently\n",
+        kFaults.size(), refused, started, silentlyTaken);
     EXPECT_EQ(silentlyTaken, 0);
 }
 
