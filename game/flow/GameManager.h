@@ -455,7 +455,10 @@ class GameManager : public Component {
     std::vector<StageKind> StageKinds() const;
     const StageType* StageTypeOf(StageKind kind) const;
     // GameManagerBackdrops.cpp
+    // A record that names no scene is refused with an error (see BackdropScene.h).
     void LoadBackdrop(const SceneRecord& record);
+    // The next bonus stage has a backdrop to be played in.
+    bool HasBonusBackdrop() const;
     // GameManagerLifecycle.cpp
     void WatchAdsOnboardingForBanner();
     // GameManagerTutorial.cpp
