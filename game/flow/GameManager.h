@@ -156,6 +156,7 @@ class GameManager : public Component {
     void BindLevelStages(SharedRef<LevelStages> value) { levelStages = std::move(value); }
     void BindCurrentPowerLevel(SharedRef<int> value) { currentPowerLevel = std::move(value); }
     void BindEndOfLevelReward(SharedRef<RewardData> value) { endOfLevelReward = std::move(value); }
+    void BindUnclaimedReward(SharedRef<float> value) { unclaimedReward = std::move(value); }
     void BindCurrentEnemy(SharedRef<CharacterData> value) { currentEnemy = std::move(value); }
     void BindTestScene(SharedRef<SceneRecord> value) { testScene = std::move(value); }
     void BindIsTutorialRunning(SharedRef<bool> value) { isTutorialRunning = std::move(value); }
@@ -219,6 +220,7 @@ class GameManager : public Component {
     bool OffersPowerupSelect() const { return showPowerupSelect; }
     const duel::WeaponUpgradeData* WeaponUpgradeData() const { return weaponUpgradeData; }
     int CurrentPowerLevel() const { return currentPowerLevel.Value(); }
+    float UnclaimedReward() const { return unclaimedReward.Value(); }
     // The player's weapon for the power level, and the one of the next weapon change.
     const WeaponAsset* CurrentWeapon() const { return currentWeapon.Value(); }
     const WeaponAsset* NextWeapon() const { return nextWeapon.Value(); }
@@ -390,6 +392,8 @@ class GameManager : public Component {
     const duel::WeaponUpgradeData* weaponUpgradeData = nullptr;
     SharedRef<int> currentPowerLevel{1};
     SharedRef<RewardData> endOfLevelReward;
+    // The won level's reward until it is claimed: saved with the level's number.
+    SharedRef<float> unclaimedReward{0.0f};
     Ref<GameObject> bonusLevelRewardView;
     SharedRef<CharacterData> currentEnemy;
     std::vector<OtherCurrentEnemyData> otherCurrentEnemyData;

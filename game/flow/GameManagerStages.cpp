@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/data/ABTestManager.h"
+#include "game/economy/SavedTogether.h"
 #include "game/flow/BackdropChoice.h"
 #include "game/flow/BackdropScene.h"
 #include "game/flow/GameManager.h"
@@ -113,7 +114,12 @@ void GameManager::NextLevel() {
     }
     const bool lastFaction = factionIndex >= static_cast<int>(factionData.size()) - 1;
     factionIndex = (wasDummy || lastFaction) ? 0 : factionIndex + 1;
+    // The level's reward is the player's once its number moves on: it is owed in the same
+    // file write, and the level-end screen's claim clears it as it pays (a program killed
+    // on that screen pays it at the next start, PayUnclaimedReward).
+    StageForNextSave(unclaimedReward, endOfLevelReward.Value().amount.Value(), &Prefs());
     SetCurrentLevel(NextLevelNumber(CurrentLevel()));
+    ConfirmSaved(unclaimedReward);
     levelIndex = LevelIndexOf(CurrentLevel());
     SetCurrentStage(0);
 }

@@ -25,7 +25,9 @@ struct BonusCase {
     bool bonus;
 };
 
-void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BonusCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BonusBackdrop : public GameManagerTest, public ::testing::WithParamInterface<BonusCase> {};
 
@@ -74,7 +76,8 @@ TEST_F(GameManagerTest, ABackdropRecordNamingNoSceneIsRefusedWithTheLevelAndStag
     LogCapture log;
     Send("LoadGame");
     RunFor(1.0f);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level 1 stage 0: the backdrop chosen names no scene"))
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Level 1 stage 0: the backdrop chosen names no scene"))
         << (log.records().empty() ? "" : log.records().back().message);
     EXPECT_EQ(LoadedScenesNamed(world, "Main"), 1);
     EXPECT_EQ(Find("GameLoaded"), nullptr);
