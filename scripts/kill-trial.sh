@@ -5,8 +5,9 @@
 #   scripts/kill-trial.sh [KILLS] [DUEL]     (default: 20 kills, build/default/app/duel)
 #
 # One save folder for the whole trial: each run continues from what the last one left,
-# is stopped by SIGKILL (one in ten SIGTERM, one in ten SIGINT, treated alike) after a
-# random moment, and the save is then read and checked against what the run recorded
+# is stopped by SIGKILL (one in ten SIGTERM, one in ten SIGINT, treated alike) at a
+# random moment (half of the time a moment just after the save shows a level won, on
+# the level-end screen), and the save is then read and checked against what the run recorded
 # (its event trace, and the analytics lines it appended, both written as they happen):
 #
 # - the save reads: prefs.json parses as a store and nothing was moved aside as damaged;
@@ -102,7 +103,17 @@ while tried < kills:
     proc = subprocess.Popen(
         [duel, *assets, "--save-dir", save, "--seed", str(seed), "--trace", trace, "autoplay",
          "--levels", "1000"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(rng.uniform(0.02, 0.9))
+    if rng.random() < 0.5:
+        time.sleep(rng.uniform(0.02, 0.9))  # any moment
+    else:
+        # Just after a level is saved as won: the moments on the level-end screen.
+        deadline = time.monotonic() + 5.0
+        while proc.poll() is None and time.monotonic() < deadline:
+            now = read_save()
+            if now is not None and now[0] > before[0]:
+                break
+            time.sleep(0.001)
+        time.sleep(rng.uniform(0.0, 0.06))
     roll = rng.random()
     sig = signal.SIGTERM if roll < 0.1 else signal.SIGINT if roll < 0.2 else signal.SIGKILL
     if proc.poll() is None:
