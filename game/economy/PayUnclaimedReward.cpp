@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/SavedPrefs.h"
 
 namespace duel {
@@ -21,7 +22,12 @@ void PayUnclaimedReward::Pay() {
     if (owed == 0.0f || !currencyAccount) return;
     PrefsStore* store = world().Get<SavedPrefs>().store;
     if (!std::isfinite(owed) || owed < 0.0f) {
-        log::Warning("The saved unclaimed reward {} is not an amount; it is cleared", owed);
+        const SharedVar<float>* var = unclaimedReward.Var();
+        log::Warning(
+            "{}: the unclaimed reward '{}' holds {}, not an amount of coins; it is "
+            "cleared and pays nothing",
+            store && !store->InMemory() ? store->FilePath().string() : "the save",
+            var ? var->PersistentKey() : std::string("UnclaimedReward"), owed);
         unclaimedReward.SetValue(0.0f);
         return;
     }

@@ -146,8 +146,8 @@ TEST_F(RewardOwed, TheStartPaysWhatIsOwedOnceInTheWriteThatClearsIt) {
 }
 
 TEST_F(RewardOwed, AnOwedValueThatIsNoAmountIsClearedAndPaysNothing) {
-    for (const float bad : {-5.f, std::numeric_limits<float>::quiet_NaN(),
-                            std::numeric_limits<float>::infinity()}) {
+    for (const float bad :
+         {-5.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(bad);
         Owe(bad);
         auto& pay = Make<PayUnclaimedReward>("UnclaimedReward");
