@@ -67,7 +67,7 @@ def read_save():
         value = lambda key, default: entries[key]["value"] if key in entries else default
         return (int(value("CurrentLevel", 1)), float(value("CoinBalance", 0)),
                 float(value("UnclaimedReward", 0)))
-    except Exception as e:  # noqa: BLE001 - any fault is an unreadable save
+    except Exception:  # any fault is an unreadable save
         return None
 
 
@@ -90,19 +90,8 @@ def transactions(entries, source=None):
             (source is None or e["properties"]["source"] == source)]
 
 
-before = read_save()
-tried = 0
-owing = 0  # kills that left a reward owed: the moments the save must carry it
-run = 0
-while tried < kills:
-    run += 1
-    trace = os.path.join(work, f"trace-{run}.jsonl")
-    offset = os.path.getsize(analytics) if os.path.exists(analytics) else 0
-    seed = rng.randrange(1, 1_000_000)
-    assets = ["--assets", os.environ["KILL_TRIAL_ASSETS"]] if os.environ.get("KILL_TRIAL_ASSETS") else []
-    proc = subprocess.Popen(
-        [duel, *assets, "--save-dir", save, "--seed", str(seed), "--trace", trace, "autoplay",
-         "--levels", "1000"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def stop(proc):
+    """Signals the run at a random moment; 1 when it was still running to be stopped."""
     if rng.random() < 0.5:
         time.sleep(rng.uniform(0.02, 0.9))  # any moment
     else:
@@ -116,14 +105,42 @@ while tried < kills:
         time.sleep(rng.uniform(0.0, 0.06))
     roll = rng.random()
     sig = signal.SIGTERM if roll < 0.1 else signal.SIGINT if roll < 0.2 else signal.SIGKILL
+    stopped = 0
     if proc.poll() is None:
         proc.send_signal(sig)
-        tried += 1
+        stopped = 1
     try:
         proc.wait(timeout=30)
     except subprocess.TimeoutExpired:
         proc.kill()  # a signal it ignored: the kill that follows is the trial's
         proc.wait()
+    return stopped
+
+
+before = read_save()
+tried = 0
+owing = 0  # kills that left a reward owed: the moments the save must carry it
+run = 0
+while tried < kills:
+    run += 1
+    trace = os.path.join(work, f"trace-{run}.jsonl")
+    offset = os.path.getsize(analytics) if os.path.exists(analytics) else 0
+    seed = rng.randrange(1, 1_000_000)
+    assets = ["--assets", os.environ["KILL_TRIAL_ASSETS"]] if os.environ.get("KILL_TRIAL_ASSETS") else []
+    proc = subprocess.Popen(
+        [duel, *assets, "--save-dir", save, "--seed", str(seed), "--trace", trace, "autoplay",
+         "--levels", "1000"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        stopped = stop(proc)
+    finally:
+        if proc.poll() is None:  # the trial itself was interrupted: leave no game running
+            proc.kill()
+            proc.wait()
+    tried += stopped
+    if not stopped and proc.returncode != 0:
+        print(f"kill trial: run {run} (seed {seed}) failed by itself with exit code "
+              f"{proc.returncode}; the save folder is kept in {work}")
+        sys.exit(1)
 
     moved = [n for n in os.listdir(save) if n.startswith("prefs.json.corrupt")]
     after = read_save()
