@@ -8,13 +8,15 @@
 // ("LevelCompleted", "LevelFailed"), the revive and the advance to the next stage
 // or level. It holds the player's shooter and the enemy shooters, keeps the level
 // number, stage index, environment and faction indexes, stores the indexes in the
-// preference store, and asks the publisher SDK for interstitials and reports the
+// preference store (and a won level's reward as owed, in the same file write as its
+// new number: NextLevel), and asks the publisher SDK for interstitials and reports the
 // start and end of games.
 //
 // The work is split over files by concern:
 //   GameManagerLifecycle.cpp   creation, enabling, first frame, per-frame time scale
 //   GameManagerEvents.cpp      OnMessage and its branches, the level-end continuation
-//   GameManagerStages.cpp      the stage list and its queries, NextStage, NextLevel
+//   GameManagerStages.cpp      the stage list and its queries, NextStage, NextLevel (level
+//                              numbers move as LevelNumber.h moves them, never past the int range)
 //   GameManagerBackdrops.cpp   choosing, unloading, loading and wiring backdrop scenes
 //   GameManagerEncounterFlow.cpp  its part in a backdrop's encounters: wiring the scene,
 //                              each encounter and its extra enemies, the walk's milestones

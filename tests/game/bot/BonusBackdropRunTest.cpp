@@ -67,9 +67,8 @@ TEST(BonusBackdropRun, WithoutBonusBackdropsEveryLevelEndsWithItsBossAndTheNextO
 
 TEST(BonusBackdropRun, ABonusBackdropThatLoadsTheGameAgainStopsTheRunNamingLevelAndStage) {
     duel::test::TempDir dir;
-    CopyAssetsWithBonusBackdrop(
-        dir / "assets",
-        R"(
+    CopyAssetsWithBonusBackdrop(dir / "assets",
+                                R"(
   "bonusBackdropScene": {"sceneName": "main", "sceneIndex": 0, "isSceneEnabled": true},)");
     const RunSummary run = PlayOn(dir / "assets", dir / "saves", 6);
     EXPECT_FALSE(run.completed);
