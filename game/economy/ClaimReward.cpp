@@ -5,8 +5,10 @@
 #include <string>
 
 #include "game/economy/EconomyAnalytics.h"
+#include "game/economy/SavedTogether.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/prefs/SavedPrefs.h"
 #include "platform/tween/TweenManager.h"
 
 namespace duel {
@@ -21,7 +23,9 @@ void ClaimReward::DoClaim() {
                                         {"quantity", amount},
                                         {"type", std::string("coins")}});
     if (!animate) {
+        StageForNextSave(settles, 0.0f, world().Get<SavedPrefs>().store);
         account->Deposit(amount);
+        ConfirmSaved(settles);
         onClaimed.Invoke();
         return;
     }
@@ -50,7 +54,9 @@ void ClaimReward::DoClaim() {
     shown_ = before;
     counted_ = 0.f;
     reward_ = target_ - before;  // a whole number, as the account rounds
+    StageForNextSave(settles, 0.0f, world().Get<SavedPrefs>().store);
     var->SaveAhead(target_);
+    ConfirmSaved(settles);
     written_ = var->OnChanged([this, var](const float& value) { OnBalanceWritten(*var, value); });
     countTo([this] { return counted_; },
             [this, var](float counted) {

@@ -23,6 +23,12 @@
 // balance with the whole reward at once (one more file write). If the component goes mid-count (its
 // screen unloaded, the program closing) the balance jumps to the target.
 //
+// Settling. `settles` is the reward saved as owed that this claim pays (the level's,
+// saved with the level's number as it moved on): it is cleared in the same file write
+// that saves the payment (SavedTogether.h), so that a program killed at any moment has
+// either the reward owed or the coins paid, never neither and never both. A claim that
+// pays nothing into a saved balance (a constant one, a bad amount) leaves it alone.
+//
 // A claim while a count-up is still running is ignored: two count-ups writing one
 // balance would each undo the other's steps and lose coins. Without an account
 // nothing is paid and nothing is invoked. The count-up dies with this component
@@ -48,6 +54,7 @@ class ClaimReward : public Component {
     Ease ease = kDefaultEase;
     bool realTime = false;
     EditorEvent onClaimed;
+    SharedRef<float> settles;  // the reward owed that the payment settles; unset: none
 
     void DoClaim();
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "game/economy/IncrementalValue.h"
 #include "game/economy/MultiplyFloatVariable.h"
 #include "game/economy/MultiplyRewardOffer.h"
+#include "game/economy/PayUnclaimedReward.h"
 #include "game/economy/PlayRewardedVideo.h"
 #include "game/economy/RewardView.h"
 #include "game/economy/RewardedAdAvailableUpdater.h"
@@ -144,7 +145,12 @@ void RegisterRewardComponents(TypeRegistry& r) {
         .Field("ease", &ClaimReward::ease)
         .Field("realTime", &ClaimReward::realTime)
         .Field("onClaimed", &ClaimReward::onClaimed)
+        .Field("settles", &ClaimReward::settles)
         .Method("DoClaim", &ClaimReward::DoClaim);
+    r.Component<PayUnclaimedReward>("PayUnclaimedReward")
+        .Field("unclaimedReward", &PayUnclaimedReward::unclaimedReward)
+        .Field("currencyAccount", &PayUnclaimedReward::currencyAccount)
+        .Method("Pay", &PayUnclaimedReward::Pay);
     r.Component<MultiplyRewardOffer>("MultiplyRewardOffer")
         .Field("skipToClaimButton", &MultiplyRewardOffer::skipToClaimButton)
         .Field("reinitializeOnEnable", &MultiplyRewardOffer::reinitializeOnEnable)

@@ -105,7 +105,7 @@ BackdropChoice& ChooseRegular(const BackdropChoiceInput& input, BackdropChoice& 
         if (fixedOrder) {
             int d = 0;
             if (input.dummyLevel) {
-                d = input.level - 1;
+                d = input.level > 0 ? input.level - 1 : 0;  // clamped below all the same
             } else {
                 std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
                     return barriers[static_cast<std::size_t>(a)] >

@@ -8,13 +8,15 @@
 // ("LevelCompleted", "LevelFailed"), the revive and the advance to the next stage
 // or level. It holds the player's shooter and the enemy shooters, keeps the level
 // number, stage index, environment and faction indexes, stores the indexes in the
-// preference store, and asks the publisher SDK for interstitials and reports the
+// preference store (and a won level's reward as owed, in the same file write as its
+// new number: NextLevel), and asks the publisher SDK for interstitials and reports the
 // start and end of games.
 //
 // The work is split over files by concern:
 //   GameManagerLifecycle.cpp   creation, enabling, first frame, per-frame time scale
 //   GameManagerEvents.cpp      OnMessage and its branches, the level-end continuation
-//   GameManagerStages.cpp      the stage list and its queries, NextStage, NextLevel
+//   GameManagerStages.cpp      the stage list and its queries, NextStage, NextLevel (level
+//                              numbers move as LevelNumber.h moves them, never past the int range)
 //   GameManagerBackdrops.cpp   choosing, unloading, loading and wiring backdrop scenes
 //   GameManagerEncounterFlow.cpp  its part in a backdrop's encounters: wiring the scene,
 //                              each encounter and its extra enemies, the walk's milestones
@@ -156,6 +158,7 @@ class GameManager : public Component {
     void BindLevelStages(SharedRef<LevelStages> value) { levelStages = std::move(value); }
     void BindCurrentPowerLevel(SharedRef<int> value) { currentPowerLevel = std::move(value); }
     void BindEndOfLevelReward(SharedRef<RewardData> value) { endOfLevelReward = std::move(value); }
+    void BindUnclaimedReward(SharedRef<float> value) { unclaimedReward = std::move(value); }
     void BindCurrentEnemy(SharedRef<CharacterData> value) { currentEnemy = std::move(value); }
     void BindTestScene(SharedRef<SceneRecord> value) { testScene = std::move(value); }
     void BindIsTutorialRunning(SharedRef<bool> value) { isTutorialRunning = std::move(value); }
@@ -219,6 +222,7 @@ class GameManager : public Component {
     bool OffersPowerupSelect() const { return showPowerupSelect; }
     const duel::WeaponUpgradeData* WeaponUpgradeData() const { return weaponUpgradeData; }
     int CurrentPowerLevel() const { return currentPowerLevel.Value(); }
+    float UnclaimedReward() const { return unclaimedReward.Value(); }
     // The player's weapon for the power level, and the one of the next weapon change.
     const WeaponAsset* CurrentWeapon() const { return currentWeapon.Value(); }
     const WeaponAsset* NextWeapon() const { return nextWeapon.Value(); }
@@ -390,6 +394,8 @@ class GameManager : public Component {
     const duel::WeaponUpgradeData* weaponUpgradeData = nullptr;
     SharedRef<int> currentPowerLevel{1};
     SharedRef<RewardData> endOfLevelReward;
+    // The won level's reward until it is claimed: saved with the level's number.
+    SharedRef<float> unclaimedReward{0.0f};
     Ref<GameObject> bonusLevelRewardView;
     SharedRef<CharacterData> currentEnemy;
     std::vector<OtherCurrentEnemyData> otherCurrentEnemyData;
@@ -455,7 +461,10 @@ class GameManager : public Component {
     std::vector<StageKind> StageKinds() const;
     const StageType* StageTypeOf(StageKind kind) const;
     // GameManagerBackdrops.cpp
+    // A record that names no scene is refused with an error (see BackdropScene.h).
     void LoadBackdrop(const SceneRecord& record);
+    // The next bonus stage has a backdrop to be played in.
+    bool HasBonusBackdrop() const;
     // GameManagerLifecycle.cpp
     void WatchAdsOnboardingForBanner();
     // GameManagerTutorial.cpp

@@ -3,8 +3,10 @@
 
 #include "game/data/ABTestManager.h"
 #include "game/flow/BackdropChoice.h"
+#include "game/flow/BackdropScene.h"
 #include "game/flow/EncounterController.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelNumber.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -45,7 +47,7 @@ void GameManager::SetRandomEnvironmentBackdropScene(bool changeBackdrop) {
         return;
     }
     // levelIndex follows the level number, also when that was written from outside.
-    levelIndex = CurrentLevel() - 1;
+    levelIndex = LevelIndexOf(CurrentLevel());
     const auto& environments = environmentDataListToUse();
     const std::vector<std::vector<int>> barriers = Barriers(environments);
     const SceneRecord test = testScene.Value();
@@ -54,7 +56,7 @@ void GameManager::SetRandomEnvironmentBackdropScene(bool changeBackdrop) {
     BackdropChoiceInput input;
     input.environments = barriers;
     input.bonusStageBackdropCount = static_cast<int>(bonusStageBackdrops.size());
-    input.level = levelIndex + 1;
+    input.level = CurrentLevel();
     input.dummyLevelCount = levelRules ? static_cast<int>(levelRules->dummyLevels.size()) : 0;
     input.levelsBetweenBossBattles = levelRules ? levelRules->levelsBetweenBossBattles : 0;
     input.linearProgressionMaxLevel = linearProgressionMaxLevel;
@@ -114,7 +116,28 @@ void GameManager::SetRandomEnvironmentBackdropScene(bool changeBackdrop) {
     }
 }
 
+bool GameManager::HasBonusBackdrop() const {
+    const SceneRecord test = testScene.Value();
+    if ((testScene.HoldsVar() || !test.sceneName.empty()) && test.isSceneEnabled) return true;
+    // The record the next bonus choice takes (ChooseBackdrop reads an index out of range as 0).
+    if (ABTestManager::NextEnvAfterVisitingAllBackdrops) {
+        if (bonusStageBackdrops.empty()) return false;
+        const int next = StoredIndexOrZero(bonusStageBackdropIndex, bonusStageBackdrops.size());
+        return NamesBackdropScene(bonusStageBackdrops[static_cast<std::size_t>(next)].Value());
+    }
+    const auto& environments = environmentDataListToUse();
+    if (environments.empty()) return false;
+    const int index = StoredIndexOrZero(environmentIndex, environments.size());
+    const EnvironmentData* environment = environments[static_cast<std::size_t>(index)];
+    return environment && NamesBackdropScene(environment->bonusBackdropScene.Value());
+}
+
 void GameManager::LoadBackdrop(const SceneRecord& record) {
+    if (!NamesBackdropScene(record)) {
+        log::Error("Level {} stage {}: the backdrop chosen names no scene; nothing is loaded",
+                   CurrentLevel(), CurrentStage());
+        return;
+    }
     world().scenes().LoadSceneAsync(record.sceneIndex, LoadSceneMode::Additive);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/data/ABTestManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/NoProgressWatch.h"
 #include "platform/base/Log.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
@@ -99,6 +100,7 @@ void GameManager::OnLoadGame() {
 }
 
 void GameManager::OnGameLoaded() {
+    world().Get<NoProgressWatch>().StageSetUp(CurrentLevel(), CurrentStage());
     EventBus& bus = world().Get<EventBus>();
     if (CurrentStage() == 0) {
         bus.Send("NewLevelLoaded", &gameObject());
@@ -162,6 +164,7 @@ void GameManager::OnGameLoaded() {
 }
 
 void GameManager::OnPlayGame() {
+    world().Get<NoProgressWatch>().FightBegan();
     ShowEncounterStartPopup(false);
     TesselKit::OnGameStarted(std::to_string(CurrentLevel()));
     if (TestRunTutorial()) {

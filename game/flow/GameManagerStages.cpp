@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "game/data/ABTestManager.h"
+#include "game/economy/SavedTogether.h"
 #include "game/flow/BackdropChoice.h"
+#include "game/flow/BackdropScene.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelNumber.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PrefsStore.h"
@@ -48,9 +51,12 @@ std::vector<StageKind> GameManager::StageKinds() const {
 void GameManager::DetermineLevelStages() {
     std::optional<int> encounters;
     if (encounterController) encounters = encounterController->OpponentEncounterCount();
+    // A bonus stage needs a backdrop to be played in; without one (the environment may
+    // have none) the level ends with its boss, as a level without bonus stages does.
+    const bool bonusStages = ABTestManager::BonusStages() && HasBonusBackdrop();
     LevelStages stages;
-    for (StageKind kind : duel::DetermineLevelStages(IsDummyLevel(CurrentLevel()), encounters,
-                                                     ABTestManager::BonusStages())) {
+    for (StageKind kind :
+         duel::DetermineLevelStages(IsDummyLevel(CurrentLevel()), encounters, bonusStages)) {
         stages.stages.push_back(StageTypeOf(kind));
     }
     SetCurrentLevelStages(std::move(stages));
@@ -108,14 +114,19 @@ void GameManager::NextLevel() {
     }
     const bool lastFaction = factionIndex >= static_cast<int>(factionData.size()) - 1;
     factionIndex = (wasDummy || lastFaction) ? 0 : factionIndex + 1;
-    SetCurrentLevel(CurrentLevel() + 1);
-    levelIndex = CurrentLevel() - 1;
+    // The level's reward is the player's once its number moves on: it is owed in the same
+    // file write, and the level-end screen's claim clears it as it pays (a program killed
+    // on that screen pays it at the next start, PayUnclaimedReward).
+    StageForNextSave(unclaimedReward, endOfLevelReward.Value().amount.Value(), &Prefs());
+    SetCurrentLevel(NextLevelNumber(CurrentLevel()));
+    ConfirmSaved(unclaimedReward);
+    levelIndex = LevelIndexOf(CurrentLevel());
     SetCurrentStage(0);
 }
 
 void GameManager::ReadPlayerData() {
     PrefsStore& prefs = Prefs();
-    levelIndex = CurrentLevel() - 1;
+    levelIndex = LevelIndexOf(CurrentLevel());
     environmentIndex =
         StoredIndexOrZero(prefs.GetInt(kEnvironmentIndexKey, 0), environmentDataListToUse().size());
     factionIndex = StoredIndexOrZero(prefs.GetInt(kFactionIndexKey, 0), factionData.size());

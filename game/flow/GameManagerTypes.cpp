@@ -54,6 +54,7 @@ void RegisterGameManagerTypes(TypeRegistry& r) {
         .Field("weaponUpgradeData", &GameManager::weaponUpgradeData)
         .Field("currentPowerLevel", &GameManager::currentPowerLevel)
         .Field("endOfLevelReward", &GameManager::endOfLevelReward)
+        .Field("unclaimedReward", &GameManager::unclaimedReward)
         .Field("bonusLevelRewardView", &GameManager::bonusLevelRewardView)
         .Field("currentEnemy", &GameManager::currentEnemy)
         .Field("otherCurrentEnemyData", &GameManager::otherCurrentEnemyData)

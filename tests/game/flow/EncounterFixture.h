@@ -90,6 +90,8 @@ class EncounterTest : public ::testing::Test {
         environment.environmentName = "Walk";
         environment.regularBackdrops = {
             {0, SharedRef<SceneRecord>(SceneRecord{"Encounters", 1, true})}};
+        // A level has its bonus stage only where there is a backdrop to play it in.
+        environment.bonusBackdropScene = SharedRef<SceneRecord>(SceneRecord{"Encounters", 1, true});
         rules.levelsBetweenBossBattles = 3;
         recorder = world.Get<EventBus>().Subscribe(
             [this](const EventMessage& m) { events.push_back(m.name); });

@@ -80,6 +80,39 @@ TEST_F(LevelFlow, AWonFightLeadsThroughTheLevelEndScreenToTheNextLevelInANewBack
     EXPECT_EQ(lines.back()["level"], 2);
 }
 
+// The program stops on the level-end screen of a won level, before the claim: the save
+// holds the level moved on and its reward owed, and the next launch pays it, once.
+TEST_F(LevelFlow, AWinLeftUnclaimedIsPaidOnceAtTheNextLaunch) {
+    Launch(1, "DifferentControlsTap");
+    ASSERT_TRUE(RunUntil("GameLoaded", 5.0f));
+    ASSERT_TRUE(RunUntil("ShowHelp", 1.0f));
+    Press("PlayButton");
+    const auto defeated = RunUntil("ShooterDefeated", 60.0f, 0, /*shoot=*/true);
+    ASSERT_TRUE(defeated);
+    ASSERT_TRUE(RunUntil("LevelCompleted", 15.0f, *defeated)) << Events();
+    for (int i = 0; i < 30; ++i) Frame();
+    ASSERT_TRUE(Shown("LevelEndScreen"));
+    const float reward = gm().UnclaimedReward();
+    EXPECT_GT(reward, 0.0f);
+    Close();  // as a kill leaves it: the save is what the last write made it
+
+    {
+        PrefsStore saved(saves_.path());
+        EXPECT_EQ(saved.GetInt("CurrentLevel"), 2);
+        EXPECT_EQ(saved.GetFloat("UnclaimedReward"), reward);
+        EXPECT_EQ(saved.GetFloat("CoinBalance"), 0.0f);
+    }
+    for (int start = 0; start < 2; ++start) {  // a second start pays nothing more
+        Launch(2, "DifferentControlsTap");
+        ASSERT_TRUE(RunUntil("LoadGame", 1.0f, seen_.size()));
+        Close();
+    }
+    PrefsStore saved(saves_.path());
+    EXPECT_EQ(saved.GetFloat("CoinBalance"), reward);
+    EXPECT_EQ(saved.GetFloat("UnclaimedReward"), 0.0f);
+    EXPECT_EQ(saved.GetInt("CurrentLevel"), 2);
+}
+
 // Level 2 is the first level on the encounter path. A player who never fires
 // loses its first fight, declines the revive, and plays the same level again in
 // the same backdrop. (Under the tap scheme the enemies' guns sweep over the player;
