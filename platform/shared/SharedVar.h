@@ -57,9 +57,11 @@ class SharedVar final : public SharedVarBase {
     const T& Value() const { return value_; }
     const T& InitialValue() const { return initial_; }
 
-    // Stores `value`, saves it when persistent, then notifies every listener.
+    // Stores `value`, saves it when persistent, then notifies every listener. A
+    // persistent number is held to its range: the next start would refuse a value
+    // beyond it as damage and lose the save, so the end of the range is kept instead.
     void SetValue(T value) {
-        value_ = std::move(value);
+        value_ = HeldToRange(std::move(value));
         Save();
         changed_.Emit(value_);
     }
@@ -145,6 +147,16 @@ class SharedVar final : public SharedVarBase {
             default_ = SharedScalarAs<T>(defaultValue);
             value_ = Read();
         }
+    }
+
+    T HeldToRange(T value) const {
+        if constexpr (std::same_as<T, std::int32_t> || std::same_as<T, float>) {
+            if (store_ == nullptr) return value;
+            const double number = static_cast<double>(value);
+            if (range_.min && number < *range_.min) return static_cast<T>(*range_.min);
+            if (range_.max && number > *range_.max) return static_cast<T>(*range_.max);
+        }
+        return value;
     }
 
     T Read() const requires SharedScalarType<T> {

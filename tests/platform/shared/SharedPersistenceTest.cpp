@@ -178,6 +178,28 @@ TEST(SharedPersistenceEntries, AStoredNumberOutsideTheRangeTakesTheDefault) {
     EXPECT_EQ(level.Value(), 1000000);
 }
 
+// A write past the range would be refused as damage at the next start (the whole
+// level number lost): the range's end is held and saved instead.
+TEST(SharedPersistenceEntries, AWritePastTheRangeHoldsItsEnd) {
+    test::TempDir dir;
+    {
+        PrefsStore store(dir.path());
+        SharedVar<std::int32_t> level("Level", 0);
+        ASSERT_TRUE(level.MakePersistent(store, "level", 1, PrefsRange{1, 1000000}));
+        level.SetValue(1000001);
+        EXPECT_EQ(level.Value(), 1000000);
+        level.SetValue(-7);
+        EXPECT_EQ(level.Value(), 1);
+        level.SetValue(1000000);
+    }
+    PrefsStore reopened(dir.path());
+    SharedVar<std::int32_t> level("Level", 0);
+    LogCapture log;
+    ASSERT_TRUE(level.MakePersistent(reopened, "level", 1, PrefsRange{1, 1000000}));
+    EXPECT_EQ(level.Value(), 1000000);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
 TEST(SharedPersistenceEntries, ARangeTheDefaultLiesOutsideOrOnANonNumberIsRefused) {
     PrefsStore store;
     SharedVar<std::int32_t> level("Level", 0);
