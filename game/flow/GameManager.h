@@ -300,6 +300,8 @@ class GameManager : public Component {
     // Reads and writes the stored indexes (reading resets those beyond their lists to 0).
     void ReadPlayerData();
     void WritePlayerData();
+    // The indexes put in the store unsaved, for the next write to carry.
+    void StagePlayerData();
 
     // ---- Backdrops (GameManagerBackdrops.cpp) -------------------------------------------
     void ComputeLinearProgression();

@@ -117,7 +117,10 @@ void GameManager::NextLevel() {
     // The level's reward is the player's once its number moves on: it is owed in the same
     // file write, and the level-end screen's claim clears it as it pays (a program killed
     // on that screen pays it at the next start, PayUnclaimedReward).
+    // The backdrop and faction indexes go in the same write, so that a kill after it
+    // does not pair the new level with the old level's backdrop.
     StageForNextSave(unclaimedReward, endOfLevelReward.Value().amount.Value(), &Prefs());
+    StagePlayerData();
     SetCurrentLevel(NextLevelNumber(CurrentLevel()));
     ConfirmSaved(unclaimedReward);
     levelIndex = LevelIndexOf(CurrentLevel());
@@ -127,22 +130,30 @@ void GameManager::NextLevel() {
 void GameManager::ReadPlayerData() {
     PrefsStore& prefs = Prefs();
     levelIndex = LevelIndexOf(CurrentLevel());
+    // A negative index or one of another kind is damage (the file is kept aside); one
+    // past its list is not: the list may have been shortened since, and it starts over.
+    const PrefsRange index{0, {}};
+    const auto stored = [&](std::string_view key) { return prefs.ReadInt(key, index).value_or(0); };
     environmentIndex =
-        StoredIndexOrZero(prefs.GetInt(kEnvironmentIndexKey, 0), environmentDataListToUse().size());
-    factionIndex = StoredIndexOrZero(prefs.GetInt(kFactionIndexKey, 0), factionData.size());
+        StoredIndexOrZero(stored(kEnvironmentIndexKey), environmentDataListToUse().size());
+    factionIndex = StoredIndexOrZero(stored(kFactionIndexKey), factionData.size());
     if (ABTestManager::NextEnvAfterVisitingAllBackdrops) {
-        bonusStageBackdropIndex = StoredIndexOrZero(prefs.GetInt(kBonusStageBackdropIndexKey, 0),
-                                                    bonusStageBackdrops.size());
+        bonusStageBackdropIndex =
+            StoredIndexOrZero(stored(kBonusStageBackdropIndexKey), bonusStageBackdrops.size());
     }
 }
 
-void GameManager::WritePlayerData() {
+void GameManager::StagePlayerData() {
     PrefsStore& prefs = Prefs();
     prefs.SetInt(kEnvironmentIndexKey, environmentIndex);
     prefs.SetInt(kFactionIndexKey, factionIndex);
     if (ABTestManager::NextEnvAfterVisitingAllBackdrops)
         prefs.SetInt(kBonusStageBackdropIndexKey, bonusStageBackdropIndex);
-    prefs.Flush();
+}
+
+void GameManager::WritePlayerData() {
+    StagePlayerData();
+    Prefs().Flush();
 }
 
 }  // namespace duel

@@ -67,6 +67,12 @@ const std::vector<DamagedSave> kSaves = {
      "entry 'CoinBalance' holds the int 0; read as the float 0", Outcome::Converted},
     {"UpgradeAsText", "prefs.json", Entry("PowerUpgradeLevel", "text", R"("max")"),
      "entry 'PowerUpgradeLevel' holds the text \"max\", not an int", Outcome::EntryKeptAside},
+    {"BackdropIndexAsText", "prefs.json", Entry("environmentIndex", "text", R"("2")"),
+     "entry 'environmentIndex' holds the text \"2\", not an int", Outcome::EntryKeptAside},
+    {"FactionIndexAsFraction", "prefs.json", Entry("factionIndex", "float", "0.5"),
+     "entry 'factionIndex' holds the float 0.5, not an int", Outcome::EntryKeptAside},
+    {"OwedRewardAsText", "prefs.json", Entry("UnclaimedReward", "text", R"("40")"),
+     "entry 'UnclaimedReward' holds the text \"40\", not a float", Outcome::EntryKeptAside},
     // Numbers outside what the game holds.
     {"LevelZero", "prefs.json", Entry("CurrentLevel", "int", "0"),
      "entry 'CurrentLevel' holds the int 0, outside 1 to 1000000", Outcome::EntryKeptAside},
@@ -82,6 +88,10 @@ const std::vector<DamagedSave> kSaves = {
      "entry 'PowerUpgradeLevel' holds the int 2147483647, outside", Outcome::EntryKeptAside},
     {"UpgradeZero", "prefs.json", Entry("PowerUpgradeLevel", "int", "0"),
      "entry 'PowerUpgradeLevel' holds the int 0, outside", Outcome::EntryKeptAside},
+    {"FactionIndexNegative", "prefs.json", Entry("factionIndex", "int", "-1"),
+     "entry 'factionIndex' holds the int -1, outside at least 0", Outcome::EntryKeptAside},
+    {"OwedRewardNaN", "prefs.json", Entry("UnclaimedReward", "float", R"("nan")"),
+     "entry 'UnclaimedReward' holds the float nan, not a finite number", Outcome::EntryKeptAside},
     // Not a finite number: as the format writes them, and as JSON extensions.
     {"CoinsNaN", "prefs.json", Entry("CoinBalance", "float", R"("nan")"),
      "entry 'CoinBalance' holds the float nan, not a finite number", Outcome::EntryKeptAside},
