@@ -1,0 +1,9 @@
+#include "game/powerups/PowerupBehaviourTypes.h"
+
+#include "platform/assets/TypeRegistry.h"
+
+namespace duel {
+
+void RegisterPowerupBehaviourTypes(TypeRegistry& /*registry*/) {}
+
+}  // namespace duel
