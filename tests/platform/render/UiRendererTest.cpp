@@ -119,7 +119,7 @@ TEST_F(UiDrawing, SpritesDrawAsTheirShapeAndFilledImagesShowTheirFill) {
     UiService& service = world.Get<UiService>();
     GameObject* canvas = world.CreateGameObject("Canvas");
     canvas->AddComponent<UiCanvas>();
-    const Sprite coin{"Coin", Color::Yellow(), Sprite::Shape::Circle, ""};
+    const Sprite coin{"Coin", Color::Yellow(), Sprite::Shape::Circle, "", {}, {}};
     ui_->SetSpriteLookup([&](std::string_view name) { return name == "Coin" ? &coin : nullptr; });
 
     GameObject* icon = Element(canvas, "Icon", {-250, 400}, {360, 360});
