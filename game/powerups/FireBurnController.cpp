@@ -7,9 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/physics/ForceMode.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/rigidbody/Collider.h"
-#include "platform/physics/ForceMode.h"
 #include "platform/rigidbody/PhysicsService.h"
 #include "platform/rigidbody/Rigidbody.h"
 #include "platform/time/RoutineWaits.h"
@@ -60,15 +60,14 @@ void FireBurnController::DetectRigidbodies(bool spawnBurnEffect) {
             }
         }
         if (opponent) {
-            const bool known = std::any_of(
-                burningOpponentRigidbodies_.begin(), burningOpponentRigidbodies_.end(),
-                [body](const OpponentPart& part) { return part.body.Get() == body; });
+            const bool known =
+                std::any_of(burningOpponentRigidbodies_.begin(), burningOpponentRigidbodies_.end(),
+                            [body](const OpponentPart& part) { return part.body.Get() == body; });
             if (!known) burningOpponentRigidbodies_.push_back({body, opponent});
         } else if (body->gameObject().GetComponent<IDamageable>()) {
-            const bool known =
-                std::any_of(burningDamageableRigidbodies_.begin(),
-                            burningDamageableRigidbodies_.end(),
-                            [body](const Ref<Rigidbody>& seen) { return seen.Get() == body; });
+            const bool known = std::any_of(
+                burningDamageableRigidbodies_.begin(), burningDamageableRigidbodies_.end(),
+                [body](const Ref<Rigidbody>& seen) { return seen.Get() == body; });
             if (!known) burningDamageableRigidbodies_.push_back(body);
         }
         if (spawnBurnEffect && burnEffect)

@@ -32,13 +32,13 @@ class FireBurnController : public Component, public IDamaging {
     Ref<ShooterController> shooter;                 // `Shooter`
     std::vector<Ref<ShooterController>> opponents;  // `Opponents`
     float currentDamageMultiplier = 1.0f;           // `DamageMultiplier`
-    float damageMultiplier = 1.0f;   // editor: copied into DamageMultiplier at the start
-    float burnTimeInterval = 0.5f;   // seconds between two ticks
-    float burnRadius = 2.0f;         // world units
-    float burnDuration = 2.0f;       // seconds
-    TemplateRef burnEffect;          // flames put on each body at the start; may be none
-    TemplateRef burnImpactEffect;    // put on each body hit at every tick; may be none
-    float burnForce = 0.0f;          // explosive push on damageable bodies at every tick
+    float damageMultiplier = 1.0f;  // editor: copied into DamageMultiplier at the start
+    float burnTimeInterval = 0.5f;  // seconds between two ticks
+    float burnRadius = 2.0f;        // world units
+    float burnDuration = 2.0f;      // seconds
+    TemplateRef burnEffect;         // flames put on each body at the start; may be none
+    TemplateRef burnImpactEffect;   // put on each body hit at every tick; may be none
+    float burnForce = 0.0f;         // explosive push on damageable bodies at every tick
     bool burning = false;
 
     // Starts the burn for the bullet (or other damaging object) that ended here.

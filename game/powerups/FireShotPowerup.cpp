@@ -1,9 +1,9 @@
 #include "game/powerups/FireShotPowerup.h"
 
 #include "game/combat/BulletController.h"
-#include "game/powerups/SpawnAreaEffect.h"
 #include "game/powerups/FireBurnController.h"
 #include "game/powerups/ShotReplacement.h"
+#include "game/powerups/SpawnAreaEffect.h"
 
 namespace duel {
 
@@ -28,8 +28,8 @@ void FireShotPowerup::Unset() {
 }
 
 void FireShotPowerup::SpawnBurn(BulletController& fireShotBullet, const glm::vec3& contactPoint) {
-    if (auto* burn = SpawnAreaEffect<FireBurnController>(world(), fireShotBurnTemplate,
-                                                          contactPoint))
+    if (auto* burn =
+            SpawnAreaEffect<FireBurnController>(world(), fireShotBurnTemplate, contactPoint))
         burn->InitiateBurn(&fireShotBullet);
 }
 

@@ -1,9 +1,9 @@
 #include "game/powerups/FrozenShotPowerup.h"
 
 #include "game/combat/BulletController.h"
-#include "game/powerups/SpawnAreaEffect.h"
 #include "game/powerups/FrozenBurnController.h"
 #include "game/powerups/ShotReplacement.h"
+#include "game/powerups/SpawnAreaEffect.h"
 
 namespace duel {
 
@@ -29,8 +29,8 @@ void FrozenShotPowerup::Unset() {
 
 void FrozenShotPowerup::SpawnFreeze(BulletController& frozenShotBullet,
                                     const glm::vec3& contactPoint) {
-    if (auto* freeze = SpawnAreaEffect<FrozenBurnController>(world(), frozenShotFreezeTemplate,
-                                                              contactPoint))
+    if (auto* freeze =
+            SpawnAreaEffect<FrozenBurnController>(world(), frozenShotFreezeTemplate, contactPoint))
         freeze->InitiateBurn(&frozenShotBullet);
 }
 

@@ -23,8 +23,7 @@ void MultiShootPowerup::OnShoot(BulletController* bullet, GameObject* /*muzzleFl
     ObjectPool& pool = world().Get<ObjectPool>();
     const TemplateRef shot = owner->ShotBulletTemplate();
     for (const float k : {-1.0f, 1.0f}) {
-        GameObject* spawned =
-            pool.Spawn(shot, bullet->transform().position(), IdentityRotation());
+        GameObject* spawned = pool.Spawn(shot, bullet->transform().position(), IdentityRotation());
         BulletController* extra = spawned ? spawned->GetComponent<BulletController>() : nullptr;
         if (!extra) {
             if (spawned) pool.Despawn(spawned);

@@ -1,9 +1,9 @@
 #include "game/powerups/NeedleShotPowerup.h"
 
 #include "game/combat/BulletController.h"
-#include "game/powerups/SpawnAreaEffect.h"
 #include "game/powerups/FireBurnController.h"
 #include "game/powerups/ShotReplacement.h"
+#include "game/powerups/SpawnAreaEffect.h"
 
 namespace duel {
 
@@ -25,8 +25,8 @@ void NeedleShotPowerup::OnShoot(BulletController* bullet, GameObject* /*muzzleFl
 
 void NeedleShotPowerup::SpawnBurn(BulletController& needleShotBullet,
                                   const glm::vec3& contactPoint) {
-    if (auto* burn = SpawnAreaEffect<FireBurnController>(world(), needleShotBurnTemplate,
-                                                          contactPoint))
+    if (auto* burn =
+            SpawnAreaEffect<FireBurnController>(world(), needleShotBurnTemplate, contactPoint))
         burn->InitiateBurn(&needleShotBullet);
 }
 
