@@ -47,7 +47,8 @@ TEST_F(MultiShot, OneShotFiresThreeBulletsAtHalfDamageInAFan) {
         EXPECT_NEAR(Degrees(extra.velocity, fired.velocity), 11.3, 0.5);
         EXPECT_GT(extra.velocity.y * sides[i], fired.velocity.y * sides[i]);
         const glm::vec3 sideways = glm::cross(d, kWorldUp);
-        EXPECT_NEAR(glm::dot(glm::normalize(extra.velocity), glm::normalize(sideways)), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::dot(glm::normalize(extra.velocity), glm::normalize(sideways)), 0.0f,
+                    1e-3f);
     }
     // Only the fired bullet took part in the headshot announcement.
     EXPECT_LE(Seen("Headshot"), 1);

@@ -14,12 +14,12 @@ class ShotReplacement : public PowerupFight {};
 TEST_F(ShotReplacement, EachPowerupFiresItsOwnBulletAtItsSpeedAndDamage) {
     struct Case {
         const char* powerup;
-        const char* bullet;   // the replacement's object name
-        float speed;          // of the fired bullet's velocity
-        float damage;         // of the fired bullet's multiplier
-        bool freshFlight;     // Init() runs: a reused bullet starts with its flags cleared
-        bool firedImpact;     // the fired bullet ends by Despawn(), with its impact
-        const char* leaves;   // spawned where the replacement ends ("" for nothing)
+        const char* bullet;  // the replacement's object name
+        float speed;         // of the fired bullet's velocity
+        float damage;        // of the fired bullet's multiplier
+        bool freshFlight;    // Init() runs: a reused bullet starts with its flags cleared
+        bool firedImpact;    // the fired bullet ends by Despawn(), with its impact
+        const char* leaves;  // spawned where the replacement ends ("" for nothing)
     };
     const Case cases[] = {
         {"fireShot", "FireBullet", 0.6f, 0.75f, true, true, "FireBurn"},
