@@ -37,10 +37,7 @@ TEST_F(MuzzleFlash, APooledFlashGrowsOnceAndAReassignmentRestoresIt) {
         ASSERT_TRUE(RunUntil([&] { return !flash->gameObject().activeSelf(); }, 2.0f));
         ASSERT_EQ(flashOf(ShootAtEnemy()), flash);
         EXPECT_FLOAT_EQ(flash->localScale().x, enlarged) << "OnSet made a new record";
-        TearDown();
-        spawns.clear();
-        despawns.clear();
-        events.clear();
+        Close();
     }
 }
 

@@ -21,10 +21,7 @@ TEST_F(NeedleShot, AShotAtTheHeadAnnouncesAHeadshotOnlyWithoutTheNeedle) {
         Toughen(*Enemy());
         ShootAtEnemy();
         EXPECT_EQ(Seen("Headshot"), c.headshots);
-        TearDown();
-        spawns.clear();
-        despawns.clear();
-        events.clear();
+        Close();
     }
 }
 

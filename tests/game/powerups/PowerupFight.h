@@ -47,12 +47,17 @@ class PowerupFight : public ::testing::Test {
         Ref<ShooterController> shooter;
     };
 
-    void TearDown() override {
+    void TearDown() override { Close(); }
+    // Ends the game and forgets what was recorded, so that a table's next case launches anew.
+    void Close() {
         spawned_.Disconnect();
         despawned_.Disconnect();
         events_.Disconnect();
         session_.reset();
         ABTestManager::ResetSwitches();
+        spawns.clear();
+        despawns.clear();
+        events.clear();
     }
 
     // Level 2's first fight is a regular enemy that fires (level 1 is the practice dummy).

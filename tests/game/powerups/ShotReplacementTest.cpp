@@ -74,10 +74,7 @@ TEST_F(ShotReplacement, EachPowerupFiresItsOwnBulletAtItsSpeedAndDamage) {
                 EXPECT_TRUE(Spawned("NeedleBurn", beforeEnd).empty());
             }
         }
-        TearDown();
-        spawns.clear();
-        despawns.clear();
-        events.clear();
+        Close();
     }
 }
 
