@@ -20,7 +20,8 @@ CLI::Validator NotNegative();
 // A folder, or a path where one can be made: not empty and not an existing file.
 CLI::Validator SaveFolder();
 // The name of a powerup of the assets folder `assetsDir` (read when the value is checked,
-// so an --assets given anywhere on the line counts); the refusal lists the known ones.
+// so an --assets given anywhere on the line counts; it must outlive the parse); the
+// refusal lists the known ones.
 CLI::Validator KnownPowerup(const std::filesystem::path& assetsDir);
 
 }  // namespace duel::app
