@@ -33,12 +33,14 @@ int RunAutoplay(const CommonOptions& common, const AutoplayOptions& options) {
     run.session.seed = common.seed;
     run.session.cohort = common.cohort;
     run.session.tracePath = common.tracePath;
+    run.session.playerPowerup = common.powerup;
     run.levels = options.levels;
     run.stallSeconds = options.stallSeconds;
 
-    std::printf("autoplay: %d level%s, seed %llu, cohort %s\n", options.levels,
+    std::printf("autoplay: %d level%s, seed %llu, cohort %s%s%s\n", options.levels,
                 options.levels == 1 ? "" : "s", static_cast<unsigned long long>(common.seed),
-                common.cohort.empty() ? "(none)" : common.cohort.c_str());
+                common.cohort.empty() ? "(none)" : common.cohort.c_str(),
+                common.powerup.empty() ? "" : ", powerup ", common.powerup.c_str());
     bot::RunCallbacks callbacks;
     callbacks.onStage = [](const bot::LevelRecord&, const bot::StageRecord& stage) {
         std::printf("  %s\n", bot::DescribeStage(stage).c_str());

@@ -3,7 +3,8 @@
 // prints a line per stage as it goes, with the count of levels done, and a summary
 // table at the end; --summary writes the run as JSON (RunSummary.h). The shared
 // options give the seed, the cohort, the save folder (a second run continues from
-// its saves) and the event trace.
+// its saves) and the event trace; --powerup NAME gives the player that powerup for the
+// whole run (TesterPowerup.h).
 //
 // Exit code 0 when the run played every level asked for; 2 when the game's data
 // has faults (each one printed); 1, with the reason on stderr, when anything else

@@ -1,9 +1,13 @@
 #include "app/OptionChecks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include "game/session/TesterPowerup.h"
 
 namespace duel::app {
 
@@ -45,6 +49,17 @@ CLI::Validator SaveFolder() {
             return {};
         },
         "");
+}
+
+CLI::Validator KnownPowerup(const std::filesystem::path& assetsDir) {
+    return CLI::Validator(
+        [&assetsDir](const std::string& input) -> std::string {
+            const std::vector<std::string> known = PowerupNamesInFolder(assetsDir);
+            if (std::find(known.begin(), known.end(), input) != known.end()) return {};
+            return "no powerup '" + input + "' in " + assetsDir.string() +
+                   "; known: " + (known.empty() ? std::string("none") : JoinNames(known));
+        },
+        "NAME");
 }
 
 }  // namespace duel::app

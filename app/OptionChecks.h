@@ -3,6 +3,8 @@
 // stops the program with CLI11's usage exit code and one line naming the option
 // and what it takes.
 
+#include <filesystem>
+
 #include <CLI/CLI.hpp>
 
 namespace duel::app {
@@ -17,5 +19,9 @@ CLI::Validator WholeNumberFrom(int low, int high);
 CLI::Validator NotNegative();
 // A folder, or a path where one can be made: not empty and not an existing file.
 CLI::Validator SaveFolder();
+// The name of a powerup of the assets folder `assetsDir` (read when the value is checked,
+// so an --assets given anywhere on the line counts; it must outlive the parse); the
+// refusal lists the known ones.
+CLI::Validator KnownPowerup(const std::filesystem::path& assetsDir);
 
 }  // namespace duel::app

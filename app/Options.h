@@ -13,6 +13,9 @@ struct CommonOptions {
     std::uint64_t seed = 1;
     std::string cohort;
     std::filesystem::path tracePath;  // empty: no trace
+    // A powerup the player is given and keeps (autoplay and screenshot's --powerup);
+    // empty: none.
+    std::string powerup;
 };
 
 // The per-user data directory: $XDG_DATA_HOME/duel, else ~/.local/share/duel, else ./duel-data.

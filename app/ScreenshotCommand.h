@@ -3,7 +3,8 @@
 // headless by the autoplay bot (game/bot), the last frame drawn offscreen into a render target and
 // written as a PNG. Runs without a display (SDL's offscreen driver) and with one
 // (a hidden window, e.g. under xvfb-run). Frames are 1/60 s of game time each,
-// so the picture does not depend on how fast the machine draws.
+// so the picture does not depend on how fast the machine draws. --powerup NAME gives the
+// player that powerup first (through the session's options), to picture its effects.
 
 #include <filesystem>
 #include <optional>

@@ -43,6 +43,7 @@ std::unique_ptr<GameSession> OpenOrReport(const duel::app::CommonOptions& common
     options.seed = common.seed;
     options.cohort = common.cohort;
     options.tracePath = common.tracePath;
+    options.playerPowerup = common.powerup;
     LoadReport report;
     auto session = GameSession::Open(options, report);
     if (!session) {
@@ -109,6 +110,12 @@ int main(int argc, char** argv) {
     CLI::App* check = app.add_subcommand("check", "Load and check every asset; print every fault");
     AutoplayOptions autoplayOptions;
     AddAutoplayOptions(*autoplay, autoplayOptions);
+    for (CLI::App* sub : {autoplay, screenshot}) {
+        sub->add_option("--powerup", common.powerup,
+                        "Give the player this powerup for the whole run (a file name of "
+                        "data/powerups)")
+            ->check(KnownPowerup(common.assetsDir));
+    }
     BalanceOptions balanceOptions;
     AddBalanceOptions(*balance, balanceOptions);
 

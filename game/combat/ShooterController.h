@@ -185,6 +185,9 @@ class ShooterController : public Component, public IDamageable {
     Transform* MeshRootMuzzleFlashTransform() const { return meshRootMuzzleFlashTransform.Get(); }
     // What a shot spawns.
     TemplateRef Bullet() const { return bullet; }
+    // The bullet a shot fires now: `bullet`, or the player's whole skin's under skin
+    // progression (ShooterFiring.cpp).
+    TemplateRef ShotBulletTemplate() const;
     BulletController* LastBulletShot() const;
     // What damaged this shooter last (a bullet's is cleared once its hit is done).
     GameObject* LastObjectDamagedBy() const { return lastObjectDamagedBy.Get(); }

@@ -88,12 +88,7 @@ void ShooterController::Shoot() {
     if (ForceHeadshot && opponent && opponent->head)
         aim = NormalizedOrZero(opponent->head->position() - p);
 
-    TemplateRef bulletTemplate = bullet;
-    if (ABTestManager::SkinLevelProgression && isPlayer) {
-        const ShooterWholeSkin* skin = world().Get<ShooterSkinLookup>().TryGetWholeSkin();
-        // A skin without a bullet of its own keeps the shooter's.
-        if (skin && skin->Bullet) bulletTemplate = skin->Bullet;
-    }
+    const TemplateRef bulletTemplate = ShotBulletTemplate();
     GameObject* bulletObject = pool.Spawn(bulletTemplate, p, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     BulletController* b = bulletObject ? bulletObject->GetComponent<BulletController>() : nullptr;
     if (!b) {
@@ -154,6 +149,15 @@ void ShooterController::Shoot() {
     StopRoutine(cooldownRoutine_);
     cooldownRoutine_ = StartRoutine(Cooldown(cooldownTime));
     if (ABTestManager::DifferentControls) aiming = false;
+}
+
+TemplateRef ShooterController::ShotBulletTemplate() const {
+    if (ABTestManager::SkinLevelProgression && isPlayer) {
+        const ShooterWholeSkin* skin = world().Get<ShooterSkinLookup>().TryGetWholeSkin();
+        // A skin without a bullet of its own keeps the shooter's.
+        if (skin && skin->Bullet) return skin->Bullet;
+    }
+    return bullet;
 }
 
 Routine ShooterController::Cooldown(float seconds) {

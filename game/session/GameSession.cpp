@@ -9,7 +9,10 @@
 #include "game/reactive/LocalizationService.h"
 #include "game/session/EventTrace.h"
 #include "game/session/GameTypes.h"
+#include "game/session/TesterPowerup.h"
 #include "platform/base/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/prefs/SavedPrefs.h"
 #include "platform/rigidbody/PhysicsService.h"
 #include "platform/sdk/TesselKit.h"
@@ -110,6 +113,21 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
 
     world.Get<UiService>().SetLocalization(&localization);
 
+    if (!options.playerPowerup.empty()) {
+        const PowerupAsset* powerup = FindPowerup(*session->assets_, options.playerPowerup);
+        if (!powerup) {
+            report.Add(LoadError{"data/" + std::string(kPowerupFolder), "",
+                                 "no powerup '" + options.playerPowerup +
+                                     "'; known: " + JoinNames(PowerupNames(*session->assets_))});
+            return nullptr;
+        }
+        // The main scene is the one the level controller and the player live in.
+        session->powerupGift_ =
+            world.scenes().sceneLoaded.Connect([&world, powerup](Scene& scene, LoadSceneMode) {
+                if (scene.buildIndex() == 0) GivePlayerPowerup(world, *powerup);
+            });
+    }
+
     TesselSettings settings;
     if (const auto* fromData = session->assets_->Get<TesselSettings>(kSdkSettingsId))
         settings = *fromData;
@@ -121,6 +139,7 @@ std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, Lo
 
 GameSession::~GameSession() {
     // The World (and every persistent var in it) goes before the store it writes to.
+    powerupGift_.Disconnect();
     trace_.reset();
     world_.reset();
     if (prefs_) prefs_->Flush();

@@ -12,6 +12,7 @@
 #include "game/session/SessionOptions.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/LoadError.h"
+#include "platform/base/Signal.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -43,6 +44,7 @@ class GameSession {
     std::unique_ptr<PrefsStore> prefs_;  // outlives the World: persistent vars write to it
     std::unique_ptr<World> world_;
     std::unique_ptr<EventTrace> trace_;  // goes before the World it listens to
+    Connection powerupGift_;             // gives options().playerPowerup as the main scene loads
     AssetDatabase* assets_ = nullptr;
     TesselKitSimulation* sdk_ = nullptr;
 };

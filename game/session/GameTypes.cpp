@@ -10,6 +10,7 @@
 #include "game/flow/FightViewTypes.h"
 #include "game/flow/GameManagerTypes.h"
 #include "game/flow/TutorialTypes.h"
+#include "game/powerups/PowerupBehaviourTypes.h"
 #include "game/reactive/ReactiveTypes.h"
 #include "game/targets/TargetTypes.h"
 #include "game/universe/UniverseTypes.h"
@@ -60,6 +61,7 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(
     RegisterPowerupTypes(*registry);
     RegisterCombatProjectileTypes(*registry);
     RegisterShooterTypes(*registry);
+    RegisterPowerupBehaviourTypes(*registry);
     RegisterTargetTypes(*registry);
     RegisterGameManagerTypes(*registry);
     RegisterEncounterTypes(*registry);

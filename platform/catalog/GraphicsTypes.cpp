@@ -77,7 +77,9 @@ void RegisterGraphicsRecords(TypeRegistry& r) {
         .Field("name", &Sprite::name)
         .Field("color", &Sprite::color)
         .Field("shape", &Sprite::shape)
-        .Field("glyph", &Sprite::glyph);
+        .Field("glyph", &Sprite::glyph)
+        .Field("pixels", &Sprite::pixels)
+        .Field("palette", &Sprite::palette);
 
     r.Record<ParticleRange>("ParticleRange")
         .Field("min", &ParticleRange::min)

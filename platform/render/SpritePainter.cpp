@@ -1,5 +1,6 @@
 // Sprites: there are no picture files, so an icon is a coloured shape with a
-// short glyph over it (see platform/graphics/Sprite.h).
+// short glyph over it, or a picture of square pixels from the data (see
+// platform/graphics/Sprite.h).
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,31 @@ void Heart(ImDrawList* draw, ImVec2 centre, float radius, ImU32 col) {
                             {centre.x, centre.y + radius * 0.9f}, col);
 }
 
+// The picture as large as fits the box, centred, its pixels square.
+void Picture(ImDrawList* draw, const Sprite& sprite, ImVec2 min, ImVec2 max, const Color& tint,
+             float alpha) {
+    std::size_t columns = 0;
+    for (const std::string& row : sprite.pixels) columns = std::max(columns, row.size());
+    const std::size_t rows = sprite.pixels.size();
+    if (columns == 0) return;
+    const float cell = std::min((max.x - min.x) / static_cast<float>(columns),
+                                (max.y - min.y) / static_cast<float>(rows));
+    const ImVec2 origin{(min.x + max.x - cell * static_cast<float>(columns)) * 0.5f,
+                        (min.y + max.y - cell * static_cast<float>(rows)) * 0.5f};
+    for (std::size_t y = 0; y < rows; ++y) {
+        const std::string& row = sprite.pixels[y];
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            const int index = sprite.PaletteIndex(row[x]);
+            if (index < 0) continue;
+            const Color& c = sprite.palette[static_cast<std::size_t>(index)];
+            const Color shaded{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+            const ImVec2 a{origin.x + cell * static_cast<float>(x),
+                           origin.y + cell * static_cast<float>(y)};
+            draw->AddRectFilled(a, {a.x + cell, a.y + cell}, ToImColor(shaded, alpha));
+        }
+    }
+}
+
 }  // namespace
 
 void PaintSprite(ImDrawList* draw, ImFont* font, const Sprite& sprite, ImVec2 min, ImVec2 max,
@@ -48,6 +74,10 @@ void PaintSprite(ImDrawList* draw, ImFont* font, const Sprite& sprite, ImVec2 mi
     const float height = max.y - min.y;
     const float side = std::min(width, height);
     if (side <= 0.0f) return;
+    if (!sprite.pixels.empty()) {
+        Picture(draw, sprite, min, max, color, alpha);
+        return;
+    }
     const ImVec2 centre{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
     const float r = side * 0.5f;
     const ImU32 col = ToImColor(color, alpha);

@@ -70,7 +70,7 @@ TEST(SceneCollector, TurnsEachKindOfRendererIntoDrawItems) {
     }
     particles->Emit(4);
 
-    Sprite coin{"Coin", Color::Yellow(), Sprite::Shape::Circle, "$"};
+    Sprite coin{"Coin", Color::Yellow(), Sprite::Shape::Circle, "$", {}, {}};
     auto* sprite = world.CreateGameObject("Icon")->AddComponent<SpriteRenderer>();
     sprite->sprite = &coin;
     sprite->size = {0.5f, 0.5f};

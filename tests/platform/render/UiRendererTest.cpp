@@ -119,7 +119,7 @@ TEST_F(UiDrawing, SpritesDrawAsTheirShapeAndFilledImagesShowTheirFill) {
     UiService& service = world.Get<UiService>();
     GameObject* canvas = world.CreateGameObject("Canvas");
     canvas->AddComponent<UiCanvas>();
-    const Sprite coin{"Coin", Color::Yellow(), Sprite::Shape::Circle, ""};
+    const Sprite coin{"Coin", Color::Yellow(), Sprite::Shape::Circle, "", {}, {}};
     ui_->SetSpriteLookup([&](std::string_view name) { return name == "Coin" ? &coin : nullptr; });
 
     GameObject* icon = Element(canvas, "Icon", {-250, 400}, {360, 360});
@@ -153,6 +153,28 @@ TEST_F(UiDrawing, SpritesDrawAsTheirShapeAndFilledImagesShowTheirFill) {
         << "top-left quarter";
     EXPECT_LE(ChannelDistance(pixel(At(250 + 90, 400 - 90)), {0, 0, 0, 255}), 2)
         << "bottom-right quarter";
+}
+
+TEST_F(UiDrawing, APictureSpriteDrawsItsSquarePixelsCentredInTheBox) {
+    World world;
+    UiService& service = world.Get<UiService>();
+    GameObject* canvas = world.CreateGameObject("Canvas");
+    canvas->AddComponent<UiCanvas>();
+    // Two columns, three rows: red and clear over blue and red over a key past the palette.
+    const Sprite flag{"Flag", Color::White(),    Sprite::Shape::Square,
+                      "",     {"1.", "21", "3"}, {ToColor(kRed), ToColor(kBlue)}};
+    ui_->SetSpriteLookup([&](std::string_view name) { return name == "Flag" ? &flag : nullptr; });
+    // A wide box: the 2 x 3 picture is 360 high, so its pixels are 120 square, centred.
+    Element(canvas, "Icon", {0, 0}, {900, 360})->AddComponent<UiImage>()->sprite = "Flag";
+
+    const Image frame = DrawUi(service);
+    auto pixel = [&](float x, float y) { return frame.At(At(x, y).x, At(x, y).y); };
+    EXPECT_LE(ChannelDistance(pixel(-60, 120), kRed), 2) << "top left";
+    EXPECT_LE(ChannelDistance(pixel(60, 120), {0, 0, 0, 255}), 2) << "'.' is clear";
+    EXPECT_LE(ChannelDistance(pixel(-60, 0), kBlue), 2) << "middle left";
+    EXPECT_LE(ChannelDistance(pixel(60, 0), kRed), 2) << "middle right";
+    EXPECT_LE(ChannelDistance(pixel(-60, -120), {0, 0, 0, 255}), 2) << "a key past the palette";
+    EXPECT_LE(ChannelDistance(pixel(-200, 0), {0, 0, 0, 255}), 2) << "the box's free width";
 }
 
 TEST_F(UiDrawing, FrameStatsOverlayDrawsInTheTopLeftCorner) {
