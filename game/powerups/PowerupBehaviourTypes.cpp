@@ -21,52 +21,73 @@ void RegisterShotPowerups(TypeRegistry& r) {
         .Field("fireShotBulletTemplate", &FireShotPowerup::fireShotBulletTemplate)
         .Field("fireShotBurnTemplate", &FireShotPowerup::fireShotBurnTemplate)
         .Field("speedFactor", &FireShotPowerup::speedFactor)
+        .Positive()
         .Field("damageFactor", &FireShotPowerup::damageFactor)
-        .Field("muzzleFlashScale", &FireShotPowerup::muzzleFlashScale);
+        .Min(0)
+        .Field("muzzleFlashScale", &FireShotPowerup::muzzleFlashScale)
+        .Positive();
     r.Component<FrozenShotPowerup>("FrozenShotPowerup")
         .Base<ShooterPowerup>()
         .Field("frozenShotBulletTemplate", &FrozenShotPowerup::frozenShotBulletTemplate)
         .Field("frozenShotFreezeTemplate", &FrozenShotPowerup::frozenShotFreezeTemplate)
         .Field("speedFactor", &FrozenShotPowerup::speedFactor)
+        .Positive()
         .Field("damageFactor", &FrozenShotPowerup::damageFactor)
-        .Field("muzzleFlashScale", &FrozenShotPowerup::muzzleFlashScale);
+        .Min(0)
+        .Field("muzzleFlashScale", &FrozenShotPowerup::muzzleFlashScale)
+        .Positive();
     r.Component<BigBulletPowerup>("BigBulletPowerup")
         .Base<ShooterPowerup>()
         .Field("bigBulletTemplate", &BigBulletPowerup::bigBulletTemplate)
         .Field("speedFactor", &BigBulletPowerup::speedFactor)
+        .Positive()
         .Field("damageFactor", &BigBulletPowerup::damageFactor)
-        .Field("muzzleFlashScale", &BigBulletPowerup::muzzleFlashScale);
+        .Min(0)
+        .Field("muzzleFlashScale", &BigBulletPowerup::muzzleFlashScale)
+        .Positive();
     r.Component<MultiShootPowerup>("MultiShootPowerup")
         .Base<ShooterPowerup>()
         .Field("bulletDamageMultiplier", &MultiShootPowerup::bulletDamageMultiplier)
+        .Min(0)
         .Field("fanSpread", &MultiShootPowerup::fanSpread);
     r.Component<NeedleShotPowerup>("NeedleShotPowerup")
         .Base<ShooterPowerup>()
         .Field("needleShotBulletTemplate", &NeedleShotPowerup::needleShotBulletTemplate)
         .Field("needleShotBurnTemplate", &NeedleShotPowerup::needleShotBurnTemplate)
         .Field("speedFactor", &NeedleShotPowerup::speedFactor)
-        .Field("damageFactor", &NeedleShotPowerup::damageFactor);
+        .Positive()
+        .Field("damageFactor", &NeedleShotPowerup::damageFactor)
+        .Min(0);
     r.Component<RicochetShotPowerup>("RicochetShotPowerup")
         .Base<ShooterPowerup>()
         .Field("ricochetShotBulletTemplate", &RicochetShotPowerup::ricochetShotBulletTemplate)
         .Field("speedFactor", &RicochetShotPowerup::speedFactor)
-        .Field("damageFactor", &RicochetShotPowerup::damageFactor);
+        .Positive()
+        .Field("damageFactor", &RicochetShotPowerup::damageFactor)
+        .Min(0);
 }
 
 void RegisterAreaEffects(TypeRegistry& r) {
     r.Component<FireBurnController>("FireBurnController")
         .Field("damageMultiplier", &FireBurnController::damageMultiplier)
+        .Min(0)
         .Field("burnTimeInterval", &FireBurnController::burnTimeInterval)
+        .Positive()
         .Field("burnRadius", &FireBurnController::burnRadius)
+        .Positive()
         .Field("burnDuration", &FireBurnController::burnDuration)
+        .Min(0)
         .Field("burnEffect", &FireBurnController::burnEffect)
         .Field("burnImpactEffect", &FireBurnController::burnImpactEffect)
         .Field("burnForce", &FireBurnController::burnForce)
         .Method("Despawn", &FireBurnController::Despawn);
     r.Component<FrozenBurnController>("FrozenBurnController")
         .Field("burnDuration", &FrozenBurnController::burnDuration)
+        .Min(0)
         .Field("burnTimeInterval", &FrozenBurnController::burnTimeInterval)
+        .Positive()
         .Field("burnRadius", &FrozenBurnController::burnRadius)
+        .Positive()
         .Field("burnEffect", &FrozenBurnController::burnEffect)
         .Method("Despawn", &FrozenBurnController::Despawn);
 }

@@ -84,6 +84,14 @@ const std::vector<Fault> kFaults = {
     {"a target's collider of negative size", kCrate, Edit::Set, "/components/1/size",
      "[0.8, -0.8, 0.8]", kCrate, "/components/1/size/1", "must be greater than 0, got -0.8"},
 
+    // A powerup's tuning: a burn that reaches nothing, a shot that stands still.
+    {"a burn of no radius", "templates/powerups/effects/fireBurn.json", Edit::Set,
+     "/components/0/burnRadius", "0", "templates/powerups/effects/fireBurn.json",
+     "/components/0/burnRadius", "must be greater than 0, got 0"},
+    {"a fire shot of no speed", "templates/powerups/fireShot.json", Edit::Set,
+     "/components/0/speedFactor", "0", "templates/powerups/fireShot.json",
+     "/components/0/speedFactor", "must be greater than 0, got 0"},
+
     // Faults that used to be taken without a word.
     {"a coin account without a balance", kAccount, Edit::Remove, "/balance", nullptr, kAccount,
      "/balance", "needs the field \"balance\"", true},
