@@ -40,7 +40,8 @@ Transform* LineOrigin(TrajectoryLineController* line) {
 std::vector<MeshRenderer*> GunRenderers(GameObject& representation, PuppetProp* prop) {
     std::vector<MeshRenderer*> found = representation.GetComponentsInChildren<MeshRenderer>(true);
     if (prop && prop->MeshRoot()) {
-        for (MeshRenderer* r : prop->MeshRoot()->gameObject().GetComponentsInChildren<MeshRenderer>(true)) {
+        for (MeshRenderer* r :
+             prop->MeshRoot()->gameObject().GetComponentsInChildren<MeshRenderer>(true)) {
             if (std::find(found.begin(), found.end(), r) == found.end()) found.push_back(r);
         }
     }
@@ -108,7 +109,8 @@ void DualWieldPowerup::OnSetWeapon(const WeaponAsset* newWeapon,
     if (representation) {
         // Beside the shooter, not under it: it falls as a loose object when dropped.
         representation->transform().SetParent(nullptr, true);
-        const int layer = world().layers().NameToLayer(ShooterController::FALLING_OBJECT_LAYER_NAME);
+        const int layer =
+            world().layers().NameToLayer(ShooterController::FALLING_OBJECT_LAYER_NAME);
         if (layer >= 0) representation->SetLayer(layer);
     }
     rig->SetEnabled(false);
@@ -171,7 +173,8 @@ void DualWieldPowerup::OnShoot(BulletController* bullet, GameObject* muzzleFlash
     second->SetShooter(owner);
     second->SetOpponents(bullet->Opponents());
     if (target && target->Head() && !owner->Moving()) {
-        const glm::vec3 toHead = NormalizedOrZero(target->Head()->position() - second->transform().position());
+        const glm::vec3 toHead =
+            NormalizedOrZero(target->Head()->position() - second->transform().position());
         second->velocity = bulletSpeed * Lerp(aim, toHead, headshotBend);
         owner->SendHeadshotEvent(spawned);
     }

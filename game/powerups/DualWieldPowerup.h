@@ -36,10 +36,10 @@ class DualWieldPowerup : public ShooterPowerup {
     Ref<TrajectoryLineController> trajectoryLine;
     Ref<PuppetProp> weaponProp;
     float damageMultiplierPerBullet = 0.75f;
-    float bulletSpeed = 30.0f;   // per unit of aim length, as the shooter's own shot
-    float headshotBend = 0.6f;   // from the aim towards the head
-    float recoilBack = 10.0f;    // impulse along the gun's back
-    float recoilUp = 4.5f;       // impulse along the gun's up
+    float bulletSpeed = 30.0f;  // per unit of aim length, as the shooter's own shot
+    float headshotBend = 0.6f;  // from the aim towards the head
+    float recoilBack = 10.0f;   // impulse along the gun's back
+    float recoilUp = 4.5f;      // impulse along the gun's up
     glm::vec3 recoilTorque{0.0f, 9.0f, 0.0f};
     // The left arm while set: unpinned and weak, so the gun's weight and recoil swing it.
     float looseArmPinWeight = 0.0f;
@@ -66,7 +66,9 @@ class DualWieldPowerup : public ShooterPowerup {
     bool HoldsSecondGun() const;
 
   private:
-    void LoosenArm() { SetArmPinWeight(looseArmPinWeight, looseArmMuscleDamper, looseArmMuscleWeight); }
+    void LoosenArm() {
+        SetArmPinWeight(looseArmPinWeight, looseArmMuscleDamper, looseArmMuscleWeight);
+    }
     void DropSecondGun();
 };
 

@@ -1,9 +1,9 @@
 #include "game/powerups/HeadshotShieldPowerup.h"
 
 #include "game/combat/ShooterController.h"
-#include "platform/puppet/Puppet.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/World.h"
+#include "platform/puppet/Puppet.h"
 #include "platform/puppet/PuppetMuscle.h"
 
 namespace duel {

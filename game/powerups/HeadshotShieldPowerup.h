@@ -15,7 +15,6 @@
 
 namespace duel {
 
-
 class HeadshotShieldPowerup : public ShooterPowerup {
   public:
     bool isHeadHit = false;

@@ -23,7 +23,7 @@ TEST_F(BulletsPerTouch, EachBulletCarriesThePowerupsMultiplierNotTheShooters) {
         float perBullet;
     };
     const Case cases[] = {
-        {"", 3.0f, 1, 3.0f},           {"rapidFire", 1.0f, 1, 0.1f}, {"rapidFire", 3.0f, 1, 0.1f},
+        {"", 3.0f, 1, 3.0f},           {"rapidFire", 1.0f, 1, 0.1f},  {"rapidFire", 3.0f, 1, 0.1f},
         {"dualWield", 1.0f, 2, 0.75f}, {"dualWield", 3.0f, 2, 0.75f},
     };
     for (const Case& c : cases) {

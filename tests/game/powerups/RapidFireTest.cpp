@@ -5,8 +5,8 @@
 #include "game/data/WeaponAsset.h"
 #include "game/powerups/RapidFirePowerup.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/puppet/PuppetPropMuscle.h"
 #include "platform/puppet/PuppetProp.h"
+#include "platform/puppet/PuppetPropMuscle.h"
 #include "tests/game/powerups/PowerupFight.h"
 
 namespace duel::test {
