@@ -329,14 +329,20 @@ void Bot::FightSwingHeld(const ScreenView& view) {
     }
     const LineAgainstOpponent seen =
         Against(*view.line, motion_.ComingTurn(), motion_.stepTurn(), *target);
-    const bool low = seen.belowHead >= -glm::radians(settings_.holdAboveHeadDegrees);
-    if (low && !holding_) {
+    // The stream's recoil lifts the gun as the kicks do: pumped on its way up (or from
+    // rest) it swings higher each time, where a steady push stops it short of a high
+    // opponent; let go on its way down, it falls across the body again.
+    const bool pointing = AnyLineWillPointAt(view, *target);
+    const bool below = seen.belowHead > -glm::radians(settings_.holdAboveHeadDegrees);
+    const bool rising = seen.rising > 0.0f || restingFrames_ >= settings_.restingFrames;
+    const bool hold = pointing || (below && rising);
+    if (hold && !holding_) {
         Watch(*view.line, *target);
         input_.Press(AnywherePoint(view));
         holding_ = true;
         ++shotTouches_;
         sinceShot_ = 0;
-    } else if (!low) {
+    } else if (!hold) {
         LetGo();
     }
 }

@@ -17,7 +17,7 @@
 // release when the sweeping line crosses one (HoldRelease), a tap when the sweeping
 // line crosses one (SweepTap), or a tap on the opponent (TouchPoint). With a gun that fires
 // on while held (the player's powerup says so), it holds in the swing scheme while the line
-// is at or below the opponent's head. With a second gun in hand, a shot is good when either
+// points at the opponent or rises towards it. With a second gun in hand, a shot is good when either
 // line points at the opponent. A shot is timed
 // to where the line will point when it leaves (LineMotion), and the bot watches its
 // shots fly, as a player sees them go high or low, and corrects its aim by what it saw.
@@ -82,7 +82,8 @@ class Bot {
     void Press(const std::string& path);
     void Fight();
     void FightSwingOrSweep(const ScreenView& view, bool sweep);
-    // Swing with a gun that fires on while held: hold while the line is at or below the head.
+    // Swing with a gun that fires on while held: hold while a line points at the opponent
+    // or the gun rises below its head.
     void FightSwingHeld(const ScreenView& view);
     // One of the player's lines will point at the opponent as the coming shot leaves.
     bool AnyLineWillPointAt(const ScreenView& view, const OpponentOnScreen& target) const;

@@ -56,9 +56,10 @@ struct BotSettings {
     float watchWithinDegrees = 20.0f;
     int watchFrames = 40;
     // The player's powerup fires on while the touch is held (its description says so). In
-    // the swing scheme the bot then holds while the line points no more than
-    // holdAboveHeadDegrees above the opponent's head: the stream of shots kicks the gun up
-    // across the body, and once let go it swings down across it again.
+    // the swing scheme the bot then holds while a line points at the opponent, and while
+    // the gun rises (or rests) pointing no more than holdAboveHeadDegrees above the head:
+    // the stream's recoil pumps the loose gun up across the body as the kicks do; let go,
+    // it swings down across it again.
     bool holdToFire = false;
     float holdAboveHeadDegrees = 4.0f;
     // Hold-release: frames held before a release can fire, and at most.
