@@ -82,10 +82,12 @@ void RegisterWeaponPowerups(TypeRegistry& r) {
         .Field("recoilTorqueFactor", &RapidFirePowerup::recoilTorqueFactor)
         .Min(0)
         .Field("weapon", &RapidFirePowerup::weapon)
+        .Required()
         .Field("defaultWeapon", &RapidFirePowerup::defaultWeapon);
     r.Component<HeadshotShieldPowerup>("HeadshotShieldPowerup")
         .Base<ShooterPowerup>()
         .Field("headwear", &HeadshotShieldPowerup::headwear)
+        .Required()
         .Field("impactSound", &HeadshotShieldPowerup::impactSound);
     r.Component<DualWieldPowerup>("DualWieldPowerup")
         .Base<ShooterPowerup>()

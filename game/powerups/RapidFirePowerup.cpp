@@ -14,7 +14,7 @@ void RapidFirePowerup::OnSet() {
     if (!IsRapidFireWeapon(owner->CurrentWeapon())) givenWeapon_ = owner->CurrentWeapon();
     owner->SetCooldownTime(timeBetweenShots);
     owner->SetCanShoot(true);
-    owner->SetWeapon(weapon, std::nullopt, Color::White(), true);
+    if (weapon) owner->SetWeapon(weapon, std::nullopt, Color::White(), true);
 }
 
 bool RapidFirePowerup::IsRapidFireWeapon(const WeaponAsset* w) const {
@@ -25,6 +25,8 @@ bool RapidFirePowerup::IsRapidFireWeapon(const WeaponAsset* w) const {
 
 const WeaponAsset* RapidFirePowerup::OverrideSetWeapon(const WeaponAsset* newWeapon) {
     if (!isSet) return WeaponToReturnTo();
+    // Without a weapon of its own (a template left incomplete) the shooter keeps its gun.
+    if (!weapon) return newWeapon;
     if (newWeapon && !IsRapidFireWeapon(newWeapon)) givenWeapon_ = newWeapon;
     ShooterController* owner = Shooter();
     if (owner && weapon && owner->CurrentWeapon() == weapon && !owner->HasWeapon()) {
@@ -65,7 +67,7 @@ void RapidFirePowerup::Unset() {
     isSet = false;
     shooting = false;
     owner->SetCooldownTime(previousCooldownTime);
-    owner->SetWeapon(WeaponToReturnTo(), std::nullopt, Color::White(), false);
+    if (weapon) owner->SetWeapon(WeaponToReturnTo(), std::nullopt, Color::White(), false);
     givenWeapon_ = nullptr;
 }
 
