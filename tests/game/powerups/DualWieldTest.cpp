@@ -1,10 +1,14 @@
 // Dual wield in a real fight: a copy of the weapon in the left hand on a loosened arm
-// while set, both guns made anew by a weapon change, and the left hand given back (the
-// gun gone, the arm pinned to its animation) on Unset.
+// while set, its shot announcing a headshot when it is aimed through the head (one a
+// shot, whichever gun), both guns made anew by a weapon change, and the left hand given
+// back (the gun gone, the arm pinned to its animation) on Unset.
 
 #include "game/data/WeaponAsset.h"
 #include "game/powerups/DualWieldPowerup.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Rotation.h"
+#include "platform/math/Vector.h"
 #include "platform/puppet/PuppetMuscle.h"
 #include "platform/puppet/PuppetPropMuscle.h"
 // PuppetProp.h needs the mount complete for its inline holder().
@@ -46,6 +50,45 @@ TEST_F(DualWield, TheLeftHandHoldsACopyWhileSetAndIsGivenBackOnUnset) {
     EXPECT_FALSE(left) << "the second gun is gone, not dropped";
     EXPECT_TRUE(LeftArmPinned(1.0f)) << "the left arm follows its animation again";
     EXPECT_TRUE(player.HasWeapon()) << "the right hand keeps its gun";
+}
+
+TEST_F(DualWield, TheSecondGunAnnouncesAHeadshotOnceAShot) {
+    struct Case {
+        const char* name;
+        bool rightAtHead;
+        bool leftAtHead;
+        int headshots;
+    };
+    const Case cases[] = {
+        {"neither at the head", false, false, 0},
+        {"the left gun at the head", false, true, 1},
+        {"both at the head", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch("dualWield");
+        ShooterController& player = *Player();
+        ShooterController& enemy = *Enemy();
+        Toughen(enemy);
+        ASSERT_TRUE(RunUntil([&] { return player.AbleToShoot(); }, 5.0f));
+        auto* dual = dynamic_cast<DualWieldPowerup*>(player.PowerupBehaviour());
+        ASSERT_NE(dual, nullptr);
+        ASSERT_TRUE(dual->muzzleFlashSpawn);
+        ASSERT_NE(player.MuzzleFlashSpawn(), nullptr);
+        // The guns swing loose: each muzzle is turned where the case wants it just before
+        // the shot, at the head or down at the ground in front.
+        auto point = [&](Transform& muzzle, bool atHead) {
+            const glm::vec3 at = atHead ? enemy.Head()->position()
+                                        : muzzle.position() + glm::vec3(0.3f, -1.0f, 0.0f);
+            muzzle.SetRotation(LookRotation(NormalizedOrZero(at - muzzle.position())));
+        };
+        point(*player.MuzzleFlashSpawn(), c.rightAtHead);
+        point(*dual->muzzleFlashSpawn, c.leftAtHead);
+        const int before = Seen("Headshot");
+        player.Shoot();
+        EXPECT_EQ(Seen("Headshot") - before, c.headshots);
+        Close();
+    }
 }
 
 TEST_F(DualWield, AWeaponChangeReplacesBothGuns) {
