@@ -236,7 +236,10 @@ void Bot::Fight() {
     restingFrames_ = view.line && still ? restingFrames_ + 1 : 0;
     switch (scheme_) {
         case ControlScheme::Swing:
-            FightSwingOrSweep(view, false);
+            if (settings_.holdToFire)
+                FightSwingHeld(view);
+            else
+                FightSwingOrSweep(view, false);
             break;
         case ControlScheme::SweepTap:
             FightSwingOrSweep(view, true);
@@ -264,7 +267,7 @@ void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
         }
     }
     const OpponentOnScreen* target = view.Target();
-    if (target && WillPointAt(*view.line, ComingAim(), *target, settings_.aimSlack)) {
+    if (target && AnyLineWillPointAt(view, *target)) {
         Watch(*view.line, *target);
         Tap(AnywherePoint(view));
         return;
@@ -300,6 +303,48 @@ void Bot::FightSwingOrSweep(const ScreenView& view, bool sweep) {
         idleTap_ =
             Between(settings_.idleTapFramesMin, settings_.idleTapFramesMax) * (sweep ? 2 : 1);
     if (--idleTap_ <= 0) Tap(AnywherePoint(view));
+}
+
+bool Bot::AnyLineWillPointAt(const ScreenView& view, const OpponentOnScreen& target) const {
+    if (view.line && WillPointAt(*view.line, ComingAim(), target, settings_.aimSlack)) return true;
+    // The other guns swing on their own: they are taken as they point now.
+    for (const LineOnScreen& other : view.otherLines) {
+        if (WillPointAt(other, shotBias_, target, settings_.aimSlack)) return true;
+    }
+    return false;
+}
+
+void Bot::FightSwingHeld(const ScreenView& view) {
+    const OpponentOnScreen* target = view.Target();
+    if (!view.line || !target) {
+        LetGo();
+        if (view.line && view.ring) FightSwingOrSweep(view, false);
+        return;
+    }
+    if (view.ring) {
+        // The swing tutorial waits for a tap with the gun in its ring.
+        LetGo();
+        FightSwingOrSweep(view, false);
+        return;
+    }
+    const LineAgainstOpponent seen =
+        Against(*view.line, motion_.ComingTurn(), motion_.stepTurn(), *target);
+    // The stream's recoil lifts the gun as the kicks do: pumped on its way up (or from
+    // rest) it swings higher each time, where a steady push stops it short of a high
+    // opponent; let go on its way down, it falls across the body again.
+    const bool pointing = AnyLineWillPointAt(view, *target);
+    const bool below = seen.belowHead > -glm::radians(settings_.holdAboveHeadDegrees);
+    const bool rising = seen.rising > 0.0f || restingFrames_ >= settings_.restingFrames;
+    const bool hold = pointing || (below && rising);
+    if (hold && !holding_) {
+        Watch(*view.line, *target);
+        input_.Press(AnywherePoint(view));
+        holding_ = true;
+        ++shotTouches_;
+        sinceShot_ = 0;
+    } else if (!hold) {
+        LetGo();
+    }
 }
 
 void Bot::FightHoldRelease(const ScreenView& view) {

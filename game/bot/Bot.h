@@ -15,7 +15,10 @@
 // Fights, by control scheme: taps that kick the loose gun up while its line rises
 // below an opponent and a tap when the line comes across one (Swing), hold then
 // release when the sweeping line crosses one (HoldRelease), a tap when the sweeping
-// line crosses one (SweepTap), or a tap on the opponent (TouchPoint). A shot is timed
+// line crosses one (SweepTap), or a tap on the opponent (TouchPoint). With a gun that fires
+// on while held (the player's powerup says so), it holds in the swing scheme while the line
+// points at the opponent or rises towards it. With a second gun in hand, a shot is good when either
+// line points at the opponent. A shot is timed
 // to where the line will point when it leaves (LineMotion), and the bot watches its
 // shots fly, as a player sees them go high or low, and corrects its aim by what it saw.
 //
@@ -79,6 +82,11 @@ class Bot {
     void Press(const std::string& path);
     void Fight();
     void FightSwingOrSweep(const ScreenView& view, bool sweep);
+    // Swing with a gun that fires on while held: hold while a line points at the opponent
+    // or the gun rises below its head.
+    void FightSwingHeld(const ScreenView& view);
+    // One of the player's lines will point at the opponent as the coming shot leaves.
+    bool AnyLineWillPointAt(const ScreenView& view, const OpponentOnScreen& target) const;
     void FightHoldRelease(const ScreenView& view);
     void FightTouchPoint(const ScreenView& view);
     // The turn to expect before the coming frame's shot leaves, with the bias learnt from

@@ -56,4 +56,9 @@ std::optional<ControlScheme> ControlSchemeForPrompt(std::string_view text) {
     return std::nullopt;
 }
 
+bool FiresWhileHeld(std::string_view powerupDescription) {
+    const std::string said = Normalized(powerupDescription);
+    return said.rfind("HOLD TO FIRE", 0) == 0 || said.find(" HOLD TO FIRE") != std::string::npos;
+}
+
 }  // namespace duel::bot

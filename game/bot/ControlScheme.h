@@ -24,4 +24,8 @@ ControlScheme ControlSchemeForCohort(std::string_view cohort);
 // matter); none when the text is not one of the game's prompts.
 std::optional<ControlScheme> ControlSchemeForPrompt(std::string_view text);
 
+// Whether a powerup's description, as the player reads it when taking the powerup, says
+// that the gun fires on while the touch is held ("Hold to fire ...").
+bool FiresWhileHeld(std::string_view powerupDescription);
+
 }  // namespace duel::bot

@@ -40,12 +40,7 @@ bool OnScreen(const glm::vec3& p, const glm::vec2& size) {
     return p.z > 0.0f && p.x >= 0.0f && p.y >= 0.0f && p.x <= size.x && p.y <= size.y;
 }
 
-std::optional<LineOnScreen> LineOf(World& world, const Camera& camera) {
-    GameObject* player = world.FindWithTag("Player");
-    if (!player) return std::nullopt;
-    auto* shooter = player->GetComponent<ShooterController>();
-    if (!shooter || !shooter->TrajectoryLine()) return std::nullopt;
-    TrajectoryLineController& trajectory = *shooter->TrajectoryLine();
+std::optional<LineOnScreen> Drawn(TrajectoryLineController& trajectory, const Camera& camera) {
     LineRenderer* renderer = trajectory.lineRenderer
                                  ? trajectory.lineRenderer.Get()
                                  : trajectory.gameObject().GetComponent<LineRenderer>();
@@ -63,6 +58,14 @@ std::optional<LineOnScreen> LineOf(World& world, const Camera& camera) {
     return line;
 }
 
+std::optional<LineOnScreen> LineOf(World& world, const Camera& camera) {
+    GameObject* player = world.FindWithTag("Player");
+    if (!player) return std::nullopt;
+    auto* shooter = player->GetComponent<ShooterController>();
+    if (!shooter || !shooter->TrajectoryLine()) return std::nullopt;
+    return Drawn(*shooter->TrajectoryLine(), camera);
+}
+
 // The part of a drawn box that the screen shows, in pixels: none when the box is behind
 // the camera or shows less than a sliver a player would notice.
 struct ScreenPart {
@@ -72,6 +75,7 @@ struct ScreenPart {
 };
 
 constexpr float kSliverPixels = 6.0f;
+constexpr float kMuzzleBeyondPixels = 24.0f;
 
 std::optional<ScreenPart> Shown(const Camera& camera, const Bounds& box, const glm::vec2& size) {
     glm::vec2 low(std::numeric_limits<float>::max());
@@ -115,6 +119,28 @@ float DistanceToLine(const LineOnScreen& line, const glm::vec2& p) {
     t = std::max(t, 0.0f);
     if (!line.open) t = std::min(t, 1.0f);
     return glm::length(line.from + t * along - p);
+}
+
+// The drawn lines, other than a shooter's own, that start on the player's drawn body.
+std::vector<LineOnScreen> OtherLinesOf(World& world, const Camera& camera, const glm::vec2& size) {
+    std::vector<LineOnScreen> out;
+    GameObject* player = world.FindWithTag("Player");
+    if (!player) return out;
+    const std::optional<Bounds> body = DrawnBounds(*player);
+    const std::optional<ScreenPart> shown = body ? Shown(camera, *body, size) : std::nullopt;
+    if (!shown) return out;
+    for (TrajectoryLineController* trajectory :
+         world.FindObjectsOfType<TrajectoryLineController>()) {
+        bool someonesOwn = false;
+        for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>())
+            someonesOwn = someonesOwn || shooter->TrajectoryLine() == trajectory;
+        if (someonesOwn) continue;
+        const std::optional<LineOnScreen> line = Drawn(*trajectory, camera);
+        // The muzzle stands a little beyond the gun's drawn barrel.
+        if (line && glm::length(shown->Clamp(line->from) - line->from) <= kMuzzleBeyondPixels)
+            out.push_back(*line);
+    }
+    return out;
 }
 
 }  // namespace
@@ -174,6 +200,7 @@ ScreenView ScreenView::Look(World& world) {
         view.opponents.push_back(seen);
     }
     view.line = LineOf(world, *camera);
+    view.otherLines = OtherLinesOf(world, *camera, view.size);
     if (const ShooterController* own =
             playerObject ? playerObject->GetComponent<ShooterController>() : nullptr) {
         for (BulletController* bullet : world.FindObjectsOfType<BulletController>()) {

@@ -7,7 +7,8 @@
 // (the main enemy or an extra one), or a bonus stage's target (a shootable one, not scenery), whose
 // drawn shape is in front of the camera and shows on the screen by more than a sliver. One cut by
 // the screen's edge is seen by the part shown: its head, chest and hips are placed within that
-// part, where a player would aim. The line is there while its renderer draws. The player's shots in
+// part, where a player would aim. The line is there while its renderer draws (the other lines
+// likewise). The player's shots in
 // flight are seen where they are. The view is a snapshot: it holds no pointers into the World.
 
 #include <optional>
@@ -29,6 +30,9 @@ struct ScreenView {
     glm::vec2 size{1080.0f, 1920.0f};
     std::vector<OpponentOnScreen> opponents;
     std::optional<LineOnScreen> line;
+    // Lines of the player's other guns (a second gun in the left hand): every other drawn
+    // trajectory line that starts on the player's own body.
+    std::vector<LineOnScreen> otherLines;
     std::optional<RingOnScreen> ring;
     // The player's own shots in flight, where they are drawn (a player tells them from
     // the opponents' by where they came from).

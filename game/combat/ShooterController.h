@@ -185,6 +185,7 @@ class ShooterController : public Component, public IDamageable {
     Transform* MeshRootMuzzleFlashTransform() const { return meshRootMuzzleFlashTransform.Get(); }
     // What a shot spawns.
     TemplateRef Bullet() const { return bullet; }
+    TemplateRef MuzzleFlash() const { return muzzleFlash; }
     // The bullet a shot fires now: `bullet`, or the player's whole skin's under skin
     // progression (ShooterFiring.cpp).
     TemplateRef ShotBulletTemplate() const;

@@ -2,12 +2,15 @@
 
 #include "game/combat/ShooterPowerup.h"
 #include "game/powerups/BigBulletPowerup.h"
+#include "game/powerups/DualWieldPowerup.h"
 #include "game/powerups/FireBurnController.h"
 #include "game/powerups/FireShotPowerup.h"
 #include "game/powerups/FrozenBurnController.h"
 #include "game/powerups/FrozenShotPowerup.h"
+#include "game/powerups/HeadshotShieldPowerup.h"
 #include "game/powerups/MultiShootPowerup.h"
 #include "game/powerups/NeedleShotPowerup.h"
+#include "game/powerups/RapidFirePowerup.h"
 #include "game/powerups/RicochetShotPowerup.h"
 #include "platform/assets/TypeRegistry.h"
 
@@ -67,6 +70,44 @@ void RegisterShotPowerups(TypeRegistry& r) {
         .Min(0);
 }
 
+void RegisterWeaponPowerups(TypeRegistry& r) {
+    r.Component<RapidFirePowerup>("RapidFirePowerup")
+        .Base<ShooterPowerup>()
+        .Field("timeBetweenShots", &RapidFirePowerup::timeBetweenShots)
+        .Positive()
+        .Field("damageMultiplier", &RapidFirePowerup::damageMultiplier)
+        .Min(0)
+        .Field("recoilForceFactor", &RapidFirePowerup::recoilForceFactor)
+        .Min(0)
+        .Field("recoilTorqueFactor", &RapidFirePowerup::recoilTorqueFactor)
+        .Min(0)
+        .Field("weapon", &RapidFirePowerup::weapon)
+        .Required()
+        .Field("defaultWeapon", &RapidFirePowerup::defaultWeapon);
+    r.Component<HeadshotShieldPowerup>("HeadshotShieldPowerup")
+        .Base<ShooterPowerup>()
+        .Field("headwear", &HeadshotShieldPowerup::headwear)
+        .Required()
+        .Field("impactSound", &HeadshotShieldPowerup::impactSound);
+    r.Component<DualWieldPowerup>("DualWieldPowerup")
+        .Base<ShooterPowerup>()
+        .Field("damageMultiplierPerBullet", &DualWieldPowerup::damageMultiplierPerBullet)
+        .Min(0)
+        .Field("bulletSpeed", &DualWieldPowerup::bulletSpeed)
+        .Positive()
+        .Field("headshotBend", &DualWieldPowerup::headshotBend)
+        .Range(0, 1)
+        .Field("recoilBack", &DualWieldPowerup::recoilBack)
+        .Field("recoilUp", &DualWieldPowerup::recoilUp)
+        .Field("recoilTorque", &DualWieldPowerup::recoilTorque)
+        .Field("looseArmPinWeight", &DualWieldPowerup::looseArmPinWeight)
+        .Range(0, 1)
+        .Field("looseArmMuscleDamper", &DualWieldPowerup::looseArmMuscleDamper)
+        .Min(0)
+        .Field("looseArmMuscleWeight", &DualWieldPowerup::looseArmMuscleWeight)
+        .Min(0);
+}
+
 void RegisterAreaEffects(TypeRegistry& r) {
     r.Component<FireBurnController>("FireBurnController")
         .Field("damageMultiplier", &FireBurnController::damageMultiplier)
@@ -96,6 +137,7 @@ void RegisterAreaEffects(TypeRegistry& r) {
 
 void RegisterPowerupBehaviourTypes(TypeRegistry& registry) {
     RegisterShotPowerups(registry);
+    RegisterWeaponPowerups(registry);
     RegisterAreaEffects(registry);
 }
 

@@ -8,10 +8,13 @@
 #include "game/combat/ShooterPowerup.h"
 #include "game/data/PowerupAsset.h"
 #include "game/powerups/BigBulletPowerup.h"
+#include "game/powerups/DualWieldPowerup.h"
 #include "game/powerups/FireShotPowerup.h"
 #include "game/powerups/FrozenShotPowerup.h"
+#include "game/powerups/HeadshotShieldPowerup.h"
 #include "game/powerups/MultiShootPowerup.h"
 #include "game/powerups/NeedleShotPowerup.h"
+#include "game/powerups/RapidFirePowerup.h"
 #include "game/powerups/RicochetShotPowerup.h"
 #include "game/reactive/LocalizationService.h"
 #include "game/session/GameSession.h"
@@ -35,9 +38,15 @@ TEST(PowerupContent, EachShippedPowerupHasItsBehaviourAPictureAndANameInEveryLan
         const std::type_info& behaviour;
     };
     const Case cases[] = {
-        {"bigBullet", typeid(BigBulletPowerup)},   {"fireShot", typeid(FireShotPowerup)},
-        {"frozenShot", typeid(FrozenShotPowerup)}, {"multiShot", typeid(MultiShootPowerup)},
-        {"needleShot", typeid(NeedleShotPowerup)}, {"ricochetShot", typeid(RicochetShotPowerup)},
+        {"bigBullet", typeid(BigBulletPowerup)},
+        {"fireShot", typeid(FireShotPowerup)},
+        {"frozenShot", typeid(FrozenShotPowerup)},
+        {"multiShot", typeid(MultiShootPowerup)},
+        {"needleShot", typeid(NeedleShotPowerup)},
+        {"ricochetShot", typeid(RicochetShotPowerup)},
+        {"rapidFire", typeid(RapidFirePowerup)},
+        {"headshotShield", typeid(HeadshotShieldPowerup)},
+        {"dualWield", typeid(DualWieldPowerup)},
     };
     EXPECT_EQ(PowerupNames(session->assets()).size(), std::size(cases));
     std::set<int> worths;

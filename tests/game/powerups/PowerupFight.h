@@ -20,6 +20,7 @@
 #include "game/flow/GameManager.h"
 #include "game/session/GameSession.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/events/EventBus.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
@@ -40,6 +41,7 @@ class PowerupFight : public ::testing::Test {
         Ref<GameObject> object;
         std::string name;
         double time = 0.0;  // game time
+        glm::vec3 position{0.0f};
         // A bullet's state at that moment.
         glm::vec3 velocity{0.0f};
         float damageMultiplier = 0.0f;
@@ -54,6 +56,7 @@ class PowerupFight : public ::testing::Test {
         despawned_.Disconnect();
         events_.Disconnect();
         session_.reset();
+        touch_.reset();
         ABTestManager::ResetSwitches();
         spawns.clear();
         despawns.clear();
@@ -74,7 +77,8 @@ class PowerupFight : public ::testing::Test {
         LoadReport report;
         session_ = GameSession::Open(options, report);
         ASSERT_TRUE(session_) << report.Summary(options.assetsDir.string());
-        world().Get<Input>().SetSource(std::make_shared<ScriptedInput>());
+        touch_ = std::make_shared<ScriptedInput>();
+        world().Get<Input>().SetSource(touch_);
         ObjectPool& pool = world().Get<ObjectPool>();
         spawned_ = pool.spawned.Connect([this](GameObject& o) { spawns.push_back(Record(o)); });
         despawned_ =
@@ -91,6 +95,8 @@ class PowerupFight : public ::testing::Test {
     }
 
     World& world() { return session_->world(); }
+    // The player's finger: what it writes plays from the next frame on.
+    ScriptedInput& Touch() { return *touch_; }
     ShooterController* Player() {
         GameObject* go = world().FindWithTag("Player");
         return go ? go->GetComponent<ShooterController>() : nullptr;
@@ -177,6 +183,7 @@ class PowerupFight : public ::testing::Test {
         e.object = &o;
         e.name = o.name();
         e.time = world().time().timeAsDouble();
+        e.position = o.transform().position();
         if (auto* b = o.GetComponent<BulletController>()) {
             e.velocity = b->velocity;
             e.damageMultiplier = b->damageMultiplier;
@@ -188,6 +195,7 @@ class PowerupFight : public ::testing::Test {
 
     TempDir saves_;
     std::unique_ptr<GameSession> session_;
+    std::shared_ptr<ScriptedInput> touch_;
     Connection spawned_;
     Connection despawned_;
     Connection events_;

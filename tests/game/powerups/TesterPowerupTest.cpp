@@ -43,8 +43,9 @@ TEST_F(TesterPowerup, AnUnknownNameFailsTheSessionListingTheKnownOnes) {
     options.playerPowerup = "laserShot";
     LoadReport report;
     EXPECT_EQ(GameSession::Open(options, report), nullptr);
-    EXPECT_NE(report.Summary("").find("no powerup 'laserShot'; known: bigBullet, fireShot, "
-                                      "frozenShot, multiShot, needleShot, ricochetShot"),
+    EXPECT_NE(report.Summary("").find("no powerup 'laserShot'; known: bigBullet, dualWield, "
+                                      "fireShot, frozenShot, headshotShield, multiShot, "
+                                      "needleShot, rapidFire, ricochetShot"),
               std::string::npos)
         << report.Summary("");
 }
