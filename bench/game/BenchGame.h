@@ -22,12 +22,14 @@ struct BenchGame {
     std::unique_ptr<GameSession> session;
     std::shared_ptr<ScriptedInput> touches = std::make_shared<ScriptedInput>();
 
-    // Empty when the game opened; else why not.
-    std::string Open(const std::string& cohort = {}) {
+    // Empty when the game opened; else why not. `playerPowerup` (a file name of
+    // data/powerups) is the player's for the whole game.
+    std::string Open(const std::string& cohort = {}, const std::string& playerPowerup = {}) {
         LoadReport report;
         SessionOptions options;
         options.assetsDir = AssetsDir();
         options.cohort = cohort;
+        options.playerPowerup = playerPowerup;
         if (const char* trace = std::getenv("DUEL_BENCH_TRACE")) options.tracePath = trace;
         session = GameSession::Open(options, report);
         if (!session) return report.Summary(options.assetsDir.string());

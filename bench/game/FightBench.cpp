@@ -6,14 +6,16 @@
 // A 1-against-1 fight on the first backdrop with encounters, and a 1-against-3
 // fight (the MultipleEnemiesPerStage cohort above the level barrier); the player
 // taps twice a second and the enemies fire back, so bullets are in flight. The
-// shooters are given health enough that nobody falls while it is measured.
+// shooters are given health enough that nobody falls while it is measured. The powerup
+// cases are the 1-against-1 fight with the player holding that powerup.
 //
 // Counters: physics_us (the physics world's own step per frame), frame_per_physics
 // (the whole frame over that; the goal is at most 2), allocs_per_frame (operator new;
 // the goal is 0), bullet_allocs_per_frame (Bullet's own allocator, which operator new
 // does not see; the goal is 0 too), shots (fired in the measured frames, by everyone),
 // allocs_per_shot (both kinds over the shots), game_s_per_real_s (how much faster than
-// real time the game runs headless), enemies (the enemies fighting).
+// real time the game runs headless), enemies (the enemies fighting), player_shots (the
+// player's, which carry its powerup in the powerup cases).
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +41,9 @@ namespace {
 
 // Opens the game at `level`, starts the fight and plays into its middle. Empty
 // when the fight runs; else why not.
-std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBarrier) {
-    if (std::string error = game.Open(cohort); !error.empty()) return error;
+std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBarrier,
+                       const std::string& powerup) {
+    if (std::string error = game.Open(cohort, powerup); !error.empty()) return error;
     World& world = game.world();
     int level = 2;  // the first level past the dummy one
     if (aboveBarrier) {
@@ -107,30 +110,45 @@ std::string StartFight(BenchGame& game, const std::string& cohort, bool aboveBar
         shooter->SetStats(1.0e9f, 1.0f);
         shooter->ResetHealth();
     }
-    for (int i = 0; i < 240; ++i) {
+    // Several lifetimes of a bullet (5 s) and its trail (6 s): by then the pools hold
+    // everything the fight keeps out at once (a fanned bullet sent up meets nothing and
+    // comes back, with its trail, only when their lifetimes end).
+    constexpr int kWarmFrames = 60 * 20;
+    for (int i = 0; i < kWarmFrames; ++i) {
         if (i % 30 == 0) game.touches->Tap({270.0f, 480.0f});
         game.Frame();
     }
     return {};
 }
 
-void FightFrames(benchmark::State& state, const std::string& cohort, bool aboveBarrier) {
+void FightFrames(benchmark::State& state, const std::string& cohort, bool aboveBarrier,
+                 const std::string& powerup = {}) {
     BenchGame game;
-    if (const std::string error = StartFight(game, cohort, aboveBarrier); !error.empty()) {
+    if (const std::string error = StartFight(game, cohort, aboveBarrier, powerup); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
     World& world = game.world();
+    ShooterController* player = nullptr;
+    for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
+        if (shooter->IsPlayer()) player = shooter;
+    }
+    if (!powerup.empty() && (!player || !player->CurrentPowerup())) {
+        state.SkipWithError(("the player does not hold " + powerup).c_str());
+        return;
+    }
     auto& physics = world.Get<PhysicsService>();
     int enemies = 0;
     for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
         if (!shooter->IsPlayer()) ++enemies;
     }
     std::int64_t shots = 0;
+    std::int64_t playerShots = 0;
     std::vector<Connection> shotListeners;
     for (ShooterController* shooter : world.FindObjectsOfType<ShooterController>()) {
         shotListeners.push_back(shooter->OnShotFired([&shots] { ++shots; }));
     }
+    if (player) shotListeners.push_back(player->OnShotFired([&playerShots] { ++playerShots; }));
     physics.ResetStepTiming();
     const std::int64_t allocationsBefore = test::gAllocationCount;
     const std::int64_t physicsAllocationsBefore = gPhysicsAllocationCount;
@@ -147,6 +165,7 @@ void FightFrames(benchmark::State& state, const std::string& cohort, bool aboveB
     state.counters["allocs_per_frame"] = allocations / frames;
     state.counters["bullet_allocs_per_frame"] = physicsAllocations / frames;
     state.counters["shots"] = static_cast<double>(shots);
+    state.counters["player_shots"] = static_cast<double>(playerShots);
     state.counters["allocs_per_shot"] =
         shots > 0 ? (allocations + physicsAllocations) / static_cast<double>(shots) : 0.0;
     state.counters["enemies"] = enemies;
@@ -163,8 +182,31 @@ void BM_FightFrame1v1(benchmark::State& state) {
 void BM_FightFrame1v3(benchmark::State& state) {
     FightFrames(state, "MultipleEnemiesPerStage", true);
 }
+// The one-against-one fight with the player holding a powerup (its bullets, burns,
+// freezes and walls in play; the warm-up has filled their pools).
+void BM_FightFrame1v1Powerup(benchmark::State& state, const char* powerup) {
+    FightFrames(state, "", false, powerup);
+}
 BENCHMARK(BM_FightFrame1v1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_FightFrame1v3)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, fireShot, "fireShot")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, multiShot, "multiShot")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, frozenShot, "frozenShot")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, bigBullet, "bigBullet")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, needleShot, "needleShot")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, ricochetShot, "ricochetShot")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 }  // namespace
 }  // namespace duel::bench

@@ -23,9 +23,11 @@ struct LevelRecord {
     int shotsFired = 0;
     int shotsHit = 0;
     int headshots = 0;
-    double coinsEarned = 0.0;  // coins paid in during the level
-    double balance = 0.0;      // the coin balance when it ended
-    int upgradesBought = 0;    // upgrade levels gained during the level
+    int enemyShotsFired = 0;
+    int enemyPowerupShots = 0;  // enemy shots fired holding a powerup
+    double coinsEarned = 0.0;   // coins paid in during the level
+    double balance = 0.0;       // the coin balance when it ended
+    int upgradesBought = 0;     // upgrade levels gained during the level
 };
 
 }  // namespace duel::bot

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "game/combat/BulletController.h"
 #include "game/combat/ShooterController.h"
 #include "game/flow/GameManager.h"
+#include "game/session/PowerupLabel.h"
 #include "game/targets/ShootableTargetController.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/GameObject.h"
@@ -25,6 +27,15 @@ std::string StageKind(const GameManager& gm) {
     if (gm.IsBossEnemyStage()) return "boss";
     if (gm.IsBonusStage()) return "bonus";
     return "";
+}
+
+// A stage's shots and headshots into its level's totals.
+void AddShots(LevelRecord& level, const StageRecord& stage) {
+    level.shotsFired += stage.shotsFired;
+    level.shotsHit += stage.shotsHit;
+    level.headshots += stage.headshots;
+    level.enemyShotsFired += stage.enemyShotsFired;
+    level.enemyPowerupShots += stage.enemyPowerupShots;
 }
 
 }  // namespace
@@ -127,9 +138,7 @@ void RunRecorder::CloseStage(const char* outcome) {
     s.gameSeconds = now.gameTime - stageStart_.gameTime;
     s.realSeconds = std::chrono::duration<double>(now.realTime - stageStart_.realTime).count();
     s.frames = now.frame - stageStart_.frame;
-    level_->shotsFired += s.shotsFired;
-    level_->shotsHit += s.shotsHit;
-    level_->headshots += s.headshots;
+    AddShots(*level_, s);
     if (s.kind == "regular" || s.kind == "boss") ++level_->encounters;
     level_->stages.push_back(s);
     stage_.reset();
@@ -141,11 +150,7 @@ void RunRecorder::CloseLevel() {
     const Mark now = Now();
     LevelRecord& l = *level_;
     // Shots between stages (a late tap on a screen) still count for the level.
-    if (stage_) {
-        l.shotsFired += stage_->shotsFired;
-        l.shotsHit += stage_->shotsHit;
-        l.headshots += stage_->headshots;
-    }
+    if (stage_) AddShots(l, *stage_);
     l.outcome = IntVar("CurrentLevel") > l.level ? "won" : "lost";
     l.gameSeconds = now.gameTime - levelStart_.gameTime;
     l.realSeconds = std::chrono::duration<double>(now.realTime - levelStart_.realTime).count();
@@ -155,6 +160,32 @@ void RunRecorder::CloseLevel() {
     level_.reset();
     stage_.reset();
     if (onLevel) onLevel(levels_.back());
+}
+
+void RunRecorder::WatchEnemyShots(ShooterController& enemy) {
+    for (const EnemyShots& e : enemyShots_) {
+        if (e.shooter.Get() == &enemy) return;
+    }
+    EnemyShots watched;
+    watched.shooter = &enemy;
+    watched.shots = enemy.OnShotFired([this, shooter = Ref<ShooterController>(&enemy)] {
+        if (stage_ && shooter) CountEnemyShot(*stage_, *shooter);
+    });
+    enemyShots_.push_back(std::move(watched));
+}
+
+void RunRecorder::CountEnemyShot(StageRecord& stage, const ShooterController& enemy) const {
+    ++stage.enemyShotsFired;
+    const std::string powerup = HeldPowerupLabel(assets_, &enemy);
+    if (powerup.empty()) return;
+    ++stage.enemyPowerupShots;
+    std::string_view rest = stage.enemyPowerups;
+    while (!rest.empty()) {
+        const std::size_t plus = rest.find('+');
+        if (rest.substr(0, plus) == powerup) return;
+        rest = plus == std::string_view::npos ? std::string_view() : rest.substr(plus + 1);
+    }
+    stage.enemyPowerups += (stage.enemyPowerups.empty() ? "" : "+") + powerup;
 }
 
 void RunRecorder::Sample() {
@@ -168,10 +199,12 @@ void RunRecorder::Sample() {
             }
         }
     }
+    std::erase_if(enemyShots_, [](const EnemyShots& e) { return !e.shooter; });
     std::map<const GameObject*, float> health;
     for (GameObject* object : world_.FindGameObjectsWithTag("Opponent")) {
         auto* shooter = object->GetComponent<ShooterController>();
         if (!shooter) continue;
+        WatchEnemyShots(*shooter);
         const float now = shooter->Health();
         health[object] = now;
         auto before = opponentHealth_.find(object);

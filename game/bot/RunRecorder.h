@@ -1,7 +1,8 @@
 #pragma once
 // RunRecorder: keeps the record of an autoplay run from the game's events and the
 // numbers the screens show (coins, upgrade levels): the levels and their stages,
-// shots, hits and headshots, and the last events for a stall report. It watches;
+// shots, hits and headshots, the enemies' shots (and those fired with a powerup), and
+// the last events for a stall report. It watches;
 // it never changes the game.
 //
 // Call Sample() after every World::Step. `onStage` and `onLevel` are called as
@@ -69,12 +70,20 @@ class RunRecorder {
     // The power and health upgrade levels added up.
     std::int64_t UpgradeLevels() const;
     double FloatVar(const char* name) const;
+    // Counts the shots of an enemy from now on (once per enemy).
+    void WatchEnemyShots(ShooterController& enemy);
+    void CountEnemyShot(StageRecord& stage, const ShooterController& enemy) const;
 
     World& world_;
     AssetDatabase& assets_;
     Connection events_;
     Connection shots_;
     Ref<ShooterController> player_;
+    struct EnemyShots {
+        Ref<ShooterController> shooter;
+        Connection shots;
+    };
+    std::vector<EnemyShots> enemyShots_;
 
     std::vector<LevelRecord> levels_;
     std::optional<LevelRecord> level_;

@@ -6,12 +6,15 @@
 //    "error": "",
 //    "levels": [{"level": 1, "outcome": "won", "encounters": 1, "gameSeconds": ..,
 //                "realSeconds": .., "frames": .., "shotsFired": .., "shotsHit": ..,
-//                "headshots": .., "coinsEarned": .., "balance": .., "upgradesBought": ..,
+//                "headshots": .., "enemyShotsFired": .., "enemyPowerupShots": ..,
+//                "coinsEarned": .., "balance": .., "upgradesBought": ..,
 //                "stages": [{"stage": 0, "kind": "regular", "outcome": "won",
-//                            "afterRevive": false, "enemies": 1, ...}]}],
+//                            "afterRevive": false, "enemies": 1, ...,
+//                            "enemyPowerups": "fireShot"}]}],
 //    "totals": {"levels": .., "won": .., "lost": .., "stages": .., "encounters": ..,
 //               "gameSeconds": .., "realSeconds": .., "frames": .., "shotsFired": ..,
-//               "shotsHit": .., "headshots": .., "coinsEarned": .., "upgradesBought": ..,
+//               "shotsHit": .., "headshots": .., "enemyShotsFired": ..,
+//               "enemyPowerupShots": .., "coinsEarned": .., "upgradesBought": ..,
 //               "revives": .., "videoOffersTaken": .., "errorsLogged": ..}}
 
 #include <cstdint>
@@ -46,7 +49,8 @@ struct RunSummary {
 };
 
 // One line for a finished stage: "level 3 stage 1 boss: won in 24.1 s, 9 shots, 4 hits, 1
-// headshot".
+// headshot", and, when the enemy fired with a powerup, "; the enemy fired 7 of 8 shots
+// with fireShot".
 std::string DescribeStage(const StageRecord& stage);
 
 }  // namespace duel::bot

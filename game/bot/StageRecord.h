@@ -20,6 +20,12 @@ struct StageRecord {
     int shotsFired = 0;  // by the player
     int shotsHit = 0;    // hits that took health off an opponent or a bonus target
     int headshots = 0;   // by the player
+    int enemyShotsFired = 0;
+    // Of those, the shots fired holding a powerup (a boss's, under
+    // BossesWithPowerupAbilities), and the powerups they were fired with ("fireShot",
+    // several joined by "+"), in the order first fired.
+    int enemyPowerupShots = 0;
+    std::string enemyPowerups;
 };
 
 }  // namespace duel::bot

@@ -164,6 +164,12 @@ void BulletController::OnDespawn() {
     // next one.
     ReleaseTrail();
     onImpact.Clear();
+    onFlightHandedOver.DisconnectAll();
+}
+
+void BulletController::HandFlightTo(BulletController& replacement) {
+    if (ShooterController* s = Shooter()) s->ShotBulletReplaced(*this, replacement);
+    onFlightHandedOver.Emit(replacement);
 }
 
 void BulletController::ReleaseTrail() {

@@ -19,6 +19,11 @@
 // by Init() or cleared by Despawn(); spawning from the pool alone resets nothing (a
 // bullet reused without Init() keeps its flags).
 //
+// A powerup may swap a shot's bullet for one of its own (ShotReplacement): the fired
+// bullet hands its flight to the replacement (HandFlightTo) before it ends, so that its
+// shooter and whoever follows the flight (a headshot's slow motion) go on with the
+// bullet that flies.
+//
 // Ending a bullet that is not in flight (its object inactive: already back in the
 // pool) does nothing, and so does a Despawn() from inside its own end (an onImpact
 // callback ending it again).
@@ -36,6 +41,7 @@
 #include "game/combat/BulletImpactCallbacks.h"
 #include "game/combat/IDamaging.h"
 #include "platform/assets/TemplateRef.h"
+#include "platform/base/Signal.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/events/EditorEvent.h"
@@ -67,6 +73,9 @@ class BulletController : public Component, public IDamaging, public IPoolable {
     EditorEvent onHit;
     bool spawnedBulletImpact = false;  // the impact was spawned for this flight
     bool attached = false;             // the attachables were placed for this flight
+    // Told the bullet that flies on when this one hands its flight over; whoever follows
+    // the flight connects here. Emptied as the flight ends.
+    Signal<BulletController&> onFlightHandedOver;
 
     // Prepares a freshly spawned bullet whose velocity is already set.
     virtual void Init();
@@ -79,6 +88,10 @@ class BulletController : public Component, public IDamaging, public IPoolable {
     // bullet's rotation (or by `impactRotation`).
     void DespawnWithImpact(const glm::vec3& impactPoint);
     void DespawnWithImpact(const glm::vec3& impactPoint, const glm::quat& impactRotation);
+    // `replacement` flies on in this bullet's place: its shooter's shot is that bullet from
+    // now on (ShooterController::ShotBulletReplaced), then onFlightHandedOver is told.
+    // Called while this bullet is still in flight, before it ends.
+    void HandFlightTo(BulletController& replacement);
 
     // IDamaging.
     GameObject& damagingObject() override { return gameObject(); }
@@ -99,7 +112,7 @@ class BulletController : public Component, public IDamaging, public IPoolable {
     void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     // However the pool takes it back, a trail still attached is let go to fade out and
-    // the onImpact list is cleared (without being called).
+    // the onImpact and onFlightHandedOver lists are cleared (without being called).
     void OnDespawn() override;
 
   protected:

@@ -11,6 +11,9 @@
 
 #include "game/combat/ShooterController.h"
 
+#include <array>
+#include <span>
+
 #include "game/combat/ShooterInternal.h"
 #include "game/combat/ShooterPowerup.h"
 #include "game/combat/ShooterRules.h"
@@ -63,14 +66,16 @@ glm::vec3 ShooterController::GetAim() const {
 
 void ShooterController::SetAimSolverBones(CharacterPuppet* body) {
     if (!body || !aimSolver) return;
-    std::vector<Transform*> bones;
+    // Every activation sets the chain again: on the stack, not the heap.
+    std::array<Transform*, 3> bones{};
+    std::size_t count = 0;
     for (const Ref<PuppetMuscle>& joint : body->ArmJoints()) {
-        if (bones.size() == 3) break;
-        if (joint && joint->target) bones.push_back(joint->target.Get());
+        if (count == bones.size()) break;
+        if (joint && joint->target) bones[count++] = joint->target.Get();
     }
     aimSolver->aimTransform = meshRootMuzzleFlashTransform;
-    if (bones.empty()) return;
-    aimSolver->SetChain(bones, bones.front()->parent());
+    if (count == 0) return;
+    aimSolver->SetChain(std::span<Transform* const>(bones.data(), count), bones[0]->parent());
     for (int i = 0; i < aimSolver->boneCount(); ++i)
         aimSolver->SetBoneWeight(i, i == 0 ? 1.0f : i == 1 ? 0.1f : 0.0f);
 }

@@ -189,7 +189,12 @@ class ShooterController : public Component, public IDamageable {
     // The bullet a shot fires now: `bullet`, or the player's whole skin's under skin
     // progression (ShooterFiring.cpp).
     TemplateRef ShotBulletTemplate() const;
+    // The bullet of the last shot that flies: a powerup's replacement when one swapped it.
     BulletController* LastBulletShot() const;
+    // A powerup swapped `fired`, a bullet of this shooter, for `replacement` (through
+    // BulletController::HandFlightTo): the shot being fired, or the last one, is that
+    // bullet from now on.
+    void ShotBulletReplaced(BulletController& fired, BulletController& replacement);
     // What damaged this shooter last (a bullet's is cleared once its hit is done).
     GameObject* LastObjectDamagedBy() const { return lastObjectDamagedBy.Get(); }
     // A "Headshot" was sent for the current shot.
@@ -435,6 +440,8 @@ class ShooterController : public Component, public IDamageable {
     Connection endReachedConnection_;
     RoutineHandle cooldownRoutine_;
     Tween randomAimCall_;
+    // The bullet of the shot Shoot() is firing, while it runs (a powerup may swap it).
+    BulletController* shotBullet_ = nullptr;
     bool delayedShotDue_ = false;  // a touch-point or random-aim shot is due this frame
     // Scratch of the casts along a shot (CollectRigidbodiesAimedAt), kept with their room.
     mutable std::vector<RaycastHit> aimHits_;

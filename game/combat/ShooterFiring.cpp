@@ -116,7 +116,11 @@ void ShooterController::Shoot() {
         SendHeadshotEvent(&b->gameObject());
     }
     b->SetDamageMultiplier(DamageMultiplier);
+    shotBullet_ = b;
     if (currentPowerup) currentPowerup->OnShoot(b, flash);
+    // From here on the shot is the bullet that flies.
+    BulletController* flying = shotBullet_;
+    shotBullet_ = nullptr;
 
     if (Rigidbody* gun = weaponProp ? weaponProp->rigidbody() : nullptr) {
         const Transform& w = weaponProp->transform();
@@ -139,7 +143,7 @@ void ShooterController::Shoot() {
             shooter_rules::NextShotDelay(cooldownTime, maxWaitTime, ShotWaitTimeMultiplier);
         ScheduleShot(range.min, range.max);
     }
-    lastBulletShot = b;
+    lastBulletShot = flying;
     if (trajectoryLine) trajectoryLine->Blink();
     headShotEventFired = false;
     onShotFired.Emit();
@@ -164,6 +168,11 @@ Routine ShooterController::Cooldown(float seconds) {
     canShoot = false;
     co_await WaitSeconds(seconds);
     if (active) canShoot = true;
+}
+
+void ShooterController::ShotBulletReplaced(BulletController& fired, BulletController& replacement) {
+    if (shotBullet_ == &fired) shotBullet_ = &replacement;
+    if (lastBulletShot.Get() == &fired) lastBulletShot = &replacement;
 }
 
 void ShooterController::SendHeadshotEvent(GameObject* bulletObject) {

@@ -13,7 +13,8 @@
 // slowMotionTimeScale. Then, `checks` times, once per duration / checks seconds of
 // REAL time: when the target's object is no longer active itself and it flew at
 // the main enemy (the level controller's FirstOpponentOfShot), the enemy camera replaces the bullet
-// camera; when `endSlowMotion` is set it is cleared and the loop ends early. Afterwards
+// camera (a target that a powerup swapped for its own bullet is followed to that one,
+// FollowedShot); when `endSlowMotion` is set it is cleared and the loop ends early. Afterwards
 // currentTimeScale tweens back to defaultTimeScale, the camera target returns to
 // the default camera target's position, the player (unless walking along a path) and
 // the noted enemies (unless walking or stumbling) fight again (the enemies shooting at
@@ -25,6 +26,7 @@
 
 #include <vector>
 
+#include "game/combat/BulletController.h"
 #include "game/combat/ShooterController.h"
 #include "game/flow/CameraTargets.h"
 #include "game/flow/GameManager.h"
@@ -44,6 +46,43 @@ namespace {
 void SetCameraOn(const Ref<VirtualCamera>& camera, bool on) {
     if (VirtualCamera* c = camera.Get()) c->gameObject().SetActive(on);
 }
+
+// The slow motion's target, carried on to the bullet a powerup swaps it for (the shot's
+// "Headshot" goes out before the powerup replaces its bullet): the bullet camera, when
+// it looks at the target, looks at the bullet that flies, and the sequence's checks ask
+// after that one. Lives in the sequence's frame (it connects to the bullet by address).
+class FollowedShot {
+  public:
+    FollowedShot(GameObject* target, Ref<VirtualCamera> camera)
+        : target_(target), camera_(std::move(camera)) {
+        Watch();
+    }
+    FollowedShot(const FollowedShot&) = delete;
+    FollowedShot& operator=(const FollowedShot&) = delete;
+
+    GameObject* Get() const { return target_.Get(); }
+
+  private:
+    void Watch() {
+        GameObject* t = target_.Get();
+        BulletController* bullet = t ? t->GetComponent<BulletController>() : nullptr;
+        if (!bullet) return;
+        handOver_ = bullet->onFlightHandedOver.Connect(
+            [this](BulletController& next) { FollowTo(next.gameObject()); });
+    }
+    void FollowTo(GameObject& next) {
+        GameObject* before = target_.Get();
+        VirtualCamera* camera = camera_.Get();
+        if (camera && before && camera->lookAt.Get() == &before->transform())
+            camera->lookAt = &next.transform();
+        target_ = &next;
+        Watch();
+    }
+
+    Ref<GameObject> target_;
+    Ref<VirtualCamera> camera_;
+    Connection handOver_;
+};
 
 }  // namespace
 
@@ -114,6 +153,7 @@ Routine GameManager::SlowMotionSequence(Ref<GameObject> target, float duration,
     }
     SetCameraOn(bulletVirtualCamera, true);
     SetCameraOn(defaultVirtualCamera, false);
+    const FollowedShot followed(target.Get(), bulletVirtualCamera);
 
     // 6.
     if (ShooterController* player = playerShooter.Get()) player->SetActive(false, false);
@@ -129,7 +169,7 @@ Routine GameManager::SlowMotionSequence(Ref<GameObject> target, float duration,
     for (int check = 0; check < checks && duration > 0.0f; ++check) {
         // A bullet that vanished in the main enemy leaves the view on that enemy
         // (a destroyed target counts as no longer active).
-        GameObject* t = target.Get();
+        GameObject* t = followed.Get();
         const bool targetGone = !t || !t->activeSelf();
         ShooterController* mainEnemy = enemyShooter.Get();
         if (targetGone && targetOfTarget && mainEnemy &&

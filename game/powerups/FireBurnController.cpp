@@ -18,6 +18,8 @@ namespace duel {
 
 namespace {
 constexpr float kShortestInterval = 0.01f;  // seconds
+// Room for the colliders in reach at once: two ragdolls' bodies and some scenery.
+constexpr std::size_t kOverlapRoom = 48;
 }  // namespace
 
 ShooterController* FireBurnController::Shooter() const {
@@ -48,7 +50,10 @@ void FireBurnController::DetectRigidbodies(bool spawnBurnEffect) {
     const ShooterController* owner = shooter.Get();
     // The flames face the shooter: they sit on the side of each body it sees.
     const glm::vec3 viewer = owner ? owner->transform().position() : centre;
-    for (Collider* collider : world().Get<PhysicsService>().OverlapSphere(centre, burnRadius)) {
+    overlaps_.reserve(kOverlapRoom);
+    burningOpponentRigidbodies_.reserve(kOverlapRoom);
+    world().Get<PhysicsService>().OverlapSphere(centre, burnRadius, overlaps_);
+    for (Collider* collider : overlaps_) {
         Rigidbody* body = collider->gameObject().GetComponent<Rigidbody>();
         if (!body) continue;
         ShooterController* opponent = nullptr;
@@ -103,14 +108,17 @@ Routine FireBurnController::BurnOverTime() {
         co_await WaitSeconds(interval);
         DetectRigidbodies(false);
         // Snapshots: a hit may end a fight, and whatever that sets off may look again.
-        const std::vector<OpponentPart> parts = burningOpponentRigidbodies_;
-        for (const OpponentPart& part : parts) {
+        // The snapshots are this routine's alone: nothing a hit sets off ticks this burn.
+        partsSnapshot_.assign(burningOpponentRigidbodies_.begin(),
+                              burningOpponentRigidbodies_.end());
+        for (const OpponentPart& part : partsSnapshot_) {
             Rigidbody* body = part.body.Get();
             ShooterController* owner = part.owner.Get();
             if (body && owner) HitOpponentPart(*body, *owner);
         }
-        const std::vector<Ref<Rigidbody>> others = burningDamageableRigidbodies_;
-        for (const Ref<Rigidbody>& other : others) {
+        damageablesSnapshot_.assign(burningDamageableRigidbodies_.begin(),
+                                    burningDamageableRigidbodies_.end());
+        for (const Ref<Rigidbody>& other : damageablesSnapshot_) {
             if (Rigidbody* body = other.Get()) HitDamageable(*body);
         }
         elapsed += interval;

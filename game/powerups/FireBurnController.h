@@ -23,6 +23,7 @@
 
 namespace duel {
 
+class Collider;
 class IDamageable;
 class Rigidbody;
 class ShooterController;
@@ -81,6 +82,11 @@ class FireBurnController : public Component, public IDamaging {
     // same in every run (pointer-keyed maps would follow the addresses).
     std::vector<OpponentPart> burningOpponentRigidbodies_;
     std::vector<Ref<Rigidbody>> burningDamageableRigidbodies_;
+    // Scratch kept from tick to tick: the colliders in reach and the snapshots a tick
+    // walks (so a burn fills its buffers once rather than at every tick).
+    std::vector<Collider*> overlaps_;
+    std::vector<OpponentPart> partsSnapshot_;
+    std::vector<Ref<Rigidbody>> damageablesSnapshot_;
     RoutineHandle burnRoutine_;
 };
 

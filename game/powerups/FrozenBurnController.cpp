@@ -15,6 +15,8 @@ namespace duel {
 
 namespace {
 constexpr float kShortestInterval = 0.01f;  // seconds; 0 would check without end in one wait
+// Room for the colliders in reach at once: two ragdolls' bodies and some scenery.
+constexpr std::size_t kOverlapRoom = 48;
 }  // namespace
 
 ShooterController* FrozenBurnController::Shooter() const {
@@ -45,7 +47,9 @@ void FrozenBurnController::FindTarget() {
     target = nullptr;
     targetHit = nullptr;
     const glm::vec3 centre = transform().position();
-    for (Collider* collider : world().Get<PhysicsService>().OverlapSphere(centre, burnRadius)) {
+    overlaps_.reserve(kOverlapRoom);
+    world().Get<PhysicsService>().OverlapSphere(centre, burnRadius, overlaps_);
+    for (Collider* collider : overlaps_) {
         Rigidbody* body = collider->gameObject().GetComponent<Rigidbody>();
         if (!body) continue;
         for (const Ref<ShooterController>& candidate : opponents) {

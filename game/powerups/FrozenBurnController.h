@@ -19,6 +19,7 @@
 
 namespace duel {
 
+class Collider;
 class ShooterController;
 class Transform;
 
@@ -57,6 +58,7 @@ class FrozenBurnController : public Component, public IDamaging {
     Routine Freeze();
 
     RoutineHandle freezeRoutine_;
+    std::vector<Collider*> overlaps_;  // scratch of FindTarget, its room kept
 };
 
 }  // namespace duel

@@ -32,6 +32,9 @@ BulletController* ReplaceShot(BulletController& fired, TemplateRef replacement,
     if (onImpact && !before) r->onImpact.Add(std::move(onImpact));
     r->opponents = fired.opponents;
     r->shooter = fired.shooter;
+    // Before the fired bullet ends: its shooter's shot and a slow motion following it go
+    // on with the replacement.
+    fired.HandFlightTo(*r);
     if (how.firedEndsByDespawn) {
         fired.Despawn();
     } else {

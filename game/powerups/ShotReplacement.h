@@ -3,7 +3,9 @@
 // template. The replacement is spawned where the fired bullet is, with its rotation,
 // flies at the fired velocity x `speedFactor` and carries the fired multiplier (which
 // already holds the shooter's) x `damageFactor`; it takes the fired bullet's
-// opponents and shooter. Then the fired bullet ends.
+// opponents and shooter, and the fired bullet hands its flight to it (its shooter's
+// `lastBulletShot` and a headshot's slow motion follow the replacement). Then the fired
+// bullet ends.
 //
 // The powerups differ in three steps: whether the replacement is initialised (a big
 // bullet is not: it keeps its rotation, starts no trail and keeps the per-flight

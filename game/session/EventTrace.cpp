@@ -5,8 +5,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "game/combat/BulletController.h"
+#include "game/combat/ShooterController.h"
 #include "game/flow/GameManager.h"
+#include "game/session/PowerupLabel.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/events/EventBus.h"
 
@@ -59,6 +64,17 @@ GameManager* EventTrace::LevelController() {
     return levelController_.Get();
 }
 
+std::string EventTrace::SourcePowerup(const EventMessage& message) {
+    GameObject* source = message.source.Get();
+    if (!source) return {};
+    const ShooterController* shooter = source->GetComponent<ShooterController>();
+    if (!shooter) {
+        if (const auto* bullet = source->GetComponent<BulletController>())
+            shooter = bullet->Shooter();
+    }
+    return HeldPowerupLabel(world_.Get<AssetDatabase>(), shooter);
+}
+
 void EventTrace::Write(const EventMessage& message) {
     if (!error_.empty()) return;
     const Time& time = world_.time();
@@ -69,6 +85,8 @@ void EventTrace::Write(const EventMessage& message) {
     line["event"] = message.name;
     line["source"] = message.source ? nlohmann::ordered_json(message.source->name()) : nullptr;
     if (message.custom) line["custom"] = message.custom->name();
+    if (const std::string powerup = SourcePowerup(message); !powerup.empty())
+        line["powerup"] = powerup;
     if (GameManager* gm = LevelController()) {
         line["level"] = gm->CurrentLevel();
         line["stage"] = gm->CurrentStage();

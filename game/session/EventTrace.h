@@ -8,7 +8,9 @@
 // `time` is game time (scaled by slow motion), `realTime` the unscaled clock of
 // the World (the stepped frames, not the wall clock, so that two runs with the
 // same seed give the same file). `source` is the source object's name, or null;
-// `custom` is added when the message carries a custom object. `level`, `stage` and
+// `custom` is added when the message carries a custom object, and `powerup` (its
+// file name) when the source is a shooter holding a powerup or a bullet whose shooter
+// holds one (a boss's headshot or defeat under BossesWithPowerupAbilities). `level`, `stage` and
 // `stageKind` ("regular", "boss", "bonus", or null outside the stage list) are
 // the level controller's at the moment of the message; all three are null while
 // no level controller is loaded. Each line is flushed as it is written, so a run
@@ -51,6 +53,7 @@ class EventTrace {
     EventTrace(World& world, std::filesystem::path file, std::ofstream out);
     void Write(const EventMessage& message);
     void NoteFailure();
+    std::string SourcePowerup(const EventMessage& message);
     GameManager* LevelController();
 
     World& world_;

@@ -121,6 +121,11 @@ class PhysicsService : public WorldService {
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                          std::uint32_t layerMask = PhysicsLayers::kAllLayers,
                                          bool hitTriggers = true) const;
+    // The same into `colliders` (cleared first, its room kept): a caller that keeps the
+    // vector from query to query overlaps without touching the heap once it has grown.
+    void OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& colliders,
+                       std::uint32_t layerMask = PhysicsLayers::kAllLayers,
+                       bool hitTriggers = true) const;
 
     // The components behind a physics world's handle (null when there is none, or it
     // belongs to no component).
@@ -196,6 +201,8 @@ class PhysicsService : public WorldService {
     std::vector<BodyEntry> bodies_;
     std::vector<ColliderEntry> colliders_;
     bool bodiesUnsorted_ = false;
+    // Scratch of the overlap queries, its room kept (only written during a query).
+    mutable std::vector<ColliderHandle> overlapHandles_;
     double stepSeconds_ = 0.0;
     std::int64_t stepCount_ = 0;
     std::uint64_t serial_ = 0;

@@ -52,11 +52,19 @@ std::vector<Collider*> PhysicsService::OverlapSphere(const glm::vec3& center, fl
                                                      std::uint32_t layerMask,
                                                      bool hitTriggers) const {
     std::vector<Collider*> out;
-    for (ColliderHandle h :
-         physics_.OverlapSphere(center, radius, QueryFilter{layerMask, hitTriggers})) {
-        if (Collider* c = ComponentFromKey<Collider>(physics_.GetUserValue(h))) out.push_back(c);
-    }
+    OverlapSphere(center, radius, out, layerMask, hitTriggers);
     return out;
+}
+
+void PhysicsService::OverlapSphere(const glm::vec3& center, float radius,
+                                   std::vector<Collider*>& colliders, std::uint32_t layerMask,
+                                   bool hitTriggers) const {
+    colliders.clear();
+    physics_.OverlapSphere(center, radius, QueryFilter{layerMask, hitTriggers}, overlapHandles_);
+    for (ColliderHandle h : overlapHandles_) {
+        if (Collider* c = ComponentFromKey<Collider>(physics_.GetUserValue(h)))
+            colliders.push_back(c);
+    }
 }
 
 }  // namespace duel

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,15 @@ class ShooterTestScene : public ::testing::Test {
             fs::create_directories(root_ / folder);
             fs::copy(test::ShippedAssets() / folder, root_ / folder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+        // The bosses name their powerups, which only the powerups module can load; the
+        // duel dresses no boss.
+        for (const auto& entry : fs::directory_iterator(root_ / "data/characters")) {
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+            in.close();
+            if (text.find("\"powerup\"") != std::string::npos) fs::remove(entry.path());
         }
         fs::create_directories(root_ / "scenes");
         fs::copy_file(test::ShippedAssets() / "scenes/duel.json", root_ / "scenes/duel.json");

@@ -100,6 +100,27 @@ TEST_F(ShippedFactions, EveryCharacterIsDressedAndWorthABounty) {
     EXPECT_EQ(cloths.size(), characters);
 }
 
+// Under BossesWithPowerupAbilities every drawn character brings its powerup: each boss
+// names one that has a behaviour (an asset without one would leave the boss unarmed
+// without a word), the two bosses of a faction fight differently, and no regular enemy
+// names one (it would carry it as well).
+TEST_F(ShippedFactions, EveryBossNamesAPowerupWithABehaviourAndNoRegularDoes) {
+    for (const FactionData* faction : factions_) {
+        SCOPED_TRACE(faction->factionName);
+        std::set<const PowerupAsset*> held;
+        for (const CharacterData* c : faction->bosses) {
+            ASSERT_NE(c, nullptr);
+            SCOPED_TRACE(c->characterName);
+            ASSERT_NE(c->powerup, nullptr);
+            EXPECT_NE(c->powerup->RepresentationTemplate(session_->world()), nullptr);
+            held.insert(c->powerup);
+        }
+        EXPECT_EQ(held.size(), faction->bosses.size());
+        for (const CharacterData* c : faction->regularEnemies)
+            EXPECT_EQ(c->powerup, nullptr) << c->characterName;
+    }
+}
+
 // A boss may carry a powerup of its own (used while BossesWithPowerupAbilities is on).
 TEST(CharacterDataAsset, ABossNamesItsPowerup) {
     test::TempDir dir;

@@ -252,6 +252,45 @@ TEST_F(GameManagerTest, EnemyCharactersDoNotRepeatAndWeaponsAreFreshCopies) {
     EXPECT_EQ(enemy->CurrentWeapon(), nullptr) << "a dummy is not armed";
 }
 
+// Under BossesWithPowerupAbilities the drawn character's powerup goes to the enemy after
+// the stage's set-up has taken every powerup away, so the boss fights holding it; a
+// regular enemy drawn next carries its own (none), and without the switch nobody does.
+TEST_F(GameManagerTest, UnderTheBossPowerupSwitchTheDrawnCharacterBringsItsPowerup) {
+    const PowerupAsset fireShot;  // no behaviour: only which asset a shooter holds counts
+    CharacterData grunt, bossCharacter;
+    grunt.characterName = "Grunt";
+    bossCharacter.characterName = "Boss";
+    bossCharacter.powerup = &fireShot;
+    faction.regularEnemies = {&grunt};
+    faction.bosses = {&bossCharacter};
+    environment = encounterEnvironment;
+    ABTestManager::BossesWithPowerupAbilities = true;
+    MakeController();
+    LoadLevel();
+    ASSERT_TRUE(gm->OnEncounterPath());
+    stagesVar.SetValue(LevelStages{{&boss, &regular}});
+    gm->OnMessage({"GameLoaded", {}, {}});
+    ASSERT_TRUE(gm->IsLevelBossBattle());
+    EXPECT_EQ(enemy->CharacterData()->characterName, "Boss");
+    EXPECT_EQ(enemy->CurrentPowerup(), &fireShot);
+    Send("PlayGame");
+    EXPECT_EQ(enemy->CurrentPowerup(), &fireShot) << "the fight keeps it";
+
+    // The next encounter is a regular one: no set-up clears powerups on the way there.
+    stageVar.SetValue(1);
+    Send("MoveToNextEncounter");
+    ASSERT_FALSE(gm->IsLevelBossBattle());
+    EXPECT_EQ(enemy->CharacterData()->characterName, "Grunt");
+    EXPECT_EQ(enemy->CurrentPowerup(), nullptr);
+
+    ABTestManager::BossesWithPowerupAbilities = false;
+    stageVar.SetValue(0);
+    gm->OnMessage({"GameLoaded", {}, {}});
+    ASSERT_TRUE(gm->IsLevelBossBattle());
+    EXPECT_EQ(enemy->CharacterData()->characterName, "Boss");
+    EXPECT_EQ(enemy->CurrentPowerup(), nullptr) << "the switch is off";
+}
+
 TEST_F(GameManagerTest, ThePlayersWeaponFollowsThePowerLevel) {
     WeaponAsset w0, w1, w2;
     WeaponUpgradeData upgrades;

@@ -106,13 +106,21 @@ TEST_F(Queries, SphereCastAllIsNearestFirstAndOverlapsFindColliders) {
         {{5.0f, 0, 0}, 1.0f, world.layers().GetMask({"Ground"}), true, {"Wall"}},
         {{5.0f, 0, 0}, 0.5f, PhysicsLayers::kAllLayers, true, {}},
     };
+    // Each case twice: the returned list, and one buffer kept through the table (each query
+    // starts it afresh, so the empty case last finds nothing left from the one before).
+    std::vector<Collider*> kept;
+    auto namesOf = [](const std::vector<Collider*>& colliders) {
+        std::vector<std::string> out;
+        for (Collider* col : colliders) out.push_back(col->gameObject().name());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
     for (const Case& c : cases) {
-        std::vector<std::string> found;
-        for (Collider* col : physics.OverlapSphere(c.center, c.radius, c.mask, c.triggers)) {
-            found.push_back(col->gameObject().name());
-        }
-        std::sort(found.begin(), found.end());
-        EXPECT_EQ(found, c.expected) << "at x = " << c.center.x << ", radius " << c.radius;
+        SCOPED_TRACE(::testing::Message() << "at x = " << c.center.x << ", radius " << c.radius);
+        EXPECT_EQ(namesOf(physics.OverlapSphere(c.center, c.radius, c.mask, c.triggers)),
+                  c.expected);
+        physics.OverlapSphere(c.center, c.radius, kept, c.mask, c.triggers);
+        EXPECT_EQ(namesOf(kept), c.expected) << "into the kept buffer";
     }
 }
 
