@@ -207,6 +207,15 @@ BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, needleShot, "needleShot")
 BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, ricochetShot, "ricochetShot")
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, rapidFire, "rapidFire")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, headshotShield, "headshotShield")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_FightFrame1v1Powerup, dualWield, "dualWield")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 }  // namespace
 }  // namespace duel::bench
