@@ -67,7 +67,8 @@ Bot::Bot(World& world, ScriptedInput& input, BotSettings settings)
       input_(input),
       settings_(settings),
       random_(settings.seed),
-      scheme_(settings.scheme) {}
+      scheme_(settings.scheme),
+      offers_(world, settings) {}
 
 Bot::ControlKind Bot::Classify(const std::string& path) {
     if (Has(path, "Upgrade")) return ControlKind::Upgrade;
@@ -85,6 +86,10 @@ Bot::ControlKind Bot::Classify(const std::string& path) {
 void Bot::Act() {
     // An ad covers the screen while it plays: a player sees nothing else to press.
     if (TesselKitSimulation* sdk = world_.TryGet<TesselKitSimulation>(); sdk && sdk->playingAd()) {
+        LetGo();
+        return;
+    }
+    if (offers_.Act()) {
         LetGo();
         return;
     }

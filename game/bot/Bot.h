@@ -33,6 +33,7 @@
 
 #include "game/bot/BotSettings.h"
 #include "game/bot/LineMotion.h"
+#include "game/bot/OfferPlay.h"
 #include "game/bot/ScreenView.h"
 #include "platform/time/Random.h"
 
@@ -100,6 +101,7 @@ class Bot {
     BotSettings settings_;
     Random random_;
     ControlScheme scheme_;
+    OfferPlay offers_;  // the powerup offers (OfferPlay.h)
 
     // Screens.
     std::string controlsSeen_;       // the pressable controls last frame, joined

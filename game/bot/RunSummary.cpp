@@ -18,7 +18,8 @@ nlohmann::json StageJson(const StageRecord& s) {
             {"frames", s.frames},
             {"shotsFired", s.shotsFired},
             {"shotsHit", s.shotsHit},
-            {"headshots", s.headshots}};
+            {"headshots", s.headshots},
+            {"powerup", s.powerup}};
 }
 
 struct Totals {
@@ -117,11 +118,11 @@ std::string RunSummary::Table() const {
 
 std::string DescribeStage(const StageRecord& s) {
     return fmt::format(
-        "level {} stage {} {}: {}{} in {:.1f} s ({} frames), {} shot{}, {} hit{}, {} headshot{}",
+        "level {} stage {} {}: {}{} in {:.1f} s ({} frames), {} shot{}, {} hit{}, {} headshot{}{}",
         s.level, s.stage, s.kind.empty() ? "-" : s.kind, s.outcome,
         s.afterRevive ? " after a revive" : "", s.gameSeconds, s.frames, s.shotsFired,
         s.shotsFired == 1 ? "" : "s", s.shotsHit, s.shotsHit == 1 ? "" : "s", s.headshots,
-        s.headshots == 1 ? "" : "s");
+        s.headshots == 1 ? "" : "s", s.powerup.empty() ? "" : ", with " + s.powerup);
 }
 
 }  // namespace duel::bot

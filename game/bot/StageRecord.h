@@ -20,6 +20,9 @@ struct StageRecord {
     int shotsFired = 0;  // by the player
     int shotsHit = 0;    // hits that took health off an opponent or a bonus target
     int headshots = 0;   // by the player
+    // The player's powerup at its first shot of the stage ("powerups/fireShot"), or ""
+    // when it had none then.
+    std::string powerup;
 };
 
 }  // namespace duel::bot
