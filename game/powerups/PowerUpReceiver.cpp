@@ -16,7 +16,8 @@ void PowerUpReceiver::Receive(const std::string& powerUpId) {
         log::Error("PowerUpReceiver on '{}': no powerup \"{}\"", gameObject().name(), powerUpId);
         return;
     }
-    ShooterController* target = shooter ? shooter.Get() : gameObject().GetComponent<ShooterController>();
+    ShooterController* target =
+        shooter ? shooter.Get() : gameObject().GetComponent<ShooterController>();
     if (target) target->SetCurrentPowerup(asset);
 }
 

@@ -2,10 +2,12 @@
 
 #include "game/data/PowerupAsset.h"
 #include "game/powerups/PowerUpPoster.h"
+#include "game/publisher/PinfoldAnalyticsUtils.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Sprite.h"
+#include "platform/sdk/TesselKit.h"
 #include "platform/ui/PosterFx.h"
 
 namespace duel {
@@ -17,6 +19,13 @@ void PowerUpSelect::Awake() {
 void PowerUpSelect::Initialize() {
     draw_.Draw(static_cast<int>(powerUpOptions.size()), world().random());
     SetPowerUpOptions();
+    // The marked choice is a rewarded-video offer presented; it is named as its video's
+    // placement is, after this screen's object.
+    if (draw_.rvDisplayedIndex >= 0) {
+        const EventProperties properties{{"rv_type", gameObject().name()},
+                                         {"rv_loaded", TesselKit::IsRewardedVideoAvailable()}};
+        PinfoldAnalyticsUtils::TrackCustomEvent("rv_trigger", &properties);
+    }
 }
 
 void PowerUpSelect::SetPowerUpOptions() {
@@ -35,8 +44,7 @@ void PowerUpSelect::SetPowerUpOptions() {
 }
 
 void PowerUpSelect::SelectPowerUp(int powerUpOptionIndex) {
-    if (powerUpOptionIndex < 0 ||
-        powerUpOptionIndex >= static_cast<int>(draw_.displayed.size())) {
+    if (powerUpOptionIndex < 0 || powerUpOptionIndex >= static_cast<int>(draw_.displayed.size())) {
         log::Warning("PowerUpSelect on '{}': no choice {} (it shows {})", gameObject().name(),
                      powerUpOptionIndex, draw_.displayed.size());
         return;

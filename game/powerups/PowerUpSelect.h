@@ -10,7 +10,9 @@
 // and raises `onGrantPowerUp` with the powerup's asset id (PowerUpPoster.h); it closes
 // nothing by itself. A slot past the choices shown grants nothing (logged).
 //
-// Draws use the World's Random. The lists live as long as the screen.
+// Each opening with a marked choice reports an "rv_trigger" (rv_type: this object's
+// name, the video's placement). Draws use the World's Random. The lists live as long as
+// the screen.
 
 #include <vector>
 

@@ -33,7 +33,8 @@ void PowerUpSelectDraw::Draw(int slots, Random& random) {
             // The least recently seen come back, never one this opening shows already.
             const std::size_t count = std::min(static_cast<std::size_t>(slots), seen.size());
             unvisited.assign(seen.end() - static_cast<std::ptrdiff_t>(count), seen.end());
-            std::erase_if(unvisited, [this](const PowerupAsset* p) { return Contains(displayed, p); });
+            std::erase_if(unvisited,
+                          [this](const PowerupAsset* p) { return Contains(displayed, p); });
             // Short of the slots' worth of the least recent: any other not shown yet.
             for (auto it = seen.rbegin(); unvisited.empty() && it != seen.rend(); ++it) {
                 if (!Contains(displayed, *it)) unvisited.push_back(*it);

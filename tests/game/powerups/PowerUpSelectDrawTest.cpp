@@ -53,7 +53,8 @@ TEST_P(PowerUpSelectDrawTable, EveryOpeningShowsDifferentPowerupsOrderedWithTheV
             ASSERT_EQ(distinct.size(), shown)
                 << "a powerup shown twice in opening " << opening << ", seed " << seed;
             for (std::size_t i = 1; i < shown; ++i)
-                EXPECT_LE(draw.displayed[i - 1]->RelativeValue(), draw.displayed[i]->RelativeValue());
+                EXPECT_LE(draw.displayed[i - 1]->RelativeValue(),
+                          draw.displayed[i]->RelativeValue());
             EXPECT_EQ(draw.rvDisplayedIndex, static_cast<int>(shown) - 1);
             EXPECT_LE(draw.seen.size(), c.values.size()) << "seen grows past the catalogue";
             for (const PowerupAsset* p : draw.displayed) ++times[p];
@@ -63,14 +64,13 @@ TEST_P(PowerUpSelectDrawTable, EveryOpeningShowsDifferentPowerupsOrderedWithTheV
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogues, PowerUpSelectDrawTable,
-    ::testing::Values(DrawCase{"JustAsLongAsTheSlots", {5, 1, 3}, 3},
-                      DrawCase{"OneMoreThanTheSlots", {5, 1, 3, 2}, 3},
-                      DrawCase{"NineWithTies", {1, 5, 6, 3, 4, 2, 4, 4, 6}, 3},
-                      DrawCase{"TwiceTheSlots", {1, 2, 3, 4, 5, 6}, 3},
-                      DrawCase{"FewerThanTheSlots", {2, 7}, 3}),
-    [](const auto& drawCase) { return std::string(drawCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Catalogues, PowerUpSelectDrawTable,
+                         ::testing::Values(DrawCase{"JustAsLongAsTheSlots", {5, 1, 3}, 3},
+                                           DrawCase{"OneMoreThanTheSlots", {5, 1, 3, 2}, 3},
+                                           DrawCase{"NineWithTies", {1, 5, 6, 3, 4, 2, 4, 4, 6}, 3},
+                                           DrawCase{"TwiceTheSlots", {1, 2, 3, 4, 5, 6}, 3},
+                                           DrawCase{"FewerThanTheSlots", {2, 7}, 3}),
+                         [](const auto& drawCase) { return std::string(drawCase.param.name); });
 
 TEST(PowerUpSelectDraw, ACatalogueAsLongAsTheSlotsShowsAllOfItAtEveryOpening) {
     const Catalogue catalogue({4, 2, 9});

@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/TesselKitSimulation.h"
 #include "platform/ui/PopupView.h"
 #include "platform/ui/UiService.h"
 #include "platform/ui/UiText.h"
@@ -116,6 +117,13 @@ TEST_P(PowerUpSelectScreen, OpensAfterPickPowerUpAndGivesWhatIsChosen) {
         EXPECT_EQ(marker->gameObject().activeInHierarchy(), i == 2) << "the marker on choice " << i;
     }
     EXPECT_EQ(Player()->CurrentPowerup(), nullptr);
+    // The marked choice is a video offer presented, reported as such.
+    int offers = 0;
+    for (const AnalyticsRecord& r : session_->sdk().analytics()) {
+        offers += r.name == "rv_trigger" &&
+                  r.properties.at("rv_type") == AnalyticsValue(std::string("PowerupSelectPopup"));
+    }
+    EXPECT_EQ(offers, 1);
 
     UiService& ui = world().Get<UiService>();
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Press(c.pressed)); }, 60))
@@ -139,11 +147,11 @@ TEST_P(PowerUpSelectScreen, OpensAfterPickPowerUpAndGivesWhatIsChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, PowerUpSelectScreen,
-    ::testing::Values(ChoiceCase{"TheFirst", "Choices/Choice0", RewardedPolicy::WatchToEnd, 0},
-                      ChoiceCase{"TheSecond", "Choices/Choice1", RewardedPolicy::DismissEarly, 1},
-                      ChoiceCase{"TheVideoWatched", "Choices/Choice2", RewardedPolicy::WatchToEnd, 2},
-                      ChoiceCase{"TheVideoClosedEarly", "Choices/Choice2",
-                                 RewardedPolicy::DismissEarly, -1}),
+    ::testing::Values(
+        ChoiceCase{"TheFirst", "Choices/Choice0", RewardedPolicy::WatchToEnd, 0},
+        ChoiceCase{"TheSecond", "Choices/Choice1", RewardedPolicy::DismissEarly, 1},
+        ChoiceCase{"TheVideoWatched", "Choices/Choice2", RewardedPolicy::WatchToEnd, 2},
+        ChoiceCase{"TheVideoClosedEarly", "Choices/Choice2", RewardedPolicy::DismissEarly, -1}),
     [](const auto& choice) { return std::string(choice.param.name); });
 
 }  // namespace
