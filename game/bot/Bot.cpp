@@ -8,7 +8,10 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "game/bot/ControlScheme.h"
 #include "game/bot/ScreenAngle.h"
+#include "game/combat/ShooterController.h"
+#include "game/data/PowerupAsset.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -67,7 +70,8 @@ Bot::Bot(World& world, ScriptedInput& input, BotSettings settings)
       input_(input),
       settings_(settings),
       random_(settings.seed),
-      scheme_(settings.scheme) {}
+      scheme_(settings.scheme),
+      offers_(world, settings) {}
 
 Bot::ControlKind Bot::Classify(const std::string& path) {
     if (Has(path, "Upgrade")) return ControlKind::Upgrade;
@@ -85,6 +89,10 @@ Bot::ControlKind Bot::Classify(const std::string& path) {
 void Bot::Act() {
     // An ad covers the screen while it plays: a player sees nothing else to press.
     if (TesselKitSimulation* sdk = world_.TryGet<TesselKitSimulation>(); sdk && sdk->playingAd()) {
+        LetGo();
+        return;
+    }
+    if (offers_.Act()) {
         LetGo();
         return;
     }
@@ -224,6 +232,13 @@ void Bot::Press(const std::string& path) {
     if (onPressed) onPressed(path);
 }
 
+bool Bot::HoldsToFire() const {
+    GameObject* player = world_.FindWithTag("Player");
+    const auto* shooter = player ? player->GetComponent<ShooterController>() : nullptr;
+    const PowerupAsset* powerup = shooter ? shooter->CurrentPowerup() : nullptr;
+    return powerup && FiresWhileHeld(powerup->PowerupDescription());
+}
+
 void Bot::Fight() {
     ++sinceShot_;
     const ScreenView view = ScreenView::Look(world_);
@@ -236,7 +251,7 @@ void Bot::Fight() {
     restingFrames_ = view.line && still ? restingFrames_ + 1 : 0;
     switch (scheme_) {
         case ControlScheme::Swing:
-            if (settings_.holdToFire)
+            if (settings_.holdToFire || HoldsToFire())
                 FightSwingHeld(view);
             else
                 FightSwingOrSweep(view, false);

@@ -36,6 +36,7 @@
 
 #include "game/bot/BotSettings.h"
 #include "game/bot/LineMotion.h"
+#include "game/bot/OfferPlay.h"
 #include "game/bot/ScreenView.h"
 #include "platform/time/Random.h"
 
@@ -85,6 +86,9 @@ class Bot {
     // Swing with a gun that fires on while held: hold while a line points at the opponent
     // or the gun rises below its head.
     void FightSwingHeld(const ScreenView& view);
+    // Whether the powerup the player holds now fires on while the touch is held: the
+    // player read so on the offer screen or the poster when taking it.
+    bool HoldsToFire() const;
     // One of the player's lines will point at the opponent as the coming shot leaves.
     bool AnyLineWillPointAt(const ScreenView& view, const OpponentOnScreen& target) const;
     void FightHoldRelease(const ScreenView& view);
@@ -108,6 +112,7 @@ class Bot {
     BotSettings settings_;
     Random random_;
     ControlScheme scheme_;
+    OfferPlay offers_;  // the powerup offers (OfferPlay.h)
 
     // Screens.
     std::string controlsSeen_;       // the pressable controls last frame, joined

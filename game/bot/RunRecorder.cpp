@@ -194,7 +194,9 @@ void RunRecorder::Sample() {
             if (auto* shooter = player->GetComponent<ShooterController>()) {
                 player_ = shooter;
                 shots_ = shooter->OnShotFired([this] {
-                    if (stage_) ++stage_->shotsFired;
+                    if (!stage_) return;
+                    if (++stage_->shotsFired == 1 && player_ && player_->CurrentPowerup())
+                        stage_->powerup = std::string(assets_.IdOf(player_->CurrentPowerup()));
                 });
             }
         }

@@ -21,7 +21,8 @@ nlohmann::json StageJson(const StageRecord& s) {
             {"headshots", s.headshots},
             {"enemyShotsFired", s.enemyShotsFired},
             {"enemyPowerupShots", s.enemyPowerupShots},
-            {"enemyPowerups", s.enemyPowerups}};
+            {"enemyPowerups", s.enemyPowerups},
+            {"powerup", s.powerup}};
 }
 
 struct Totals {
@@ -131,11 +132,11 @@ std::string RunSummary::Table() const {
 
 std::string DescribeStage(const StageRecord& s) {
     std::string out = fmt::format(
-        "level {} stage {} {}: {}{} in {:.1f} s ({} frames), {} shot{}, {} hit{}, {} headshot{}",
+        "level {} stage {} {}: {}{} in {:.1f} s ({} frames), {} shot{}, {} hit{}, {} headshot{}{}",
         s.level, s.stage, s.kind.empty() ? "-" : s.kind, s.outcome,
         s.afterRevive ? " after a revive" : "", s.gameSeconds, s.frames, s.shotsFired,
         s.shotsFired == 1 ? "" : "s", s.shotsHit, s.shotsHit == 1 ? "" : "s", s.headshots,
-        s.headshots == 1 ? "" : "s");
+        s.headshots == 1 ? "" : "s", s.powerup.empty() ? "" : ", with " + s.powerup);
     if (s.enemyPowerupShots > 0)
         out += fmt::format("; the enemy fired {} of {} shots with {}", s.enemyPowerupShots,
                            s.enemyShotsFired, s.enemyPowerups);

@@ -26,6 +26,9 @@ struct StageRecord {
     // several joined by "+"), in the order first fired.
     int enemyPowerupShots = 0;
     std::string enemyPowerups;
+    // The player's powerup at its first shot of the stage ("powerups/fireShot"), or ""
+    // when it had none then.
+    std::string powerup;
 };
 
 }  // namespace duel::bot

@@ -61,6 +61,7 @@
 #include "game/flow/GameManagerOtherCurrentEnemyData.h"
 #include "game/flow/LevelStagesRules.h"
 #include "game/flow/SlowMotionSettings.h"
+#include "game/powerups/PowerUpOfferLevel.h"
 #include "game/reactive/StyledUiTextComponent.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/base/Signal.h"
@@ -88,7 +89,7 @@ class UiText;
 class VirtualCamera;
 struct Upgrade;
 
-class GameManager : public Component {
+class GameManager : public Component, public PowerUpOfferLevel {
   public:
     // The stored preference keys (integers, default 0).
     static constexpr const char* kEnvironmentIndexKey = "environmentIndex";
@@ -288,11 +289,11 @@ class GameManager : public Component {
     // Whether stages[CurrentStage] is of that kind; false outside the list.
     bool IsRegularEnemyStage() const;
     bool IsBossEnemyStage() const;
-    bool IsBonusStage() const;
+    bool IsBonusStage() const override;
     bool IsLastLevelStage() const;
     bool IsMultipleEnemyStage() const;
     // A negative `level` means the current level.
-    bool IsDummyLevel(int level = -1) const;
+    bool IsDummyLevel(int level = -1) const override;
     // The Transition switch on, not a dummy level, not a bonus stage, and an encounter controller.
     bool OnEncounterPath() const;
     void NextStage();

@@ -10,6 +10,7 @@
 #include "game/flow/FightViewTypes.h"
 #include "game/flow/GameManagerTypes.h"
 #include "game/flow/TutorialTypes.h"
+#include "game/powerups/PowerUpOfferTypes.h"
 #include "game/powerups/PowerupBehaviourTypes.h"
 #include "game/reactive/ReactiveTypes.h"
 #include "game/targets/TargetTypes.h"
@@ -62,6 +63,7 @@ std::shared_ptr<TypeRegistry> MakeGameTypeRegistry(
     RegisterCombatProjectileTypes(*registry);
     RegisterShooterTypes(*registry);
     RegisterPowerupBehaviourTypes(*registry);
+    RegisterPowerUpOfferTypes(*registry);
     RegisterTargetTypes(*registry);
     RegisterGameManagerTypes(*registry);
     RegisterEncounterTypes(*registry);

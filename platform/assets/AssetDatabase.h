@@ -15,7 +15,10 @@
 //                        "asset:weapons/revolver"},
 //                        {"list": "BonusBackdrops", "kind": "SceneRecord", "items": [{...},
 //                        {...}]}]
-//                       (a "list" entry makes a shared list; its kind is that of a var)
+//                       (a "list" entry makes a shared list; its kind is that of a var;
+//                       {"list": "PowerUps", "kind": "asset:PowerupAsset", "itemsFrom":
+//                       "powerups"} lists every asset of the kind under data/powerups/,
+//                       in id order)
 //   templates/**.json   one object tree per file, id = path under templates/
 //   scenes/**.json      {"objects": [tree, ...]}, id = path under scenes/
 // Other folders (localization, sounds) are not read here.

@@ -387,9 +387,11 @@ void AssetLoader::MakeRecordVar(const nlohmann::json& d, DecodeContext& ctx) {
 
 void AssetLoader::MakeList(const nlohmann::json& d, DecodeContext& ctx) {
     for (auto it = d.begin(); it != d.end(); ++it) {
-        if (it.key() != "list" && it.key() != "kind" && it.key() != "items") {
+        if (it.key() != "list" && it.key() != "kind" && it.key() != "items" &&
+            it.key() != "itemsFrom") {
             DecodeContext::PathScope scope(ctx, it.key());
-            ctx.Error("unknown key \"" + it.key() + "\" (a shared list has list, kind, items)");
+            ctx.Error("unknown key \"" + it.key() +
+                      "\" (a shared list has list, kind, items or itemsFrom)");
             return;
         }
     }
@@ -413,8 +415,32 @@ void AssetLoader::MakeList(const nlohmann::json& d, DecodeContext& ctx) {
         return;
     }
     static const nlohmann::json kNoItems = nlohmann::json::array();
-    const nlohmann::json& items = d.contains("items") ? d["items"] : kNoItems;
-    DecodeContext::PathScope scope(ctx, "items");
+    nlohmann::json folderItems;
+    if (d.contains("itemsFrom")) {
+        DecodeContext::PathScope scope(ctx, "itemsFrom");
+        if (!pointer || d.contains("items")) {
+            ctx.Error(
+                "itemsFrom lists the assets of a folder: give it instead of items, with a "
+                "kind of asset:<record type>");
+            return;
+        }
+        if (!d["itemsFrom"].is_string() || d["itemsFrom"].get_ref<const std::string&>().empty()) {
+            ctx.Error("expected a folder under data/ (a non-empty string), got " +
+                      JsonText(d["itemsFrom"]));
+            return;
+        }
+        // Every asset of the kind in the folder and below it, in id order, so that an
+        // asset added there joins the list without the list being edited (none: empty).
+        const std::string folder = d["itemsFrom"].get<std::string>() + "/";
+        folderItems = nlohmann::json::array();
+        for (const auto& [id, handle] : store_->assets) {
+            if (id.starts_with(folder) && handle.type && handle.type->IsA(*type))
+                folderItems.push_back("asset:" + id);
+        }
+    }
+    const nlohmann::json& items =
+        d.contains("itemsFrom") ? folderItems : (d.contains("items") ? d["items"] : kNoItems);
+    DecodeContext::PathScope scope(ctx, d.contains("itemsFrom") ? "itemsFrom" : "items");
     try {
         std::string listName = name.get<std::string>();
         if (!scalar)

@@ -157,6 +157,8 @@ void PaintElement(const UiElement& e, const UiPaintContext& c) {
                               c.style->buttonRounding * std::min(box.width(), box.height()));
     }
 
+    if (e.prizeWheel) PaintPrizeWheel(*e.prizeWheel, c, box.min, box.max, alpha, PixelsPerUnit(e));
+
     if (e.text) {
         const std::string shown = e.text->DisplayText();
         if (shown.empty()) return;

@@ -22,6 +22,10 @@ ImU32 ToImColor(const Color& color, float alpha = 1.0f);
 
 void PaintElement(const UiElement& element, const UiPaintContext& context);
 
+// A prize wheel filling (and centred in) the rect, turned by its angle.
+void PaintPrizeWheel(const PrizeWheel& wheel, const UiPaintContext& context, ImVec2 min, ImVec2 max,
+                     float alpha, float pixelsPerUnit);
+
 // A sprite's shape filling (and centred in) the rect, with its glyph over it.
 // `color` is the sprite's colour with every tint applied.
 void PaintSprite(ImDrawList* draw, ImFont* font, const Sprite& sprite, ImVec2 min, ImVec2 max,

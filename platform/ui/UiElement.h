@@ -12,6 +12,7 @@ namespace duel {
 
 class GameObject;
 class PopupView;
+class PrizeWheel;
 class RectTransform;
 class UiButton;
 class UiCanvas;
@@ -28,6 +29,7 @@ struct UiElement {
     UiProgressBar* progressBar = nullptr;
     UiButton* button = nullptr;
     PopupView* popup = nullptr;
+    PrizeWheel* prizeWheel = nullptr;
 
     UiRect canvasRect;  // canvas units
     UiRect screenRect;  // screen pixels, origin bottom-left
@@ -37,10 +39,11 @@ struct UiElement {
     bool blocksRaycasts = true;
     int depth = 0;  // 0 for the canvas itself
 
-    // Something to draw (an image, a text, a bar or a button), not fully
+    // Something to draw (an image, a text, a bar, a button or a wheel), not fully
     // transparent, with an area.
     bool visible() const {
-        return (image || text || progressBar || button) && alpha > 0.0f && screenRect.HasArea();
+        return (image || text || progressBar || button || prizeWheel) && alpha > 0.0f &&
+               screenRect.HasArea();
     }
 };
 

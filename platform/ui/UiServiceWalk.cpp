@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PopupView.h"
+#include "platform/ui/PrizeWheel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
@@ -56,6 +57,7 @@ void WalkNode(GameObject& go, const WalkState& parent, UiCanvas& root, int depth
     e.progressBar = Enabled<UiProgressBar>(go);
     e.button = Enabled<UiButton>(go);
     e.popup = Enabled<PopupView>(go);
+    e.prizeWheel = Enabled<PrizeWheel>(go);
     e.canvasRect = state.frame.CanvasRect();
     e.screenRect = {e.canvasRect.min * state.factor, e.canvasRect.max * state.factor};
     e.alpha = state.groups.alpha;

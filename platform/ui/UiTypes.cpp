@@ -6,7 +6,10 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/PopupView.h"
+#include "platform/ui/PosterFx.h"
+#include "platform/ui/PrizeWheel.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiAnimator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
@@ -160,6 +163,56 @@ void RegisterElements(TypeRegistry& r) {
                                [](UiButton& b, bool on) { b.interactable = on; });
 }
 
+void RegisterEffects(TypeRegistry& r) {
+    r.Record<PrizeWheelSlice>("PrizeWheelSlice")
+        .Field("text", &PrizeWheelSlice::text)
+        .Field("icon", &PrizeWheelSlice::icon)
+        .Names("asset:Sprite")
+        .Field("chance", &PrizeWheelSlice::chance)
+        .Field("color", &PrizeWheelSlice::color);
+    r.Record<PrizeWheelSpinSettings>("PrizeWheelSpinSettings")
+        .Field("spinUpDuration", &PrizeWheelSpinSettings::spinUpDuration)
+        .Min(0)
+        .Field("turnsPerSecond", &PrizeWheelSpinSettings::turnsPerSecond)
+        .Positive()
+        .Field("minimumTurns", &PrizeWheelSpinSettings::minimumTurns)
+        .Min(0)
+        .Field("slowDownDuration", &PrizeWheelSpinSettings::slowDownDuration)
+        .Min(0);
+    r.Component<PrizeWheel>("PrizeWheel")
+        .Field("slices", &PrizeWheel::slices)
+        .Field("spin", &PrizeWheel::spin)
+        .Field("realTime", &PrizeWheel::realTime)
+        .Field("onSpinEnd", &PrizeWheel::onSpinEnd)
+        .Method("Spin", &PrizeWheel::Spin)
+        .Method("Generate", &PrizeWheel::Generate)
+        .Method("ClearSlices", &PrizeWheel::ClearSlices);
+    r.Component<PosterFx>("PosterFx")
+        .Field("image", &PosterFx::image)
+        .Field("startScale", &PosterFx::startScale)
+        .Min(0)
+        .Field("popDuration", &PosterFx::popDuration)
+        .Min(0)
+        .Field("realTime", &PosterFx::realTime)
+        .Method("SetImage", &PosterFx::SetImage);
+    r.Record<UiAnimator::State>("UiAnimatorState")
+        .Field("name", &UiAnimator::State::name)
+        .NonEmpty()
+        .Field("scale", &UiAnimator::State::scale)
+        .Min(0)
+        .Field("alpha", &UiAnimator::State::alpha)
+        .Range(0, 1)
+        .Field("interactable", &UiAnimator::State::interactable)
+        .Field("duration", &UiAnimator::State::duration)
+        .Min(0)
+        .Field("ease", &UiAnimator::State::ease);
+    r.Component<UiAnimator>("UiAnimator")
+        .Field("states", &UiAnimator::states)
+        .Field("canvasGroup", &UiAnimator::canvasGroup)
+        .Field("realTime", &UiAnimator::realTime)
+        .Method("Play", static_cast<void (UiAnimator::*)(std::string_view)>(&UiAnimator::Play));
+}
+
 void RegisterViews(TypeRegistry& r) {
     r.Component<PopupView>("PopupView")
         .Field("popupName", &PopupView::popupName)
@@ -196,6 +249,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     RegisterLayout(registry);
     RegisterElements(registry);
     RegisterViews(registry);
+    RegisterEffects(registry);
 }
 
 }  // namespace duel
