@@ -57,12 +57,8 @@ int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
     }
 
     std::string levelNote;
-    SharedVar<std::int32_t>* levelVar = nullptr;
-    std::int32_t savedLevel = 0;
     if (options.level) {
         if (auto* var = session.assets().vars().Find<std::int32_t>(kLevelVar)) {
-            levelVar = var;
-            savedLevel = var->Value();
             var->SetValue(*options.level);
             levelNote = fmt::format("level {}", *options.level);
         } else {
@@ -99,8 +95,6 @@ int RunScreenshot(GameSession& session, const ScreenshotOptions& options) {
         events.pointer.insert(events.pointer.end(), touches.pointer.begin(), touches.pointer.end());
     });
     const int frames = loop->Run(options.frames);
-    // A screenshot is no play: the player's saved level stays what it was.
-    if (levelVar) levelVar->SetValue(savedLevel);
     if (const int signal = StopSignal(); signal != 0) {
         std::fprintf(stderr,
                      "duel screenshot: interrupted by %s after %d of %d frames: no picture "

@@ -5,6 +5,8 @@
 // (a hidden window, e.g. under xvfb-run). Frames are 1/60 s of game time each,
 // so the picture does not depend on how fast the machine draws. --powerup NAME gives the
 // player that powerup first (through the session's options), to picture its effects.
+// The session plays on a copy of the saves (ScratchSaves.h): the player's own stay as
+// they were, whatever the run bought, won or was owed.
 
 #include <filesystem>
 #include <optional>

@@ -25,6 +25,7 @@
 #include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/PlayCommand.h"
+#include "app/ScratchSaves.h"
 #include "app/ScreenshotCommand.h"
 #include "app/StopSignals.h"
 #include "game/session/EventTrace.h"
@@ -158,7 +159,21 @@ int main(int argc, char** argv) {
     if (command == autoplay) {
         exitCode = RunAutoplay(common, autoplayOptions);
     } else {
-        auto session = OpenOrReport(common, exitCode);
+        // A screenshot plays on a copy of the saves, thrown away after it.
+        std::unique_ptr<duel::app::ScratchSaves> scratch;
+        duel::app::CommonOptions opened = common;
+#ifdef DUEL_FRONT_END
+        if (command == screenshot) {
+            std::string error;
+            scratch = duel::app::ScratchSaves::CopyOf(common.saveDir, error);
+            if (!scratch) {
+                std::fprintf(stderr, "duel screenshot: %s\n", error.c_str());
+                return 1;
+            }
+            opened.saveDir = scratch->path();
+        }
+#endif
+        auto session = OpenOrReport(opened, exitCode);
         if (!session) return exitCode;
         if (command == check) {
             std::printf("%s: every asset loaded and checked\n", common.assetsDir.string().c_str());

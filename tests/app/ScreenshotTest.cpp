@@ -19,7 +19,6 @@ class Screenshot : public test::PlayTestSession {
         options.video = WindowSettings::Video::Offscreen;
         options.level = 2;
         auto* level = session_->assets().vars().Find<std::int32_t>("CurrentLevel");
-        if (level) levelBefore_ = level->Value();
         // What the level var holds while the scene loads.
         Connection seen =
             session_->world().scenes().sceneLoaded.Connect([&](Scene&, LoadSceneMode) {
@@ -27,7 +26,6 @@ class Screenshot : public test::PlayTestSession {
             });
         return app::RunScreenshot(*session_, options);
     }
-    std::int32_t levelBefore_ = 0;
     std::int32_t levelSeen_ = 0;
 };
 
@@ -61,12 +59,12 @@ TEST_F(Screenshot, OfTheFirstSceneIsNeitherBlankNorUniform) {
     if (code != 0 && problems.find("OpenGL") != std::string::npos) GTEST_SKIP() << problems;
     ASSERT_EQ(code, 0) << problems;
     EXPECT_NE(said.find("first-scene.png (180x320)"), std::string::npos) << said;
-    // The level goes through the game's level var when the data has one (and the
-    // player's saved level is left as it was); otherwise it is noted.
-    if (const auto* level = session_->assets().vars().Find<std::int32_t>("CurrentLevel")) {
+    // The level goes through the game's level var when the data has one; otherwise it
+    // is noted. (The program keeps the player's saves out of it by handing the command a
+    // copy of them: duel.screenshot_keeps_the_saves.)
+    if (session_->assets().vars().Find<std::int32_t>("CurrentLevel")) {
         EXPECT_NE(said.find("; level 2\n"), std::string::npos) << said;
         EXPECT_EQ(levelSeen_, 2) << "the scene did not see the level asked for";
-        EXPECT_EQ(level->Value(), levelBefore_) << "the saved level was changed";
     } else {
         EXPECT_NE(said.find("level 2 noted only"), std::string::npos) << said;
     }
