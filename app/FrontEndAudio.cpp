@@ -161,7 +161,7 @@ void FrontEndAudio::Play(const std::vector<SoundRequest>& requests) {
         if (request.muted) continue;
         const auto kind = KindFor(request.name);
         if (!kind) {
-            if (missing_.insert(request.name).second)
+            if (missing_.insert(std::string(request.name)).second)
                 log::Warning("sound '{}' does not exist: not played", request.name);
             continue;
         }

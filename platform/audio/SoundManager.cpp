@@ -16,7 +16,7 @@ SoundManager::SoundManager(World& world) : world_(world) {}
 void SoundManager::PlaySound(std::string_view name, const glm::vec3& position, float volume,
                              float pitch) {
     SoundRequest r;
-    r.name = std::string(name);
+    r.name = Keep(name);
     r.position = position;
     r.positional = true;
     r.volume = volume;
@@ -26,11 +26,17 @@ void SoundManager::PlaySound(std::string_view name, const glm::vec3& position, f
 
 void SoundManager::PlaySound(std::string_view name, float volume, float pitch) {
     SoundRequest r;
-    r.name = std::string(name);
+    r.name = Keep(name);
     r.positional = false;
     r.volume = volume;
     r.pitch = pitch;
     Record(std::move(r));
+}
+
+std::string_view SoundManager::Keep(std::string_view name) {
+    auto it = names_.find(name);
+    if (it == names_.end()) it = names_.emplace(name).first;
+    return *it;
 }
 
 void SoundManager::Record(SoundRequest request) {

@@ -11,7 +11,10 @@
 // Volumes are clamped to [0, 1]; a pitch that is not above 0 becomes 1.
 
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -48,10 +51,20 @@ class SoundManager : public WorldService {
 
   private:
     void Record(SoundRequest request);
+    // The manager's copy of `name`, made at its first request.
+    std::string_view Keep(std::string_view name);
+
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
 
     World& world_;
     std::vector<SoundRequest> requests_;
     std::vector<SoundRequest> pending_;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> names_;  // nodes never move
     bool muted_ = false;
 };
 

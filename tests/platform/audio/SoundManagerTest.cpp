@@ -4,6 +4,7 @@
 #include "platform/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace duel {
 namespace {
@@ -110,6 +111,32 @@ TEST(SoundManagerHistory, StaysBoundedWhenNobodyDrainsIt) {
     EXPECT_LE(sounds.requests().size(), kRequestHistoryLimit);
     EXPECT_GE(sounds.requests().size(), kRequestHistoryLimit / 2) << "the recent ones are kept";
     EXPECT_LE(sounds.TakePending().size(), kRequestHistoryLimit);
+}
+
+}  // namespace
+}  // namespace duel
+
+namespace duel {
+namespace {
+
+// A gun asks for its sound at every shot: a name too long to sit inside a string
+// object must cost no more than a short one (which needs no heap), so its text is
+// not copied each time.
+TEST(SoundManagerRecord, ARepeatedLongNameCopiesNoText) {
+    const auto allocationsOfFour = [](const std::string& name) {
+        World world;
+        SoundManager& sound = world.Get<SoundManager>();
+        sound.PlaySound(name, {0, 0, 0});  // the first request of a name may keep it
+        sound.ClearRequests();
+        sound.TakePending();
+        const auto allocations = test::AllocationsOf([&] {
+            for (int i = 0; i < 4; ++i) sound.PlaySound(name, {0, 0, 0});
+        });
+        EXPECT_EQ(sound.CountOf(name), 4u);
+        EXPECT_EQ(sound.requests().back().name, name);
+        return allocations;
+    };
+    EXPECT_EQ(allocationsOfFour("MachinePistol_Shoot_Long_Enough"), allocationsOfFour("Shot"));
 }
 
 }  // namespace
