@@ -9,10 +9,8 @@
 #include "game/bot/Bot.h"
 #include "game/bot/RunRecorder.h"
 #include "game/bot/ScreenView.h"
-#include "game/data/PowerupAsset.h"
 #include "game/session/EventTrace.h"
 #include "game/session/GameSession.h"
-#include "game/session/TesterPowerup.h"
 #include "game/targets/ShootableTargetController.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
@@ -110,9 +108,6 @@ RunSummary PlayAutoplay(const RunOptions& options, const RunCallbacks& callbacks
         return summary;
     }
     World& world = session->world();
-    // The player read what the powerup does when taking it.
-    if (const PowerupAsset* powerup = FindPowerup(session->assets(), options.session.playerPowerup))
-        botSettings.holdToFire = FiresWhileHeld(powerup->PowerupDescription());
     auto input = std::make_shared<ScriptedInput>();
     world.Get<Input>().SetSource(input);
 

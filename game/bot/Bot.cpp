@@ -232,10 +232,12 @@ void Bot::Press(const std::string& path) {
     if (onPressed) onPressed(path);
 }
 
-bool Bot::HoldsToFire() const {
-    GameObject* player = world_.FindWithTag("Player");
-    const auto* shooter = player ? player->GetComponent<ShooterController>() : nullptr;
-    const PowerupAsset* powerup = shooter ? shooter->CurrentPowerup() : nullptr;
+bool Bot::HoldsToFire() {
+    if (!player_) {
+        GameObject* player = world_.FindWithTag("Player");
+        player_ = player ? player->GetComponent<ShooterController>() : nullptr;
+    }
+    const PowerupAsset* powerup = player_ ? player_->CurrentPowerup() : nullptr;
     return powerup && FiresWhileHeld(powerup->PowerupDescription());
 }
 
@@ -251,7 +253,7 @@ void Bot::Fight() {
     restingFrames_ = view.line && still ? restingFrames_ + 1 : 0;
     switch (scheme_) {
         case ControlScheme::Swing:
-            if (settings_.holdToFire || HoldsToFire())
+            if (HoldsToFire())
                 FightSwingHeld(view);
             else
                 FightSwingOrSweep(view, false);

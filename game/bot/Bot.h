@@ -38,10 +38,12 @@
 #include "game/bot/LineMotion.h"
 #include "game/bot/OfferPlay.h"
 #include "game/bot/ScreenView.h"
+#include "platform/core/Ref.h"
 #include "platform/time/Random.h"
 
 namespace duel {
 class ScriptedInput;
+class ShooterController;
 class UiButton;
 class World;
 }  // namespace duel
@@ -88,7 +90,7 @@ class Bot {
     void FightSwingHeld(const ScreenView& view);
     // Whether the powerup the player holds now fires on while the touch is held: the
     // player read so on the offer screen or the poster when taking it.
-    bool HoldsToFire() const;
+    bool HoldsToFire();
     // One of the player's lines will point at the opponent as the coming shot leaves.
     bool AnyLineWillPointAt(const ScreenView& view, const OpponentOnScreen& target) const;
     void FightHoldRelease(const ScreenView& view);
@@ -108,6 +110,7 @@ class Bot {
     bool Chance(float p);
 
     World& world_;
+    Ref<ShooterController> player_;  // found once, again if it goes
     ScriptedInput& input_;
     BotSettings settings_;
     Random random_;

@@ -55,12 +55,11 @@ struct BotSettings {
     float shotBiasLimitDegrees = 8.0f;
     float watchWithinDegrees = 20.0f;
     int watchFrames = 40;
-    // The player's powerup fires on while the touch is held (its description says so). In
-    // the swing scheme the bot then holds while a line points at the opponent, and while
-    // the gun rises (or rests) pointing no more than holdAboveHeadDegrees above the head:
-    // the stream's recoil pumps the loose gun up across the body as the kicks do; let go,
-    // it swings down across it again.
-    bool holdToFire = false;
+    // With a powerup that fires on while the touch is held (its description says so), in
+    // the swing scheme the bot holds while a line points at the opponent, and while the
+    // gun rises (or rests) pointing no more than holdAboveHeadDegrees above the head: the
+    // stream's recoil pumps the loose gun up across the body as the kicks do; let go, it
+    // swings down across it again.
     float holdAboveHeadDegrees = 4.0f;
     // Hold-release: frames held before a release can fire, and at most.
     int holdFramesMin = 8;
