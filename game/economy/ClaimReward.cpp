@@ -8,7 +8,6 @@
 #include "game/economy/SavedTogether.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/prefs/SavedPrefs.h"
 #include "platform/tween/TweenManager.h"
 
 namespace duel {
@@ -23,7 +22,7 @@ void ClaimReward::DoClaim() {
                                         {"quantity", amount},
                                         {"type", std::string("coins")}});
     if (!animate) {
-        StageForNextSave(settles, 0.0f, world().Get<SavedPrefs>().store);
+        StageForNextSave(settles, 0.0f);
         account->Deposit(amount);
         ConfirmSaved(settles);
         onClaimed.Invoke();
@@ -54,7 +53,7 @@ void ClaimReward::DoClaim() {
     shown_ = before;
     counted_ = 0.f;
     reward_ = target_ - before;  // a whole number, as the account rounds
-    StageForNextSave(settles, 0.0f, world().Get<SavedPrefs>().store);
+    StageForNextSave(settles, 0.0f);
     var->SaveAhead(target_);
     ConfirmSaved(settles);
     written_ = var->OnChanged([this, var](const float& value) { OnBalanceWritten(*var, value); });

@@ -35,7 +35,7 @@ void PayUnclaimedReward::Pay() {
                                         {"total_balance", currencyAccount->Balance()},
                                         {"quantity", owed},
                                         {"type", std::string("coins")}});
-    StageForNextSave(unclaimedReward, 0.0f, store);
+    StageForNextSave(unclaimedReward, 0.0f);
     currencyAccount->Deposit(owed);
     ConfirmSaved(unclaimedReward);
 }

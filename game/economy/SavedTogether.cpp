@@ -1,17 +1,12 @@
 #include "game/economy/SavedTogether.h"
 
-#include "platform/prefs/PrefsStore.h"
-
 namespace duel {
 
-void StageForNextSave(SharedRef<float>& ref, float value, PrefsStore* store) {
-    SharedVar<float>* var = ref.Var();
-    if (!var || !var->IsPersistent() || !store) {
+void StageForNextSave(SharedRef<float>& ref, float value) {
+    if (SharedVar<float>* var = ref.Var())
+        var->SetValueUnflushed(value);
+    else
         ref.SetValue(value);
-        return;
-    }
-    store->SetFloat(var->PersistentKey(), value);
-    var->ShowValue(value);
 }
 
 void ConfirmSaved(SharedRef<float>& ref) {

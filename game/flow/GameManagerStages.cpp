@@ -119,7 +119,7 @@ void GameManager::NextLevel() {
     // on that screen pays it at the next start, PayUnclaimedReward).
     // The backdrop and faction indexes go in the same write, so that a kill after it
     // does not pair the new level with the old level's backdrop.
-    StageForNextSave(unclaimedReward, endOfLevelReward.Value().amount.Value(), &Prefs());
+    StageForNextSave(unclaimedReward, endOfLevelReward.Value().amount.Value());
     StagePlayerData();
     SetCurrentLevel(NextLevelNumber(CurrentLevel()));
     ConfirmSaved(unclaimedReward);

@@ -82,6 +82,15 @@ class SharedVar final : public SharedVarBase {
         value_ = std::move(value);
         changed_.Emit(value_);
     }
+    // Holds `value` and tells every listener, its entry set in the store but the store
+    // not flushed: the next write to that store carries it, so that two values reach the
+    // disk in one file write (a reward owed and the coins that settle it). Save() writes
+    // it alone. A var that is not persistent is simply written.
+    void SetValueUnflushed(T value) requires SharedScalarType<T> {
+        value_ = HeldToRange(std::move(value));
+        if (store_ != nullptr) Put(value_);
+        changed_.Emit(value_);
+    }
     // Saves `value` now (entry written, store flushed) without holding it or telling
     // anyone: the value a count is about to reach, on disk before the count starts, so
     // that stopping half-way loses nothing. Nothing when not persistent.
@@ -131,6 +140,10 @@ class SharedVar final : public SharedVarBase {
 
   private:
     void Write(const T& value) requires SharedScalarType<T> {
+        Put(value);
+        store_->Flush();
+    }
+    void Put(const T& value) requires SharedScalarType<T> {
         if constexpr (std::same_as<T, std::int32_t>)
             store_->SetInt(key_, value);
         else if constexpr (std::same_as<T, float>)
@@ -139,7 +152,6 @@ class SharedVar final : public SharedVarBase {
             store_->SetInt(key_, value ? 1 : 0);
         else
             store_->SetString(key_, value);
-        store_->Flush();
     }
 
     void SetDefaultAndLoad(const SharedScalar& defaultValue) override {
